@@ -1,0 +1,34 @@
+#include "app/DisplayText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "text/AnsiCodePage.h"
+
+QString DisplayText(std::string_view bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (utf8.hasError()) {
+    const auto& table = vt::AnsiToUnicode();
+    text.resize(static_cast<qsizetype>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      text[static_cast<qsizetype>(i)] = QChar(table[static_cast<unsigned char>(bytes[i])]);
+    }
+  }
+  text.replace(QChar(u'\0'), QChar(u'\u2400'));
+  return text;
+}
+
+QString ErrorBoxText(std::string_view message) {
+  QString text = DisplayText(message);
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
+  return text;
+}
+
+QString ApplicationTitle(const QString& executablePath) {
+  const QString name = QFileInfo(executablePath).completeBaseName();
+  return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }

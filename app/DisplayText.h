@@ -1,0 +1,19 @@
+#pragma once
+// How the bytes of a text are shown. The bytes themselves never change.
+#include <QString>
+#include <string_view>
+
+// UTF-8 when the bytes are valid UTF-8, the ANSI code page otherwise; a NUL
+// byte shows as a visible placeholder.
+QString DisplayText(std::string_view bytes);
+
+// The standard error box's text: the message, with a "." appended when its
+// last byte sorts after ".".
+QString ErrorBoxText(std::string_view message);
+
+// The executable's file name without folder and extension, a capital first
+// letter and the rest in lower case: "Vardanetool".
+QString ApplicationTitle(const QString& executablePath);
+
+// A file name as the core takes it: the bytes of the local file system.
+std::string LocalPath(const QString& fileName);

@@ -1,0 +1,6 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+
+// Decodes a JPEG with libjpeg; a null image when the data is no JPEG it can read.
+QImage DecodeJpeg(const QByteArray& data);

@@ -1,0 +1,58 @@
+#pragma once
+// A list box of byte lines: the working text and the dictionary views. The
+// view never copies lines into items; the model shows the visible rows only.
+#include <QAbstractListModel>
+#include <QListView>
+#include <string>
+#include <vector>
+
+#include "text/LineList.h"
+
+class LineListModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+  void Assign(std::vector<std::string> lines);
+  // Replaced rows are announced in one batch by FlushChanges: a command that
+  // rewrites a million lines should not send a million signals.
+  void Replace(int row, std::string text);
+  void FlushChanges();
+
+ private:
+  std::vector<std::string> lines_;
+  int firstChanged_ = -1;
+  int lastChanged_ = -1;
+};
+
+class LineListBox : public QListView, public vt::LineList {
+  Q_OBJECT
+
+ public:
+  explicit LineListBox(QWidget* parent = nullptr);
+
+  int Count() const override;
+  const std::string& Line(int i) const override;
+  void Replace(int i, std::string text) override;
+  void Select(int i) override;
+  void Assign(std::vector<std::string> lines) override;
+
+  // Shows the lines replaced since the last call.
+  void FlushChanges() { model_.FlushChanges(); }
+  int SelectedIndex() const;
+
+ private:
+  LineListModel model_;
+};
+
+// Lines of every list box are drawn 13 pixels high.
+inline constexpr int kListRowHeight = 13;
+
+// What every list box of the window shares: single selection, no editing,
+// rows of one height.
+void ConfigureListBox(QListView* view);

@@ -1,0 +1,52 @@
+#pragma once
+// The log list: entries of text, each leading to a line of the working text
+// or to none.
+#include <QAbstractListModel>
+#include <QListView>
+#include <string>
+#include <vector>
+
+#include "text/LineList.h"
+
+struct LogEntry {
+  std::string text;
+  int line;  // vt::kNoLine when it concerns no line
+};
+
+class LogListModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  const std::vector<LogEntry>& Entries() const { return entries_; }
+  void Clear();
+  void Add(LogEntry entry);
+
+ private:
+  std::vector<LogEntry> entries_;
+};
+
+class LogListBox : public QListView, public vt::Log {
+  Q_OBJECT
+
+ public:
+  explicit LogListBox(QWidget* parent = nullptr);
+
+  void Clear() override;
+  void Add(std::string text, int line) override;
+
+  const std::vector<LogEntry>& Entries() const { return model_.Entries(); }
+  // The selected entry, or nothing.
+  const LogEntry* SelectedEntry() const;
+
+ private:
+  LogListModel model_;
+};
+
+// How an entry's bytes are shown: the odd-last-block prefix in Cyrillic
+// whatever the code page, the rest as any text.
+QString LogEntryDisplayText(const std::string& text);

@@ -1,0 +1,273 @@
+#include "app/Unit1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+
+#include "app/Anchors.h"
+#include "app/DisplayText.h"
+#include "app/JpegImage.h"
+#include "script/ScriptTools.h"
+#include "text/Errors.h"
+#include "text/TextFile.h"
+#include "translate/Translators.h"
+
+namespace {
+
+constexpr QSize kClientSize(523, 417);
+
+const QStringList kFileTypes = {
+    QStringLiteral("npc_monster.txt, ..."),
+    QStringLiteral("mob_db.txt, pet_db.txt, ..."),
+    QStringLiteral("mob_poring, mob_branch, mob_boss"),
+    QStringLiteral("Item_DB.txt, Item_Value_DB.txt"),
+    QStringLiteral("All ItemBoxes, Cardalbum, Item_Scroll"),
+    QStringLiteral("Script (getitem,delitem,checkitem)"),
+    QStringLiteral("Check scripts for errors"),
+    QStringLiteral("Add auto comments for Items IDs"),
+};
+
+}  // namespace
+
+// The commands' message boxes. The working text shows what was rewritten so
+// far before a box appears.
+class TForm1::MessagePrompt : public vt::Prompt {
+ public:
+  explicit MessagePrompt(TForm1& form) : form_(form) {}
+  void Show(const std::string& text) override { form_.ShowMessage(text); }
+
+ private:
+  TForm1& form_;
+};
+
+TForm1::TForm1(Dialogs& dialogs, std::string dicFolder, const QString& title, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), dicFolder_(std::move(dicFolder)), title_(title) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(title_);
+  QFont font = this->font();
+  font.setPixelSize(11);  // 8 points on a 96 dpi screen
+  setFont(font);
+  CreateControls();
+  CreateActions();
+  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  FormCreate();
+}
+
+void TForm1::CreateControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  setCentralWidget(client);
+  auto* anchors = new Anchors(client, kClientSize);
+
+  RGFileType = new RadioGroup(
+      QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"), kFileTypes,
+      2, client);
+  RGItemName = new RadioGroup(QStringLiteral("Items names type (for comments)"),
+                              {QStringLiteral("NAME_ALIAS"), QStringLiteral("Just Name")}, 2, client);
+  RGItemName->SetItemIndex(0);
+  SpeedButton2 = new QToolButton(client);
+  SpeedButton3 = new QToolButton(client);
+  QFile logo(QStringLiteral(":/logo.jpg"));
+  logo.open(QIODevice::ReadOnly);
+  Image1 = new LogoImage(DecodeJpeg(logo.readAll()), client);
+  Image1->setToolTip(QStringLiteral("Gotcha! This tool helps in some ways!"));
+  Image1->setEnabled(false);  // a stray click on the logo should not rewrite the text
+  SpeedButton1 = new QToolButton(client);
+  Label1 = new QLabel(QStringLiteral("File for translation"), client);
+  ListBoxT = new LineListBox(client);
+  Label4 = new QLabel(QStringLiteral("Check Log"), client);
+  LBLog = new LogListBox(client);
+  Label2 = new QLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
+  ListBoxM = new LineListBox(client);
+  Label3 = new QLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
+  ListBoxI = new LineListBox(client);
+
+  const std::pair<QObject*, const char*> names[] = {
+      {RGFileType, "RGFileType"},     {RGItemName, "RGItemName"},     {SpeedButton1, "SpeedButton1"},
+      {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"}, {Image1, "Image1"},
+      {Label1, "Label1"},             {Label2, "Label2"},             {Label3, "Label3"},
+      {Label4, "Label4"},             {ListBoxT, "ListBoxT"},         {ListBoxM, "ListBoxM"},
+      {ListBoxI, "ListBoxI"},         {LBLog, "LBLog"},
+  };
+  for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
+
+  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3}) {
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+  }
+
+  anchors->Place(RGFileType, {0, 0, 417, 73});
+  anchors->Place(RGItemName, {0, 72, 185, 41});
+  anchors->Place(SpeedButton2, {192, 80, 129, 33});
+  anchors->Place(SpeedButton3, {328, 80, 89, 33});
+  anchors->Place(Image1, {424, 0, 99, 99}, kTop | kRight);
+  anchors->Place(SpeedButton1, {424, 104, 97, 25}, kTop | kRight);
+  anchors->Place(ListBoxT, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
+  anchors->Place(Label4, {QPoint(336, 120), Label4->sizeHint()}, kTop | kRight);
+  anchors->Place(LBLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
+  anchors->Place(Label2, {QPoint(336, 272), Label2->sizeHint()}, kRight | kBottom);
+  anchors->Place(ListBoxM, {336, 288, 185, 49}, kRight | kBottom);
+  anchors->Place(Label3, {QPoint(336, 344), Label3->sizeHint()}, kRight | kBottom);
+  anchors->Place(ListBoxI, {336, 360, 185, 57}, kRight | kBottom);
+  // Label1 is sized to its text, which changes with every load.
+  Label1->move(0, 120);
+  Label1->adjustSize();
+
+  setTabOrder(ListBoxM, ListBoxT);
+  setTabOrder(ListBoxT, ListBoxI);
+  setTabOrder(ListBoxI, RGFileType);
+  setTabOrder(RGFileType, LBLog);
+  setTabOrder(LBLog, RGItemName);
+  ListBoxM->setFocus();
+
+  connect(LBLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::LBLogClick);
+  connect(LBLog, &QListView::clicked, this, &TForm1::LBLogClick);
+}
+
+QAction* TForm1::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+                           Handler handler) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QLatin1String(name));
+  // A shortcut belongs to the first action in list order that carries it:
+  // two Qt actions with one shortcut would cancel each other out.
+  const bool taken = std::any_of(ActionList1.begin(), ActionList1.end(),
+                                 [&](const QAction* earlier) { return earlier->shortcut() == shortcut; });
+  if (!shortcut.isEmpty() && !taken) action->setShortcut(shortcut);
+  connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  addAction(action);
+  ActionList1.append(action);
+  return action;
+}
+
+void TForm1::CreateActions() {
+  const QKeySequence none;
+  const QKeySequence ctrlT(Qt::CTRL | Qt::Key_T);
+  AReloadEngDB = AddAction("AReloadEngDB", QStringLiteral("Reload English DB"), none, &TForm1::AReloadEngDBExecute);
+  AReloadEngDB->setStatusTip(QStringLiteral("Reload English Dictionary Files from DIC folder"));
+  ALoadFile = AddAction("ALoadFile", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                        &TForm1::ALoadFileExecute);
+  AExit = AddAction("AExit", QStringLiteral("&Exit"), none, &TForm1::AExitExecute);
+  ATranslateMDB = AddAction("ATranslateMDB", QStringLiteral("&Translate Mob_DB"), ctrlT, &TForm1::ATranslateMDBExecute);
+  ASaveFile = AddAction("ASaveFile", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                        &TForm1::ASaveFileExecute);
+  ATranslateMobs = AddAction("ATranslateMobs", QStringLiteral("Translate &Monsters"), ctrlT,
+                             &TForm1::ATranslateMobsExecute);
+  ATranslate = AddAction("ATranslate", QStringLiteral("&GO GO GO!"), none, &TForm1::ATranslateExecute);
+  ATranslateIDB = AddAction("ATranslateIDB", QStringLiteral("Translate Item_DB"), none, &TForm1::ATranslateIDBExecute);
+  ATranslateIB = AddAction("ATranslateIB", QStringLiteral("Translate ItemBox"), none, &TForm1::ATranslateIBExecute);
+  ATranslateMBMP = AddAction("ATranslateMBMP", QStringLiteral("Translate Mob_Branch Mob_Poring"), none,
+                             &TForm1::ATranslateMBMPExecute);
+  AFixScript = AddAction("AFixScript", QStringLiteral("&Fix Script"), none, &TForm1::AFixScriptExecute);
+  ACheckScriptForErrors = AddAction("ACheckScriptForErrors", QStringLiteral("Check Script For Errors"), none,
+                                    &TForm1::ACheckScriptForErrorsExecute);
+  AAddComments = AddAction("AAddComments", QStringLiteral("Add Comments"), none, &TForm1::AAddCommentsExecute);
+
+  File = menuBar()->addMenu(QStringLiteral("File"));
+  File->setObjectName(QStringLiteral("File"));
+  File->addAction(ALoadFile);
+  File->addAction(ASaveFile);
+  File->addAction(AReloadEngDB);
+  File->addAction(AExit);
+
+  SpeedButton1->setDefaultAction(ATranslate);
+  SpeedButton2->setDefaultAction(ACheckScriptForErrors);
+  SpeedButton3->setDefaultAction(AAddComments);
+  connect(Image1, &LogoImage::clicked, AAddComments, &QAction::trigger);
+}
+
+void TForm1::FormCreate() { AReloadEngDB->trigger(); }
+
+void TForm1::RunCommand(Handler handler) {
+  try {
+    (this->*handler)();
+  } catch (const std::exception& error) {
+    ListBoxT->FlushChanges();
+    dialogs_.Error(title_, ErrorBoxText(error.what()));
+  } catch (...) {
+    ListBoxT->FlushChanges();
+    dialogs_.Error(title_, QString());
+  }
+  ListBoxT->FlushChanges();
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+  ListBoxT->FlushChanges();
+  dialogs_.Message(title_, DisplayText(text));
+}
+
+vt::ItemNaming TForm1::ItemNaming() const {
+  return {tables_, RGItemName->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name};
+}
+
+void TForm1::AReloadEngDBExecute() {
+  MessagePrompt prompt(*this);
+  if (vt::ReloadEngDB(*ListBoxM, *ListBoxI, tables_, dicFolder_, prompt)) RGFileType->SetItemIndex(-1);
+}
+
+void TForm1::ALoadFileExecute() {
+  const auto chosen = dialogs_.ChooseFile(this, QStringLiteral("Open a txt file for translation"), openDialogFileName_);
+  if (!chosen) return;
+  openDialogFileName_ = *chosen;
+  ListBoxT->Assign(vt::ReadTextFile(LocalPath(*chosen)));
+  Label1->setText(*chosen);
+  Label1->adjustSize();
+  RGFileType->SetItemIndex(-1);
+}
+
+void TForm1::ASaveFileExecute() {
+  const auto chosen = dialogs_.ChooseFile(this, QStringLiteral("Save the translated file"), openDialogFileName_);
+  if (!chosen) return;
+  openDialogFileName_ = *chosen;
+  vt::WriteTextFile(LocalPath(*chosen), *ListBoxT);
+}
+
+void TForm1::AExitExecute() { close(); }
+
+void TForm1::ATranslateExecute() {
+  static constexpr Handler kByFileType[] = {
+      &TForm1::ATranslateMobsExecute, &TForm1::ATranslateMDBExecute, &TForm1::ATranslateMBMPExecute,
+      &TForm1::ATranslateIDBExecute,  &TForm1::ATranslateIBExecute,  &TForm1::AFixScriptExecute,
+      &TForm1::ACheckScriptForErrorsExecute, &TForm1::AAddCommentsExecute,
+  };
+  if (ListBoxT->Count() == 0) return ShowMessage("Please, load the file for translation first!");
+  const int fileType = RGFileType->ItemIndex();
+  if (fileType < 0) return ShowMessage("Please, select the file type first!");
+  (this->*kByFileType[fileType])();
+}
+
+void TForm1::ATranslateMDBExecute() {
+  MessagePrompt prompt(*this);
+  vt::TranslateMobDb(*ListBoxT, tables_, prompt);
+}
+
+void TForm1::ATranslateMobsExecute() {
+  MessagePrompt prompt(*this);
+  vt::TranslateSpawn(*ListBoxT, tables_, prompt);
+}
+
+void TForm1::ATranslateIDBExecute() {
+  MessagePrompt prompt(*this);
+  vt::TranslateItemDb(*ListBoxT, tables_, prompt);
+}
+
+void TForm1::ATranslateIBExecute() {
+  MessagePrompt prompt(*this);
+  vt::TranslateItemBox(*ListBoxT, tables_, prompt);
+}
+
+void TForm1::ATranslateMBMPExecute() {
+  MessagePrompt prompt(*this);
+  vt::TranslateMobBranch(*ListBoxT, tables_, prompt);
+}
+
+void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming()); }
+
+void TForm1::ACheckScriptForErrorsExecute() { vt::CheckScript(*ListBoxT, *LBLog); }
+
+void TForm1::AAddCommentsExecute() { vt::AddComments(*ListBoxT, ItemNaming(), *LBLog); }
+
+void TForm1::LBLogClick() {
+  const LogEntry* entry = LBLog->SelectedEntry();
+  if (entry == nullptr || entry->line == vt::kNoLine) return;
+  ListBoxT->Select(entry->line);  // past the end of the text: nothing
+}

@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QDir>
+
+#include "app/DisplayText.h"
+#include "app/Unit1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
+  QtDialogs dialogs;
+  try {
+    TForm1 form(dialogs, LocalPath(QCoreApplication::applicationDirPath() + QStringLiteral("/dic/")), title);
+    form.show();
+    QApplication::exec();
+  } catch (const std::exception& error) {
+    dialogs.Error(title, ErrorBoxText(error.what()));
+  } catch (...) {
+    dialogs.Error(title, QString());
+  }
+  return 0;
+}

@@ -1,0 +1,65 @@
+#include "dict/Dictionaries.h"
+
+#include "text/TextFile.h"
+#include "text/TextOps.h"
+
+namespace vt {
+
+namespace {
+
+bool LoadDictionary(LineList& view, std::vector<std::string>& names, std::vector<std::string>& aliases,
+                    const std::string& path, Prompt& prompt) {
+  view.Assign(ReadTextFile(path));
+  // Aliases are cleared too, so an ID the new file no longer holds keeps no
+  // stale alias.
+  for (auto& name : names) name.clear();
+  for (auto& alias : aliases) alias.clear();
+  const int count = static_cast<int>(names.size());
+  for (int i = 0; i < view.Count(); ++i) {
+    const std::string& line = view.Line(i);
+    const std::string_view idText = ExtractField(line, ',', 1);
+    if (idText.empty()) continue;
+    const int32_t id = atol(idText);
+    if (id < 0 || id >= count) {
+      prompt.Show("Index Error");
+      return false;
+    }
+    aliases[static_cast<size_t>(id)] = ExtractField(line, ',', 2);
+    names[static_cast<size_t>(id)] = ExtractField(line, ',', 3);
+  }
+  return true;
+}
+
+std::string WithSeparator(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
+}  // namespace
+
+std::string MobDictionaryPath(const std::string& folder) { return WithSeparator(folder) + "mob_db.txt"; }
+
+std::string ItemDictionaryPath(const std::string& folder) { return WithSeparator(folder) + "item_db.txt"; }
+
+bool LoadMobDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt) {
+  return LoadDictionary(view, tables.MobNames, tables.MobAliases, path, prompt);
+}
+
+bool LoadItemDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt) {
+  return LoadDictionary(view, tables.ItemNames, tables.ItemAliases, path, prompt);
+}
+
+bool ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, const std::string& folder,
+                 Prompt& prompt) {
+  return LoadMobDictionary(mobView, tables, MobDictionaryPath(folder), prompt) &&
+         LoadItemDictionary(itemView, tables, ItemDictionaryPath(folder), prompt);
+}
+
+const std::string& ItemNameFor(const NameTables& tables, ItemNameStyle style, int id) {
+  static const std::string kUnknown = "???";
+  if (id < 0 || id >= kItemCount) return kUnknown;
+  const auto& table = style == ItemNameStyle::Alias ? tables.ItemAliases : tables.ItemNames;
+  const std::string& entry = table[static_cast<size_t>(id)];
+  return entry.empty() ? kUnknown : entry;
+}
+
+}  // namespace vt

@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers the core tests share.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "text/LineList.h"
+
+namespace vt::test {
+
+// Records every message a command shows.
+class RecordingPrompt : public Prompt {
+ public:
+  void Show(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+struct Entry {
+  std::string text;
+  int line;
+  bool operator==(const Entry& other) const { return text == other.text && line == other.line; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << '{' << e.text << ", " << e.line << '}'; }
+
+class RecordingLog : public Log {
+ public:
+  void Clear() override {
+    entries.clear();
+    ++clears;
+  }
+  void Add(std::string text, int line) override { entries.push_back({std::move(text), line}); }
+  std::vector<Entry> entries;
+  int clears = 0;
+};
+
+// A folder of its own for one test, removed afterwards.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vt-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace vt::test

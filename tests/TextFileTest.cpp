@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "text/Errors.h"
+#include "text/TextFile.h"
+
+namespace vt {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+using Lines = std::vector<std::string>;
+
+TEST(SplitLines, EndsALineAtCrLfLfOrCr) {
+  const std::vector<std::pair<std::string, Lines>> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"a\r\r\nb", {"a", "", "b"}},  // CR CR LF ends two lines
+      {"\n\n", {"", ""}},
+      {"\r", {""}},
+      {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      {"\xFF\xFE\x80\n", {"\xFF\xFE\x80"}},
+  };
+  for (const auto& [bytes, lines] : cases) EXPECT_EQ(SplitLines(bytes), lines) << bytes;
+}
+
+TEST(TextFile, ReadsLinesAcrossChunkBoundaries) {
+  TempDir dir;
+  // A CR LF split over the 1 MiB read boundary, and a line spanning it.
+  std::string bytes((1 << 20) - 1, 'a');
+  bytes += "\r\nsecond\r";
+  bytes += std::string(1 << 20, 'b');
+  WriteBytes(dir.File("big.txt"), bytes);
+  const Lines lines = ReadTextFile(dir.File("big.txt"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].size(), (1u << 20) - 1);
+  EXPECT_EQ(lines[1], "second");
+  EXPECT_EQ(lines[2], std::string(1 << 20, 'b'));
+}
+
+TEST(TextFile, SavingWritesCrLfAfterEveryLineBytesUnchanged) {
+  TempDir dir;
+  const std::string path = dir.File("out.txt");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a\rb\rc", "a\r\nb\r\nc\r\n"},
+      {"last without break", "last without break\r\n"},
+      {"", ""},
+      {"\n", "\r\n"},
+      {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\r\n", 5)},
+  };
+  for (const auto& [input, saved] : cases) {
+    WriteBytes(dir.File("in.txt"), input);
+    WriteTextFile(path, VectorLineList(ReadTextFile(dir.File("in.txt"))));
+    EXPECT_EQ(ReadBytes(path), saved);
+  }
+}
+
+TEST(TextFile, ReadingWhatCannotBeOpenedSaysSo) {
+  TempDir dir;
+  for (const std::string& path : {dir.File("missing.txt"), dir.Path().string()}) {
+    try {
+      ReadTextFile(path);
+      ADD_FAILURE() << path;
+    } catch (const FileOpenError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+    }
+  }
+}
+
+TEST(TextFile, AFailedSaveLeavesTheTargetAndNoTemporaryFile) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder"));
+  WriteBytes(dir.File("folder/keep.txt"), "x");
+  for (const std::string& path : {dir.File("no/such/folder/out.txt"), dir.File("folder")}) {
+    try {
+      WriteTextFile(path, VectorLineList({"a"}));
+      ADD_FAILURE() << path;
+    } catch (const FileCreateError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot create file " + path);
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir.File("folder/keep.txt")), "x");
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+  EXPECT_EQ(entries, 1u);  // only "folder"
+}
+
+TEST(TextFile, SavingReplacesTheTargetKeepingItsModeAndLinks) {
+  TempDir dir;
+  const std::string target = dir.File("target.txt");
+  WriteBytes(target, "old content that is longer\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(target, dir.File("link.txt"));
+  WriteTextFile(dir.File("link.txt"), VectorLineList({"new"}));
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+}  // namespace
+}  // namespace vt

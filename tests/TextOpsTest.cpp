@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/AnsiCodePage.h"
+#include "text/Errors.h"
+#include "text/TextOps.h"
+
+namespace vt {
+namespace {
+
+struct FieldCase {
+  std::string text;
+  char delim;
+  int n;
+  std::string field;
+};
+
+TEST(ExtractField, TakesFieldNAsItIs) {
+  const std::vector<FieldCase> cases = {
+      {"a,b,,d", ',', 1, "a"}, {"a,b,,d", ',', 3, ""},  {"a,b,,d", ',', 4, "d"},     {"a,b,,d", ',', 5, ""},
+      {",x", ',', 1, ""},      {",x", ',', 2, "x"},     {"abc", ',', 1, "abc"},      {"abc", ',', 2, ""},
+      {"a,b,", ',', 3, ""},    {"a,b", ',', 0, ""},     {"a,b", ',', -1, ""},        {"", ',', 1, ""},
+      {"", ',', 3, ""},        {"1, abc ,x", ',', 2, " abc "}, {"a\tb c\td", '\t', 2, "b c"}, {"a b", ' ', 2, "b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExtractField(c.text, c.delim, c.n), c.field) << c.text << " field " << c.n;
+  }
+}
+
+TEST(DelimiterPos, FindsTheNthDelimiterOrPastTheEnd) {
+  EXPECT_EQ(DelimiterPos("a,b,c", ',', 1), 2);
+  EXPECT_EQ(DelimiterPos("a,b,c", ',', 2), 4);
+  EXPECT_EQ(DelimiterPos("a,b,c", ',', 3), 6);
+  EXPECT_EQ(DelimiterPos("a,b,", ',', 2), 4);
+  EXPECT_EQ(DelimiterPos("abc", ',', 1), 4);
+}
+
+TEST(SubStringAndLeftStr, ClampToTheText) {
+  EXPECT_EQ(SubString("abc", 3, 5), "c");
+  EXPECT_EQ(SubString("abc", 4, 1), "");
+  EXPECT_EQ(SubString("abc", 2, 0), "");
+  EXPECT_EQ(SubString("abc", 0, 2), "ab");  // start below 1 counts as 1, count kept
+  EXPECT_EQ(SubString("abc", -5, 2), "ab");
+  EXPECT_EQ(SubString("abc", 1, -1), "");
+  EXPECT_EQ(SubString("", 1, 3), "");
+  for (int count : {-1, 0, 1, 2, 3, 5}) EXPECT_EQ(LeftStr("abc", count), SubString("abc", 1, count)) << count;
+  EXPECT_EQ(LeftStr("abc", 5), "abc");
+}
+
+TEST(Pos, FindsTheFirstOccurrenceByteForByte) {
+  EXPECT_EQ(Pos("item", "GetItem"), 0);
+  EXPECT_EQ(Pos("Item", "GetItem"), 4);
+  EXPECT_EQ(Pos("", "GetItem"), 0);
+  EXPECT_EQ(Pos("a", ""), 0);
+  EXPECT_EQ(Pos("ab", "xabab"), 2);
+}
+
+TEST(LowerCase, LowersAsciiCapitalsOnly) {
+  EXPECT_EQ(LowerCase("GetItem"), "getitem");
+  EXPECT_EQ(LowerCase("\xC0\xC9Z@["), "\xC0\xC9z@[");
+}
+
+TEST(AnsiLowerCase, LowersTheCapitalsOfTheCodePageKeepingLength) {
+  struct Case {
+    int codePage;
+    std::string text;
+    std::string lowered;
+  };
+  const std::vector<Case> cases = {
+      {1252, "GetItem", "getitem"},
+      {1252, "\xC0\xC9\xDE\xD7\x8A\x9F", "\xE0\xE9\xFE\xD7\x9A\xFF"},  // Ŕ É Ţ, × stays, Š Ÿ
+      {1251, "\xCA\xEE\xEB-\xC2\xCE", "\xEA\xEE\xEB-\xE2\xEE"},        // Кол-ВО
+      {1251, "\xA8\x80", "\xB8\x90"},                                  // Ё Ђ
+      {1250, "\xA3\x8A\xC8", "\xB3\x9A\xE8"},                          // Ł Š Č
+      {1253, "\xC1\xD3", "\xE1\xF3"},                                  // Α Σ
+      {1254, "I\xDD\xD0", "i\x69\xF0"},                                // I, İ to i, Ğ
+      {1257, "\xC0\xD0", "\xE0\xF0"},                                  // Ą Š
+      {1252, std::string("A\0B", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) {
+    SetAnsiCodePage(c.codePage);
+    const std::string lowered = AnsiLowerCase(c.text);
+    EXPECT_EQ(lowered.size(), c.text.size());
+    EXPECT_EQ(lowered, c.lowered) << "code page " << c.codePage;
+  }
+  SetAnsiCodePage(1252);
+}
+
+TEST(AnsiLowerCase, EveryByteLowersToOneByteInEveryCodePage) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  for (int cp : {1250, 1251, 1252, 1253, 1254, 1257}) {
+    SetAnsiCodePage(cp);
+    const std::string lowered = AnsiLowerCase(all);
+    ASSERT_EQ(lowered.size(), 256u);
+    for (int b = 0; b < 128; ++b) {
+      const char expected = (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
+      EXPECT_EQ(lowered[static_cast<size_t>(b)], expected) << "cp " << cp << " byte " << b;
+    }
+  }
+  SetAnsiCodePage(1252);
+}
+
+TEST(AnsiCodePage, FollowsTheLanguageLikeWindows) {
+  EXPECT_EQ(AnsiCodePageForLanguage("ru"), 1251);
+  EXPECT_EQ(AnsiCodePageForLanguage("uk"), 1251);
+  EXPECT_EQ(AnsiCodePageForLanguage("pl"), 1250);
+  EXPECT_EQ(AnsiCodePageForLanguage("el"), 1253);
+  EXPECT_EQ(AnsiCodePageForLanguage("tr"), 1254);
+  EXPECT_EQ(AnsiCodePageForLanguage("lt"), 1257);
+  EXPECT_EQ(AnsiCodePageForLanguage("en"), 1252);
+  EXPECT_EQ(AnsiCodePageForLanguage(""), 1252);
+}
+
+TEST(Atol, ReadsLikeTheCLibraryAndNeverFails) {
+  const std::vector<std::pair<std::string, int32_t>> cases = {
+      {" 12ab", 12}, {"-7", -7},          {"+5", 5},         {"ab", 0},          {"//x", 0},
+      {"", 0},       {"4294967297", 1},   {"\t\n\v\f\r 9", 9}, {"\xA0" "9", 0},   {"- 5", 0},
+      {"2147483648", INT32_MIN},          {"-2147483648", INT32_MIN}, {"0012", 12},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(atol(text), value) << '"' << text << '"';
+}
+
+TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
+  const std::vector<std::pair<std::string, int32_t>> cases = {
+      {"12", 12},          {" 12", 12},          {"007", 7},         {"-0", 0},
+      {"$1F", 31},         {"x1F", 31},          {"0x1f", 31},       {"X1f", 31},
+      {"0X1F", 31},        {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX},
+      {"+5", 5},           {"$FFFFFFFF", -1},    {"$000000001", 1},  {"  $10", 16},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << '"' << text << '"';
+}
+
+TEST(StrToInt, RejectsEverythingElseWithTheWholeText) {
+  const std::vector<std::string> bad = {"12 ", "1a", "+", "$", "0x", "-$1", "2147483648", "-2147483649",
+                                        "",    "   ", "\t1", "1,2", "$100000000", "0x1g", "--1"};
+  for (const auto& text : bad) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << '"' << text << "\" was accepted";
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(IntToStr, WritesDecimal) {
+  EXPECT_EQ(IntToStr(-3), "-3");
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(INT32_MIN), "-2147483648");
+}
+
+TEST(Comparison, GoesByUnsignedBytes) {
+  const std::string_view five = "5", a = "a", empty, twelve = "12", one = "1", high = "\xC8", z = "z";
+  EXPECT_TRUE(five >= "0" && five <= "9");
+  EXPECT_GT(a, "9");
+  EXPECT_LT(empty, "0");
+  EXPECT_GT(twelve, one);
+  EXPECT_GT(high, z);
+  EXPECT_TRUE(StartsWithDigit("5x"));
+  EXPECT_FALSE(StartsWithDigit(""));
+  EXPECT_FALSE(StartsWithDigit("\xB9"));
+}
+
+}  // namespace
+}  // namespace vt

@@ -1,0 +1,32 @@
+#pragma once
+// The system's ANSI code page: the single-byte code page in which texts are
+// lowered for keyword searches and shown when they are not UTF-8. Chosen once
+// from the system locale, the way Windows maps a language to its ANSI code page.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+// 1251 for Cyrillic languages, 1250 Central European, 1253 Greek, 1254
+// Turkish, 1257 Baltic, 1252 for every other language (ISO 639 code).
+int AnsiCodePageForLanguage(std::string_view language);
+
+// The code page of the process's default locale (LANG and friends).
+int SystemAnsiCodePage();
+
+// Makes cp the code page of AnsiLowerCase and AnsiToUnicode. Until it is
+// called, the system's code page is used.
+void SetAnsiCodePage(int cp);
+int AnsiCodePage();
+
+// Every capital letter of the code page lowered, byte for byte: the result
+// has the length of the text, so positions found in it hold in the text.
+std::string AnsiLowerCase(std::string_view text);
+// The same into a caller's buffer, so a loop over many lines reuses one.
+void AnsiLowerCaseInto(std::string& out, std::string_view text);
+
+// Unicode character of each byte of the code page (U+FFFD where it has none).
+const std::array<char16_t, 256>& AnsiToUnicode();
+
+}  // namespace vt

@@ -1,0 +1,120 @@
+#include "text/TextOps.h"
+
+#include "text/Errors.h"
+
+namespace vt {
+
+std::string_view ExtractField(std::string_view text, char delim, int n) {
+  if (n < 1) return {};
+  size_t start = 0;
+  for (int field = 1; field < n; ++field) {
+    const size_t d = text.find(delim, start);
+    if (d == std::string_view::npos) return {};
+    start = d + 1;
+  }
+  const size_t end = text.find(delim, start);
+  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+int DelimiterPos(std::string_view text, char delim, int n) {
+  int count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == delim && ++count == n) return static_cast<int>(i) + 1;
+  }
+  return static_cast<int>(text.size()) + 1;
+}
+
+std::string_view SubString(std::string_view text, int start, int count) {
+  const int64_t length = static_cast<int64_t>(text.size());
+  if (start > length || count < 1) return {};
+  const int64_t from = start < 1 ? 1 : start;
+  return text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(count));
+}
+
+std::string_view LeftStr(std::string_view text, int count) { return SubString(text, 1, count); }
+
+int Pos(std::string_view needle, std::string_view text) {
+  if (needle.empty() || text.empty()) return 0;
+  const size_t at = text.find(needle);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return result;
+}
+
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+[[noreturn]] void ThrowNotAnInteger(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+}  // namespace
+
+int32_t atol(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint32_t value = 0;  // unsigned: the wrap-around is defined
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+  }
+  if (negative) value = 0u - value;
+  return static_cast<int32_t>(value);
+}
+
+int32_t StrToInt(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const std::string_view rest = text.substr(i);
+
+  size_t prefix = 0;
+  if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
+    prefix = 1;
+  } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+    prefix = 2;
+  }
+  if (prefix > 0) {
+    const std::string_view digits = rest.substr(prefix);
+    if (digits.empty()) ThrowNotAnInteger(text);
+    uint64_t value = 0;
+    for (char c : digits) {
+      const int d = HexDigitValue(c);
+      if (d < 0) ThrowNotAnInteger(text);
+      value = value * 16 + static_cast<uint64_t>(d);
+      if (value > 0xFFFFFFFFull) ThrowNotAnInteger(text);
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+  }
+
+  size_t j = 0;
+  bool negative = false;
+  if (j < rest.size() && (rest[j] == '+' || rest[j] == '-')) negative = rest[j++] == '-';
+  if (j == rest.size()) ThrowNotAnInteger(text);
+  const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  int64_t value = 0;
+  for (; j < rest.size(); ++j) {
+    if (rest[j] < '0' || rest[j] > '9') ThrowNotAnInteger(text);
+    value = value * 10 + (rest[j] - '0');
+    if (value > limit) ThrowNotAnInteger(text);
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+std::string IntToStr(int32_t n) { return std::to_string(n); }
+
+}  // namespace vt

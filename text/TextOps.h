@@ -1,0 +1,48 @@
+#pragma once
+// The small vocabulary every command is written in. Texts are bytes; positions
+// are 1-based where an operation takes one. Operations that return a piece of
+// their argument return a view into it: keep the argument alive while the view
+// is used.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vt {
+
+// Field n (from 1) of text split by delim, without delimiters; empty when the
+// text holds fewer than n - 1 delimiters or n < 1.
+std::string_view ExtractField(std::string_view text, char delim, int n);
+
+// Position (1-based) of the n-th delim, or Length + 1 when there are fewer.
+int DelimiterPos(std::string_view text, char delim, int n);
+
+// At most count characters from position start; a start below 1 counts as 1
+// without shortening count; empty when start > Length or count < 1.
+std::string_view SubString(std::string_view text, int start, int count);
+
+// The first count characters; empty when count < 1.
+std::string_view LeftStr(std::string_view text, int count);
+
+// Position (1-based) where needle first begins in text, byte for byte; 0 when
+// it does not occur or either is empty.
+int Pos(std::string_view needle, std::string_view text);
+
+// A copy with A..Z lowered; no other byte changes.
+std::string LowerCase(std::string_view text);
+
+// The C library's conversion: leading white space, optional sign, digits;
+// wraps around in 32 bits and never fails.
+int32_t atol(std::string_view text);
+
+// Decimal or hexadecimal ($, x, X, 0x, 0X) integer filling the text after
+// leading blanks; throws ConversionError "'%s' is not a valid integer value".
+int32_t StrToInt(std::string_view text);
+
+std::string IntToStr(int32_t n);
+
+// The scripts' number test: the first byte is an ASCII digit (an empty text fails).
+inline bool StartsWithDigit(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+}  // namespace vt

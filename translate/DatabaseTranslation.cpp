@@ -1,0 +1,50 @@
+#include "translate/DatabaseTranslation.h"
+
+#include "text/TextOps.h"
+#include "text/LineRewrite.h"
+
+namespace vt {
+
+namespace {
+
+// The alias's first character as it is, the rest with A..Z lowered.
+void NameFromAlias(std::string& out, std::string_view alias) {
+  out.clear();
+  if (alias.empty()) return;
+  out += alias.front();
+  out += LowerCase(alias.substr(1));
+}
+
+}  // namespace
+
+void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& prompt) {
+  const int32_t idCount = static_cast<int32_t>(rules.names.size());
+  std::string built;
+  std::string aliasName;
+  for (int i = 0; i < text.Count(); ++i) {
+    const std::string& line = text.Line(i);
+    const std::string_view idText = ExtractField(line, ',', 1);
+    if (idText.empty() || LeftStr(line, 2) == "//") continue;
+    const size_t secondComma = static_cast<size_t>(DelimiterPos(line, ',', 2));
+    if (secondComma > line.size()) continue;  // no name column to write into
+
+    const int32_t id = atol(idText);
+    if (id < 0 || id >= idCount) {
+      prompt.Show(rules.badIdMessage);
+      if (rules.stopAtBadId) return;
+      continue;
+    }
+    const std::string& known = rules.names[static_cast<size_t>(id)];
+    std::string_view name = known;
+    if (known.empty()) {
+      NameFromAlias(aliasName, ExtractField(line, ',', 2));
+      name = aliasName;
+    }
+    const std::string_view head = std::string_view(line).substr(0, secondComma);
+    const std::string_view tail = SubString(line, DelimiterPos(line, ',', 3), INT32_MAX);
+    Concat(built, head, name, tail);
+    ReplaceIfChanged(text, i, built);
+  }
+}
+
+}  // namespace vt

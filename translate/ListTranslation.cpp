@@ -1,0 +1,33 @@
+#include "translate/ListTranslation.h"
+
+#include "text/TextOps.h"
+#include "text/LineRewrite.h"
+
+namespace vt {
+
+void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
+  const int32_t idCount = static_cast<int32_t>(rules.names.size());
+  std::string built;
+  for (int i = 0; i < text.Count(); ++i) {
+    const std::string& line = text.Line(i);
+    const std::string_view first = ExtractField(line, ',', 1);
+    if (first.empty() || LeftStr(line, 2) == "//") continue;
+    const size_t firstComma = static_cast<size_t>(DelimiterPos(line, ',', 1));
+    if (firstComma > line.size()) continue;  // no name column to write into
+
+    int32_t id = atol(first);
+    if (id == 0) id = atol(ExtractField(line, ',', 3));
+    if (id < 0 || id >= idCount) {
+      prompt.Show(rules.badIdMessage);
+      continue;
+    }
+    const std::string& known = rules.names[static_cast<size_t>(id)];
+    const std::string_view name = known.empty() ? std::string_view(rules.unknownName) : known;
+    const std::string_view head = std::string_view(line).substr(0, firstComma);
+    const std::string_view tail = SubString(line, DelimiterPos(line, ',', 2), INT32_MAX);
+    Concat(built, head, name, tail);
+    ReplaceIfChanged(text, i, built);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,10 @@
+#include "translate/ListTranslation.h"
+#include "translate/Translators.h"
+
+namespace vt {
+
+void TranslateMobBranch(LineList& text, const NameTables& tables, Prompt& prompt) {
+  TranslateList(text, {tables.MobNames, "Index Error - Mob_Branch", "Unknown Mob"}, prompt);
+}
+
+}  // namespace vt

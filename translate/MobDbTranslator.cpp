@@ -1,0 +1,10 @@
+#include "translate/DatabaseTranslation.h"
+#include "translate/Translators.h"
+
+namespace vt {
+
+void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt) {
+  TranslateDatabase(text, {tables.MobNames, "Index Error - MOB_DB", /*stopAtBadId=*/true}, prompt);
+}
+
+}  // namespace vt
