@@ -37,7 +37,7 @@ class LogListBox : public QListView, public vt::Log {
   explicit LogListBox(QWidget* parent = nullptr);
 
   void Clear() override;
-  void Add(std::string text, int line) override;
+  void Add(std::string text, int line, vt::EntryKind kind) override;
 
   const std::vector<LogEntry>& Entries() const { return model_.Entries(); }
   // The selected entry, or nothing.

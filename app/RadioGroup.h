@@ -15,6 +15,9 @@ class RadioGroup : public QGroupBox {
   void SetItemIndex(int index);
   QAbstractButton* Item(int index) const { return buttons_.button(index); }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QButtonGroup buttons_;
 };

@@ -44,8 +44,11 @@ TForm1::TForm1(Dialogs& dialogs, std::string dicFolder, const QString& title, QW
     : QMainWindow(parent), dialogs_(dialogs), dicFolder_(std::move(dicFolder)), title_(title) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(title_);
+  // 8 points on a 96 dpi screen, a little narrow, as the design's captions
+  // were measured for a narrow font.
   QFont font = this->font();
-  font.setPixelSize(11);  // 8 points on a 96 dpi screen
+  font.setPixelSize(11);
+  font.setStretch(QFont::SemiCondensed);
   setFont(font);
   CreateControls();
   CreateActions();
@@ -62,6 +65,10 @@ void TForm1::CreateControls() {
   RGFileType = new RadioGroup(
       QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"), kFileTypes,
       2, client);
+  // Its own small font: eight items in a group 73 pixels high.
+  QFont groupFont = font();
+  groupFont.setPixelSize(10);
+  RGFileType->setFont(groupFont);
   RGItemName = new RadioGroup(QStringLiteral("Items names type (for comments)"),
                               {QStringLiteral("NAME_ALIAS"), QStringLiteral("Just Name")}, 2, client);
   RGItemName->SetItemIndex(0);

@@ -79,7 +79,7 @@ void AddComments(LineList& text, const ItemNaming& itemName, Log& log) {
     built.assign(cut);
     if (commented) built += comment;
     ReplaceIfChanged(text, i, built);
-    if (commented) log.Add(comment.substr(2), i);
+    if (commented) log.Add(comment.substr(2), i, EntryKind::Note);
   }
 }
 

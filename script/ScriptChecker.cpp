@@ -31,11 +31,11 @@ void CheckScript(const LineList& text, Log& log) {
     if (IsScriptHeader(searchCopy)) {
       const std::string name(ExtractField(line, '\t', 3));
       if (ExtractField(line, '\t', 4).empty()) {
-        log.Add(name + " : No TABS #" + lineNumber, i);
+        log.Add(name + " : No TABS #" + lineNumber, i, EntryKind::Problem);
       } else {
         // The balances of the block that ends here, since the previous header.
-        if (braces != 0 || parens != 0) log.Add("* Odd N of {" + Balances(braces, parens), kNoLine);
-        log.Add(name + " #" + lineNumber, i);
+        if (braces != 0 || parens != 0) log.Add("* Odd N of {" + Balances(braces, parens), kNoLine, EntryKind::Problem);
+        log.Add(name + " #" + lineNumber, i, EntryKind::Note);
       }
       braces = 0;
       parens = 0;
@@ -51,10 +51,10 @@ void CheckScript(const LineList& text, Log& log) {
       else if (c == '\t') ++tabs;
     }
     if (tabs != 3 && searchCopy.find("script") != std::string::npos) {
-      log.Add("* Missing TAB #" + lineNumber, i);
+      log.Add("* Missing TAB #" + lineNumber, i, EntryKind::Problem);
     }
   }
-  if (braces != 0 || parens != 0) log.Add(std::string(kOddLastBlockPrefix) + Balances(braces, parens), kNoLine);
+  if (braces != 0 || parens != 0) log.Add(std::string(kOddLastBlockPrefix) + Balances(braces, parens), kNoLine, EntryKind::Problem);
 }
 
 }  // namespace vt

@@ -1,1 +1,151 @@
 #include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "dict/Dictionaries.h"
+#include "dict/JobNames.h"
+#include "text/Errors.h"
+
+namespace vt {
+namespace {
+
+using test::RecordingPrompt;
+using test::TempDir;
+using test::WriteBytes;
+
+class DictionaryTest : public ::testing::Test {
+ protected:
+  // Loads a monster dictionary of the given lines; returns whether it reached the end.
+  bool LoadMobs(const std::string& bytes) {
+    WriteBytes(dir.File("mob_db.txt"), bytes);
+    return LoadMobDictionary(mobView, tables, dir.File("mob_db.txt"), prompt);
+  }
+
+  TempDir dir;
+  VectorLineList mobView;
+  VectorLineList itemView;
+  NameTables tables;
+  RecordingPrompt prompt;
+};
+
+TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
+  ASSERT_TRUE(LoadMobs("1002,ALIAS,Long Name,1,50\n"
+                       "1003,ONLY_ALIAS\n"
+                       "\n"
+                       ",SKIPPED,Line\n"
+                       "//a,b,c\n"
+                       " 1004,A,B\n"
+                       "1005abc,C,D\n"
+                       "1006, SPACED ,Name \n"
+                       "1999,LAST,Last\n"));
+  EXPECT_EQ(tables.MobAliases[1002], "ALIAS");
+  EXPECT_EQ(tables.MobNames[1002], "Long Name");
+  EXPECT_EQ(tables.MobAliases[1003], "ONLY_ALIAS");
+  EXPECT_EQ(tables.MobNames[1003], "");
+  EXPECT_EQ(tables.MobAliases[0], "b");  // a comment line reads as ID 0
+  EXPECT_EQ(tables.MobNames[0], "c");
+  EXPECT_EQ(tables.MobNames[1004], "B");
+  EXPECT_EQ(tables.MobNames[1005], "D");
+  EXPECT_EQ(tables.MobAliases[1006], " SPACED ");
+  EXPECT_EQ(tables.MobNames[1006], "Name ");
+  EXPECT_EQ(tables.MobNames[1999], "Last");
+  EXPECT_EQ(mobView.Count(), 9);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(DictionaryTest, ALaterLineWithTheSameIdReplacesTheEarlierOne) {
+  ASSERT_TRUE(LoadMobs("1002,FIRST,First\n1002,,\n"));
+  EXPECT_EQ(tables.MobAliases[1002], "");
+  EXPECT_EQ(tables.MobNames[1002], "");
+}
+
+TEST_F(DictionaryTest, AnIdOutOfRangeStopsTheLoadThere) {
+  for (const std::string bad : {"2000,X,Y", "-5,X,Y"}) {
+    tables = NameTables();
+    prompt.shown.clear();
+    EXPECT_FALSE(LoadMobs("1001,A,Before\n" + bad + "\n1003,C,After\n"));
+    EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
+    EXPECT_EQ(tables.MobNames[1001], "Before");
+    EXPECT_EQ(tables.MobNames[1003], "");
+    EXPECT_EQ(mobView.Count(), 3);  // the view holds the new file all the same
+  }
+}
+
+TEST_F(DictionaryTest, ReloadForgetsWhatTheNewFileNoLongerHolds) {
+  ASSERT_TRUE(LoadMobs("1002,ALIAS,Name\n1003,GONE,Gone\n"));
+  ASSERT_TRUE(LoadMobs("1002,ALIAS,Name\n"));
+  EXPECT_EQ(tables.MobNames[1003], "");
+  EXPECT_EQ(tables.MobAliases[1003], "");
+}
+
+TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
+  WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
+  WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n19999,Last,Last Item\n");
+  EXPECT_TRUE(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt));
+  EXPECT_EQ(tables.MobNames[1002], "Poring");
+  EXPECT_EQ(tables.ItemNames[19999], "Last Item");
+
+  // An item ID out of range: the monster half is complete, the item half stops.
+  WriteBytes(dir.File("item_db.txt"), "502,Orange,Orange Potion\n20000,X,Y\n503,Y,Yellow\n");
+  EXPECT_FALSE(ReloadEngDB(mobView, itemView, tables, dir.Path().string() + "/", prompt));
+  EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
+  EXPECT_EQ(tables.ItemNames[502], "Orange Potion");
+  EXPECT_EQ(tables.ItemNames[501], "");
+  EXPECT_EQ(tables.ItemNames[503], "");
+  EXPECT_EQ(itemView.Count(), 3);
+}
+
+TEST_F(DictionaryTest, AMissingFileChangesNothing) {
+  WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
+  WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n");
+  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt));
+
+  std::filesystem::remove(dir.File("item_db.txt"));
+  WriteBytes(dir.File("mob_db.txt"), "1003,LUNATIC,Lunatic\n");
+  try {
+    ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt);
+    FAIL() << "no error";
+  } catch (const FileOpenError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("item_db.txt"));
+  }
+  EXPECT_EQ(tables.MobNames[1003], "Lunatic");  // the monster half went through
+  EXPECT_EQ(tables.ItemNames[501], "Red Potion");
+  EXPECT_EQ(itemView.Lines(), std::vector<std::string>{"501,Red_Potion,Red Potion"});
+
+  std::filesystem::remove(dir.File("mob_db.txt"));
+  EXPECT_THROW(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt), FileOpenError);
+  EXPECT_EQ(tables.MobNames[1003], "Lunatic");
+  EXPECT_EQ(mobView.Lines(), std::vector<std::string>{"1003,LUNATIC,Lunatic"});
+}
+
+TEST(ItemNameFor, GivesTheChosenTextOrQuestionMarks) {
+  NameTables tables;
+  tables.ItemAliases[501] = "Red_Potion";
+  tables.ItemNames[501] = "Red Potion";
+  tables.ItemAliases[502] = "Orange_Potion";  // no name
+  tables.ItemNames[503] = "Yellow Potion";    // no alias
+  EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, 501), "Red_Potion");
+  EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, 501), "Red Potion");
+  EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, 502), "???");
+  EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, 503), "???");
+  for (int id : {-1, 20000, 1 << 30}) {
+    EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, id), "???");
+    EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, id), "???");
+  }
+}
+
+TEST(JobNames, HoldsFortySixConstants) {
+  EXPECT_EQ(JobNameFor(0), "Job_Novice");
+  EXPECT_EQ(JobNameFor(7), "Job_Knight");
+  EXPECT_EQ(JobNameFor(13), "Job_Knight2");
+  EXPECT_EQ(JobNameFor(22), "Wedding Class? WTF?!");
+  EXPECT_EQ(JobNameFor(23), "Job_SuperNovice");
+  EXPECT_EQ(JobNameFor(45), "Job_Paladin2");
+  EXPECT_EQ(JobNameFor(46), "");
+  EXPECT_EQ(JobNameFor(-1), "");
+  for (int job = 0; job < kJobCount; ++job) {
+    EXPECT_EQ(IsIdentifier(JobNameFor(job)), job != 22) << job;
+  }
+}
+
+}  // namespace
+}  // namespace vt

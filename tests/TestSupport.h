@@ -34,8 +34,12 @@ class RecordingLog : public Log {
     entries.clear();
     ++clears;
   }
-  void Add(std::string text, int line) override { entries.push_back({std::move(text), line}); }
+  void Add(std::string text, int line, EntryKind kind) override {
+    entries.push_back({std::move(text), line});
+    kinds.push_back(kind);
+  }
   std::vector<Entry> entries;
+  std::vector<EntryKind> kinds;
   int clears = 0;
 };
 

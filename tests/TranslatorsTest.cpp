@@ -1,1 +1,208 @@
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include "TestSupport.h"
+#include "translate/Translators.h"
+
+namespace vt {
+namespace {
+
+using test::RecordingPrompt;
+using Lines = std::vector<std::string>;
+using Command = std::function<void(LineList&, const NameTables&, Prompt&)>;
+
+// The dictionary of the examples: one monster and one item with a name.
+NameTables ExampleTables() {
+  NameTables tables;
+  tables.MobNames[1002] = "English Name";
+  tables.ItemNames[501] = "English Name";
+  return tables;
+}
+
+struct LineCase {
+  std::string read;
+  std::string written;
+};
+
+// Each line on its own, as the first line of a text.
+void ExpectEachLine(const Command& command, const std::vector<LineCase>& cases) {
+  const NameTables tables = ExampleTables();
+  for (const auto& c : cases) {
+    VectorLineList text({c.read});
+    RecordingPrompt prompt;
+    command(text, tables, prompt);
+    EXPECT_EQ(text.Line(0), c.written) << "read: " << c.read;
+    EXPECT_TRUE(prompt.shown.empty()) << c.read;
+  }
+}
+
+struct RunResult {
+  Lines lines;
+  std::vector<std::string> shown;
+};
+
+RunResult RunOn(const Command& command, Lines lines) {
+  const NameTables tables = ExampleTables();
+  VectorLineList text(std::move(lines));
+  RecordingPrompt prompt;
+  command(text, tables, prompt);
+  return {text.Lines(), prompt.shown};
+}
+
+TEST(TranslateMobDb, WritesTheNameIntoField3) {
+  ExpectEachLine(TranslateMobDb, {
+      {"1002,ALIAS,Name,1,50", "1002,ALIAS,English Name,1,50"},
+      {"1003,BIG_ALIAS,Name,1", "1003,BIG_ALIAS,Big_alias,1"},
+      {"1002,ALIAS,Name", "1002,ALIAS,English Name"},
+      {"1002,ALIAS,Name,", "1002,ALIAS,English Name,"},
+      {"1002,ALIAS,", "1002,ALIAS,English Name"},
+      {" 1002,ALIAS,Name,1", " 1002,ALIAS,English Name,1"},
+      {"1003,,Name,1", "1003,,,1"},  // no alias: the built name is empty
+      {"1003,\xC0LIAS\xC9X,N,1", "1003,\xC0LIAS\xC9X,\xC0lias\xC9x,1"},  // only A..Z are lowered
+      {"ID,HEADING,Name,x", "ID,HEADING,Heading,x"},  // reads as ID 0, which has no name
+      {"//1002,ALIAS,Name,1", "//1002,ALIAS,Name,1"},
+      {",1002,ALIAS,Name", ",1002,ALIAS,Name"},
+      {"", ""},
+  });
+}
+
+TEST(TranslateMobDb, LeavesLinesWithoutANameColumnAlone) {
+  // Fewer than two commas: rewriting would glue the name onto the line.
+  ExpectEachLine(TranslateMobDb, {
+      {"1002,ALIAS", "1002,ALIAS"},
+      {"1002", "1002"},
+      {"1003", "1003"},
+      {"99999,ALIAS", "99999,ALIAS"},  // not even a bound test
+  });
+}
+
+TEST(TranslateMobDb, KeepsATailOfAnyLength) {
+  const std::string tail = "," + std::string(5000, 'x');
+  ExpectEachLine(TranslateMobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
+}
+
+TEST(TranslateMobDb, StopsAtTheFirstBadId) {
+  for (const std::string bad : {"2000,X,Y", "-1,X,Y"}) {
+    const RunResult r = RunOn(TranslateMobDb, {"1002,A,Name", bad, "1002,A,Name"});
+    EXPECT_EQ(r.lines, (Lines{"1002,A,English Name", bad, "1002,A,Name"}));
+    EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - MOB_DB"});
+  }
+  EXPECT_EQ(RunOn(TranslateMobDb, {"1999,L,x"}).lines, Lines{"1999,L,L"});
+}
+
+TEST(TranslateItemDb, ReportsEachBadIdAndGoesOn) {
+  const RunResult r = RunOn(TranslateItemDb, {"501,A,Name", "20000,X,Y", "501,A,Name", "-3,X,Y", "19999,LAST,x"});
+  EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "20000,X,Y", "501,A,English Name", "-3,X,Y", "19999,LAST,Last"}));
+  EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB", "Index Error - Item_DB"}));
+}
+
+TEST(TranslateItemDb, UsesTheItemTable) {
+  ExpectEachLine(TranslateItemDb, {
+      {"501,ALIAS,Name,1", "501,ALIAS,English Name,1"},
+      {"1002,ALIAS,Name,1", "1002,ALIAS,Alias,1"},
+      {"501,ALIAS", "501,ALIAS"},
+  });
+}
+
+TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
+  ExpectEachLine(TranslateSpawn, {
+      {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t1002,5,0,0,0"},
+      {"a,1,1\tb\tName\t1003,5,0,0,0", "a,1,1\tb\tUnknown\t1003,5,0,0,0"},
+      {"a,1,1\tb\tName\t 1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t 1002,5,0,0,0"},
+      {"a\tb\tc\td\t1002,1", "a\tb\tc\tEnglish Name\t1002,1"},
+      {"a\tb\tc\t", "a\tb\tUnknown\t"},  // an empty ID window reads as ID 0
+      {"a\tb\tc\t          1002", "a\tb\tUnknown\t          1002"},  // only 10 characters are read
+      {"a\t\t\t1002", "a\t\tEnglish Name\t1002"},
+      {"\t\t1002", "\tEnglish Name\t1002"},  // field 1 by comma is the whole line
+      {"//a,1,1\tb\tName\t1002,5", "//a,1,1\tb\tName\t1002,5"},
+      {",a\tb\tName\t1002,5", ",a\tb\tName\t1002,5"},
+  });
+}
+
+TEST(TranslateSpawn, LeavesLinesWithFewerThanTwoTabsAlone) {
+  // Nothing is carried over from an earlier line's TABs.
+  const RunResult r =
+      RunOn(TranslateSpawn, {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
+  EXPECT_EQ(r.lines, (Lines{"a,1,1\tb\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
+  EXPECT_TRUE(r.shown.empty());
+}
+
+TEST(TranslateSpawn, StopsAtTheFirstBadId) {
+  for (const std::string bad : {"a\tb\tc\t2000,1", "a\tb\tc\t-4,1"}) {
+    const RunResult r = RunOn(TranslateSpawn, {"a\tb\tc\t1002", bad, "a\tb\tc\t1002"});
+    EXPECT_EQ(r.lines, (Lines{"a\tb\tEnglish Name\t1002", bad, "a\tb\tc\t1002"}));
+    EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
+  }
+  EXPECT_EQ(RunOn(TranslateSpawn, {"a\tb\tc\t1999"}).lines, Lines{"a\tb\tUnknown\t1999"});
+}
+
+TEST(TranslateItemBox, WritesTheNameIntoField2) {
+  ExpectEachLine(TranslateItemBox, {
+      {"501,ALIAS,100", "501,English Name,100"},
+      {"0,x,501", "0,English Name,501"},
+      {"abc,x,501", "abc,English Name,501"},
+      {"12345,x,1", "12345,Unknown Item,1"},
+      {"foo,bar", "foo,Unknown Item"},
+      {"501,x", "501,English Name"},
+      {"501,x,7,", "501,English Name,7,"},
+      {"501,x,", "501,English Name,"},
+      {"//501,x,1", "//501,x,1"},
+      {",501,x", ",501,x"},
+      {"", ""},
+      {"501", "501"},  // no comma: no name column to write into
+  });
+}
+
+TEST(TranslateItemBox, ReportsEachBadIdAndGoesOn) {
+  const RunResult r = RunOn(TranslateItemBox, {"501,a", "20000,b", "501,c", "0,x,-1", "19999,z"});
+  EXPECT_EQ(r.lines, (Lines{"501,English Name", "20000,b", "501,English Name", "0,x,-1", "19999,Unknown Item"}));
+  EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Item_DB"));
+}
+
+TEST(TranslateMobBranch, UsesTheMonsterTable) {
+  ExpectEachLine(TranslateMobBranch, {
+      {"1002,x,5", "1002,English Name,5"},
+      {"1003,x,5", "1003,Unknown Mob,5"},
+      {"0,x,1002", "0,English Name,1002"},
+  });
+  const RunResult r = RunOn(TranslateMobBranch, {"2000,x", "1002,y"});
+  EXPECT_EQ(r.lines, (Lines{"2000,x", "1002,English Name"}));
+  EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - Mob_Branch"});
+}
+
+// Properties every translator keeps, over generated lines of all shapes.
+TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
+  Lines lines;
+  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t"};
+  uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    const int parts = static_cast<int>(seed % 7);
+    for (int p = 0; p < parts; ++p) {
+      seed = seed * 1103515245u + 12345u;
+      line += pieces[(seed >> 16) % std::size(pieces)];
+    }
+    seed = seed * 1103515245u + 12345u;
+    lines.push_back(line);
+  }
+  for (const Command& command : {Command(TranslateMobDb), Command(TranslateItemDb), Command(TranslateSpawn),
+                                 Command(TranslateItemBox), Command(TranslateMobBranch)}) {
+    const RunResult once = RunOn(command, lines);
+    ASSERT_EQ(once.lines.size(), lines.size());
+    if (!once.shown.empty()) continue;  // a stop leaves later lines for the second run
+    EXPECT_EQ(RunOn(command, once.lines).lines, once.lines);
+  }
+}
+
+TEST(Translators, DoNothingOnAnEmptyText) {
+  for (const Command& command : {Command(TranslateMobDb), Command(TranslateItemDb), Command(TranslateSpawn),
+                                 Command(TranslateItemBox), Command(TranslateMobBranch)}) {
+    const RunResult r = RunOn(command, {});
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_TRUE(r.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace vt

@@ -25,11 +25,15 @@ class LineList {
 // A log entry either concerns a line of the working text or none.
 inline constexpr int kNoLine = -1;
 
+// What an entry tells: something found (a script, a comment written), or a
+// problem in the text.
+enum class EntryKind { Note, Problem };
+
 class Log {
  public:
   virtual ~Log() = default;
   virtual void Clear() = 0;
-  virtual void Add(std::string text, int line) = 0;
+  virtual void Add(std::string text, int line, EntryKind kind) = 0;
 };
 
 // A modal message with an OK button; returns once it is dismissed.
