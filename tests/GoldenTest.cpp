@@ -1,1 +1,61 @@
+// Golden cases: tests/data/<command>/<case>/input.txt run through the batch
+// front end with the sample dictionaries; the text it writes must equal
+// expected.txt byte for byte, its messages expected_stderr.txt and its status
+// expected_status (0 when absent).
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "cli/Cli.h"
+#include "text/AnsiCodePage.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadIfPresent(const fs::path& path) { return fs::exists(path) ? test::ReadBytes(path.string()) : ""; }
+
+std::vector<fs::path> Cases() {
+  std::vector<fs::path> cases;
+  for (const auto& command : fs::directory_iterator(VT_TEST_DATA)) {
+    if (!command.is_directory()) continue;
+    for (const auto& c : fs::directory_iterator(command.path())) {
+      if (fs::exists(c.path() / "input.txt")) cases.push_back(c.path());
+    }
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+class GoldenTest : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(GoldenTest, WritesTheExpectedText) {
+  SetAnsiCodePage(1252);
+  const fs::path dir = GetParam();
+  const std::string command = dir.parent_path().filename().string();
+  std::ostringstream out, err;
+  const int status = RunCli({"--dic", VT_SAMPLE_DIC, command, (dir / "input.txt").string()}, "", "", out, err);
+  // Messages name the file as given: make that the case's own name.
+  const auto relative = [given = (dir / "input.txt").string()](std::string text) {
+    for (size_t at; (at = text.find(given)) != std::string::npos;) text.replace(at, given.size(), "input.txt");
+    return text;
+  };
+  EXPECT_EQ(relative(out.str()), ReadIfPresent(dir / "expected.txt"));
+  EXPECT_EQ(relative(err.str()), ReadIfPresent(dir / "expected_stderr.txt"));
+  const std::string expectedStatus = ReadIfPresent(dir / "expected_status");
+  EXPECT_EQ(status, expectedStatus.empty() ? 0 : std::stoi(expectedStatus));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  std::string name = info.param.parent_path().filename().string() + "_" + info.param.filename().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
+
+}  // namespace
+}  // namespace vt
