@@ -176,9 +176,12 @@ void TForm1::CreateActions() {
   File->addAction(AReloadEngDB);
   File->addAction(AExit);
 
-  SpeedButton1->setDefaultAction(ATranslate);
-  SpeedButton2->setDefaultAction(ACheckScriptForErrors);
-  SpeedButton3->setDefaultAction(AAddComments);
+  const std::pair<QToolButton*, QAction*> buttons[] = {
+      {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
+  for (const auto& [button, action] : buttons) {
+    action->setIconText(action->text());  // keeps the "&" that marks the underlined letter
+    button->setDefaultAction(action);
+  }
   connect(Image1, &LogoImage::clicked, AAddComments, &QAction::trigger);
 }
 
