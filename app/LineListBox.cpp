@@ -1,29 +1,30 @@
 #include "app/LineListBox.h"
 
 #include <QSize>
+#include <stdexcept>
 
 #include "app/DisplayText.h"
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+  return parent.isValid() ? 0 : lines_.Count();
 }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return DisplayText(lines_[static_cast<size_t>(index.row())]);
+  if (role == Qt::DisplayRole) return DisplayText(lines_[index.row()]);
   if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
   return {};
 }
 
-void LineListModel::Assign(std::vector<std::string> lines) {
+void LineListModel::Assign(vt::TextLines lines) {
   beginResetModel();
   lines_ = std::move(lines);
   firstChanged_ = lastChanged_ = -1;
   endResetModel();
 }
 
-void LineListModel::Replace(int row, std::string text) {
-  lines_.at(static_cast<size_t>(row)) = std::move(text);
+void LineListModel::Replace(int row, std::string_view text) {
+  lines_.Replace(row, text);
   if (firstChanged_ < 0 || row < firstChanged_) firstChanged_ = row;
   if (row > lastChanged_) lastChanged_ = row;
 }
@@ -47,12 +48,16 @@ LineListBox::LineListBox(QWidget* parent) : QListView(parent) {
   ConfigureListBox(this);
 }
 
-int LineListBox::Count() const { return static_cast<int>(model_.Lines().size()); }
+int LineListBox::Count() const { return model_.Lines().Count(); }
 
-const std::string& LineListBox::Line(int i) const { return model_.Lines().at(static_cast<size_t>(i)); }
+std::string_view LineListBox::Line(int i) const {
+  if (i < 0 || i >= Count()) throw std::out_of_range("line index");
+  return model_.Lines()[i];
+}
 
-void LineListBox::Replace(int i, std::string text) {
-  model_.Replace(i, std::move(text));
+void LineListBox::Replace(int i, std::string_view text) {
+  if (i < 0 || i >= Count()) throw std::out_of_range("line index");
+  model_.Replace(i, text);
 }
 
 void LineListBox::Select(int i) {
@@ -62,7 +67,7 @@ void LineListBox::Select(int i) {
   scrollTo(index);
 }
 
-void LineListBox::Assign(std::vector<std::string> lines) { model_.Assign(std::move(lines)); }
+void LineListBox::Assign(vt::TextLines lines) { model_.Assign(std::move(lines)); }
 
 int LineListBox::SelectedIndex() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();

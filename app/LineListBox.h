@@ -17,15 +17,15 @@ class LineListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  void Assign(std::vector<std::string> lines);
+  const vt::TextLines& Lines() const { return lines_; }
+  void Assign(vt::TextLines lines);
   // Replaced rows are announced in one batch by FlushChanges: a command that
   // rewrites a million lines should not send a million signals.
-  void Replace(int row, std::string text);
+  void Replace(int row, std::string_view text);
   void FlushChanges();
 
  private:
-  std::vector<std::string> lines_;
+  vt::TextLines lines_;
   int firstChanged_ = -1;
   int lastChanged_ = -1;
 };
@@ -37,10 +37,10 @@ class LineListBox : public QListView, public vt::LineList {
   explicit LineListBox(QWidget* parent = nullptr);
 
   int Count() const override;
-  const std::string& Line(int i) const override;
-  void Replace(int i, std::string text) override;
+  std::string_view Line(int i) const override;
+  void Replace(int i, std::string_view text) override;
   void Select(int i) override;
-  void Assign(std::vector<std::string> lines) override;
+  void Assign(vt::TextLines lines) override;
 
   // Shows the lines replaced since the last call.
   void FlushChanges() { model_.FlushChanges(); }

@@ -126,7 +126,7 @@ class PrintingLog : public Log {
 
 class PrintingPrompt : public Prompt {
  public:
-  PrintingPrompt(std::ostream& err, const std::string& file, const VectorLineList& text)
+  PrintingPrompt(std::ostream& err, const std::string& file, const LineBuffer& text)
       : err_(err), file_(file), text_(text) {}
   void Show(const std::string& message) override {
     err_ << Located(file_, text_.LastRead()) << message << '\n';
@@ -137,7 +137,7 @@ class PrintingPrompt : public Prompt {
  private:
   std::ostream& err_;
   const std::string& file_;
-  const VectorLineList& text_;
+  const LineBuffer& text_;
   int shown_ = 0;
 };
 
@@ -146,7 +146,7 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   if (o.command->dictionary == Dictionary::None) return true;
   const bool mobs = o.command->dictionary == Dictionary::Mobs;
   const std::string path = mobs ? MobDictionaryPath(o.dic) : ItemDictionaryPath(o.dic);
-  VectorLineList view;
+  LineBuffer view;
   PrintingPrompt prompt(err, path, view);
   try {
     return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
@@ -162,7 +162,7 @@ void WriteLines(std::ostream& out, const LineList& lines) {
 
 int RunOnFile(const Options& o, const NameTables& tables, const std::string& file, std::ostream& out,
               std::ostream& err) {
-  VectorLineList text;
+  LineBuffer text;
   std::ostream& logStream = o.command->rewrites ? err : out;
   PrintingLog log(logStream, file);
   PrintingPrompt prompt(err, file, text);
@@ -202,6 +202,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     status = std::max(status, RunOnFile(*options, tables, file, out, err));
   }
   out.flush();
+  err.flush();
   return status;
 }
 

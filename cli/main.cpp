@@ -22,6 +22,7 @@ std::string DefaultDictionaryFolder() {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  std::cerr.unsetf(std::ios::unitbuf);  // one write per buffer, not per message
   const std::vector<std::string> args(argv + 1, argv + argc);
   return vt::RunCli(args, DefaultDictionaryFolder(), VT_VERSION, std::cout, std::cerr);
 }

@@ -16,7 +16,7 @@ bool LoadDictionary(LineList& view, std::vector<std::string>& names, std::vector
   for (auto& alias : aliases) alias.clear();
   const int count = static_cast<int>(names.size());
   for (int i = 0; i < view.Count(); ++i) {
-    const std::string& line = view.Line(i);
+    const std::string_view line = view.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
     if (idText.empty()) continue;
     const int32_t id = atol(idText);

@@ -23,7 +23,7 @@ void CheckScript(const LineList& text, Log& log) {
   int parens = 0;
   std::string searchCopy;
   for (int i = 0; i < text.Count(); ++i) {
-    const std::string& line = text.Line(i);
+    const std::string_view line = text.Line(i);
     if (line.empty()) continue;
     AnsiLowerCaseInto(searchCopy, line);
     const std::string lineNumber = IntToStr(i + 1);
@@ -42,15 +42,15 @@ void CheckScript(const LineList& text, Log& log) {
     }
 
     // A header's own "{" counts for the block it opens.
-    if (searchCopy.find('{') != std::string::npos) ++braces;
-    if (searchCopy.find('}') != std::string::npos) --braces;
+    if (searchCopy.find('{') != std::string_view::npos) ++braces;
+    if (searchCopy.find('}') != std::string_view::npos) --braces;
     int tabs = 0;
     for (char c : searchCopy) {
       if (c == '(') ++parens;
       else if (c == ')') --parens;
       else if (c == '\t') ++tabs;
     }
-    if (tabs != 3 && searchCopy.find("script") != std::string::npos) {
+    if (tabs != 3 && searchCopy.find("script") != std::string_view::npos) {
       log.Add("* Missing TAB #" + lineNumber, i, EntryKind::Problem);
     }
   }

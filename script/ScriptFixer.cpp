@@ -101,7 +101,7 @@ void FixScript(LineList& text, const ItemNaming& itemName) {
   std::string searchCopy;
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
-    const std::string& line = text.Line(i);
+    const std::string_view line = text.Line(i);
     if (line.empty()) continue;
     AnsiLowerCaseInto(searchCopy, line);
     if (FixLine(line, searchCopy, itemName, built)) ReplaceIfChanged(text, i, built);

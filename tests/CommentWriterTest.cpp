@@ -24,7 +24,7 @@ class CommentWriterTest : public ::testing::Test {
   }
 
   Lines Comment(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
-    VectorLineList text(std::move(lines));
+    LineBuffer text(std::move(lines));
     AddComments(text, ItemNaming{tables, style}, log);
     return text.Lines();
   }
@@ -102,7 +102,7 @@ TEST_F(CommentWriterTest, AWindowThatDoesNotParseStopsTheCommandThere) {
       {"getitem 501;", ""}, {"getitem 501 ,1;", "501 "}, {"jobchange 7,1;", "7,1"}, {"countitem(501 )", "501 "},
   };
   for (const auto& [line, window] : cases) {
-    VectorLineList text({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"});
+    LineBuffer text({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"});
     try {
       AddComments(text, ItemNaming{tables, ItemNameStyle::Alias}, log);
       ADD_FAILURE() << line;

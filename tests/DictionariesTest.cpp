@@ -21,8 +21,8 @@ class DictionaryTest : public ::testing::Test {
   }
 
   TempDir dir;
-  VectorLineList mobView;
-  VectorLineList itemView;
+  LineBuffer mobView;
+  LineBuffer itemView;
   NameTables tables;
   RecordingPrompt prompt;
 };

@@ -15,7 +15,7 @@ const std::string kOddLast(kOddLastBlockPrefix);
 
 Entries Check(std::vector<std::string> lines) {
   SetAnsiCodePage(1252);
-  VectorLineList text(std::move(lines));
+  LineBuffer text(std::move(lines));
   RecordingLog log;
   const auto before = text.Lines();
   CheckScript(text, log);
@@ -89,7 +89,7 @@ namespace vt {
 namespace {
 
 TEST(CheckScript, OnlyAFoundScriptIsNoProblem) {
-  VectorLineList text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2"});
+  LineBuffer text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2"});
   test::RecordingLog log;
   CheckScript(text, log);
   ASSERT_EQ(log.entries.size(), 5u);

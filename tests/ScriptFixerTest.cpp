@@ -21,7 +21,7 @@ class ScriptFixerTest : public ::testing::Test {
   }
 
   Lines Fix(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
-    VectorLineList text(std::move(lines));
+    LineBuffer text(std::move(lines));
     FixScript(text, ItemNaming{tables, style});
     return text.Lines();
   }
@@ -116,7 +116,7 @@ TEST_F(ScriptFixerTest, AWindowThatDoesNotParseStopsTheCommandThere) {
       {"getitem 12345678901,1;", ""},  // no delimiter within 10 characters
   };
   for (const auto& c : cases) {
-    VectorLineList text({"getitem 501,1;", c.line, "getitem 502,1;"});
+    LineBuffer text({"getitem 501,1;", c.line, "getitem 502,1;"});
     try {
       FixScript(text, ItemNaming{tables, ItemNameStyle::Alias});
       ADD_FAILURE() << c.line;

@@ -12,7 +12,7 @@ using test::TempDir;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
 
-TEST(SplitLines, EndsALineAtCrLfLfOrCr) {
+TEST(TextLines, SplitEndsALineAtCrLfLfOrCr) {
   const std::vector<std::pair<std::string, Lines>> cases = {
       {"", {}},
       {"a", {"a"}},
@@ -26,7 +26,7 @@ TEST(SplitLines, EndsALineAtCrLfLfOrCr) {
       {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
       {"\xFF\xFE\x80\n", {"\xFF\xFE\x80"}},
   };
-  for (const auto& [bytes, lines] : cases) EXPECT_EQ(SplitLines(bytes), lines) << bytes;
+  for (const auto& [bytes, lines] : cases) EXPECT_EQ(TextLines::Split(bytes).ToStrings(), lines) << bytes;
 }
 
 TEST(TextFile, ReadsLinesAcrossChunkBoundaries) {
@@ -36,7 +36,7 @@ TEST(TextFile, ReadsLinesAcrossChunkBoundaries) {
   bytes += "\r\nsecond\r";
   bytes += std::string(1 << 20, 'b');
   WriteBytes(dir.File("big.txt"), bytes);
-  const Lines lines = ReadTextFile(dir.File("big.txt"));
+  const Lines lines = ReadTextFile(dir.File("big.txt")).ToStrings();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].size(), (1u << 20) - 1);
   EXPECT_EQ(lines[1], "second");
@@ -55,7 +55,7 @@ TEST(TextFile, SavingWritesCrLfAfterEveryLineBytesUnchanged) {
   };
   for (const auto& [input, saved] : cases) {
     WriteBytes(dir.File("in.txt"), input);
-    WriteTextFile(path, VectorLineList(ReadTextFile(dir.File("in.txt"))));
+    WriteTextFile(path, LineBuffer(ReadTextFile(dir.File("in.txt"))));
     EXPECT_EQ(ReadBytes(path), saved);
   }
 }
@@ -78,7 +78,7 @@ TEST(TextFile, AFailedSaveLeavesTheTargetAndNoTemporaryFile) {
   WriteBytes(dir.File("folder/keep.txt"), "x");
   for (const std::string& path : {dir.File("no/such/folder/out.txt"), dir.File("folder")}) {
     try {
-      WriteTextFile(path, VectorLineList({"a"}));
+      WriteTextFile(path, LineBuffer({"a"}));
       ADD_FAILURE() << path;
     } catch (const FileCreateError& error) {
       EXPECT_EQ(std::string(error.what()), "Cannot create file " + path);
@@ -96,7 +96,7 @@ TEST(TextFile, SavingReplacesTheTargetKeepingItsModeAndLinks) {
   WriteBytes(target, "old content that is longer\r\n");
   std::filesystem::permissions(target, std::filesystem::perms(0640));
   std::filesystem::create_symlink(target, dir.File("link.txt"));
-  WriteTextFile(dir.File("link.txt"), VectorLineList({"new"}));
+  WriteTextFile(dir.File("link.txt"), LineBuffer({"new"}));
   EXPECT_EQ(ReadBytes(target), "new\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));

@@ -29,7 +29,7 @@ struct LineCase {
 void ExpectEachLine(const Command& command, const std::vector<LineCase>& cases) {
   const NameTables tables = ExampleTables();
   for (const auto& c : cases) {
-    VectorLineList text({c.read});
+    LineBuffer text({c.read});
     RecordingPrompt prompt;
     command(text, tables, prompt);
     EXPECT_EQ(text.Line(0), c.written) << "read: " << c.read;
@@ -44,7 +44,7 @@ struct RunResult {
 
 RunResult RunOn(const Command& command, Lines lines) {
   const NameTables tables = ExampleTables();
-  VectorLineList text(std::move(lines));
+  LineBuffer text(std::move(lines));
   RecordingPrompt prompt;
   command(text, tables, prompt);
   return {text.Lines(), prompt.shown};

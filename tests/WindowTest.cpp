@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <deque>
 
 #include "TestSupport.h"
 #include "app/DisplayText.h"
+#include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 #include "text/AnsiCodePage.h"
 
@@ -19,30 +19,6 @@ namespace {
 using vt::test::ReadBytes;
 using vt::test::TempDir;
 using vt::test::WriteBytes;
-
-// Answers file dialogs from a script and records every box shown.
-class FakeDialogs : public Dialogs {
- public:
-  std::optional<QString> ChooseFile(QWidget*, const QString& title, const QString& startName) override {
-    titles.push_back(title);
-    startNames.push_back(startName);
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  void Message(const QString& title, const QString& text) override {
-    captions.push_back(title);
-    messages.push_back(text);
-  }
-  void Error(const QString& title, const QString& text) override {
-    captions.push_back(title);
-    errors.push_back(text);
-  }
-
-  std::deque<std::optional<QString>> answers;  // nothing: the user cancels
-  QStringList titles, startNames, messages, errors, captions;
-};
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -72,14 +48,14 @@ class WindowTest : public ::testing::Test {
 
   static std::vector<std::string> Lines(const TForm1& form) {
     std::vector<std::string> lines;
-    for (int i = 0; i < form.ListBoxT->Count(); ++i) lines.push_back(form.ListBoxT->Line(i));
+    for (int i = 0; i < form.ListBoxT->Count(); ++i) lines.emplace_back(form.ListBoxT->Line(i));
     return lines;
   }
 
   static QString Shown(const LineListBox* box, int row) { return box->model()->index(row, 0).data().toString(); }
 
   TempDir dir;
-  FakeDialogs dialogs;
+  ScriptedDialogs dialogs;
 };
 
 TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {

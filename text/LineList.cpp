@@ -1,19 +1,25 @@
 #include "text/LineList.h"
 
+#include <stdexcept>
+
 namespace vt {
 
-const std::string& VectorLineList::Line(int i) const {
+std::string_view LineBuffer::Line(int i) const {
+  if (i < 0 || i >= Count()) throw std::out_of_range("line index");
   lastRead_ = i;
-  return lines_.at(static_cast<size_t>(i));
+  return lines_[i];
 }
 
-void VectorLineList::Replace(int i, std::string text) { lines_.at(static_cast<size_t>(i)) = std::move(text); }
+void LineBuffer::Replace(int i, std::string_view text) {
+  if (i < 0 || i >= Count()) throw std::out_of_range("line index");
+  lines_.Replace(i, text);
+}
 
-void VectorLineList::Select(int i) {
+void LineBuffer::Select(int i) {
   if (i >= 0 && i < Count()) selected_ = i;
 }
 
-void VectorLineList::Assign(std::vector<std::string> lines) {
+void LineBuffer::Assign(TextLines lines) {
   lines_ = std::move(lines);
   selected_ = -1;
   lastRead_ = -1;

@@ -3,7 +3,10 @@
 // text (and the dictionary views, which are line lists too), the log and the
 // message box.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "text/TextLines.h"
 
 namespace vt {
 
@@ -14,12 +17,13 @@ class LineList {
  public:
   virtual ~LineList() = default;
   virtual int Count() const = 0;
-  virtual const std::string& Line(int i) const = 0;
+  // Valid until the next Replace or Assign.
+  virtual std::string_view Line(int i) const = 0;
   // The line keeps its index and the list keeps its selection.
-  virtual void Replace(int i, std::string text) = 0;
+  virtual void Replace(int i, std::string_view text) = 0;
   // Highlights line i and brings it into view.
   virtual void Select(int i) = 0;
-  virtual void Assign(std::vector<std::string> lines) = 0;
+  virtual void Assign(TextLines lines) = 0;
 };
 
 // A log entry either concerns a line of the working text or none.
@@ -43,25 +47,26 @@ class Prompt {
   virtual void Show(const std::string& text) = 0;
 };
 
-// Line list over a vector: for the batch front end, tests and benchmarks.
-class VectorLineList : public LineList {
+// A line list in memory: for the batch front end, tests and benchmarks.
+class LineBuffer : public LineList {
  public:
-  VectorLineList() = default;
-  explicit VectorLineList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  LineBuffer() = default;
+  explicit LineBuffer(TextLines lines) : lines_(std::move(lines)) {}
+  explicit LineBuffer(const std::vector<std::string>& lines) : lines_(TextLines::FromStrings(lines)) {}
 
-  int Count() const override { return static_cast<int>(lines_.size()); }
-  const std::string& Line(int i) const override;
-  void Replace(int i, std::string text) override;
+  int Count() const override { return lines_.Count(); }
+  std::string_view Line(int i) const override;
+  void Replace(int i, std::string_view text) override;
   void Select(int i) override;
-  void Assign(std::vector<std::string> lines) override;
+  void Assign(TextLines lines) override;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  std::vector<std::string> Lines() const { return lines_.ToStrings(); }
   int Selected() const { return selected_; }
   // The index of the last line read: where a command that failed stopped.
   int LastRead() const { return lastRead_; }
 
  private:
-  std::vector<std::string> lines_;
+  TextLines lines_;
   int selected_ = -1;
   mutable int lastRead_ = -1;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// How the commands write a rewritten line: built in one buffer, handed to the
-// list only when it differs, so unchanged lines cost no allocation.
+// How the commands write a rewritten line: built in one reused buffer and
+// handed to the list only when it differs.
 #include <string>
 #include <string_view>
 
@@ -9,7 +9,7 @@
 namespace vt {
 
 inline void ReplaceIfChanged(LineList& text, int i, std::string& built) {
-  if (built != text.Line(i)) text.Replace(i, std::move(built));
+  if (built != text.Line(i)) text.Replace(i, built);
   built.clear();
 }
 

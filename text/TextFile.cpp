@@ -11,60 +11,13 @@
 #include <utility>
 
 #include "text/Errors.h"
+#include "text/HugePages.h"
 
 namespace vt {
 
 namespace {
 
 constexpr size_t kChunk = 1 << 20;
-
-// Feeds bytes in pieces and keeps a line that spans two pieces, and a CR
-// whose LF may come in the next piece.
-class LineSplitter {
- public:
-  explicit LineSplitter(std::vector<std::string>& out) : out_(out) {}
-
-  void Feed(std::string_view bytes) {
-    size_t i = 0;
-    if (afterCr_ && !bytes.empty()) {
-      if (bytes[0] == '\n') i = 1;
-      afterCr_ = false;
-    }
-    while (i < bytes.size()) {
-      size_t end = i;
-      while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-      if (end == bytes.size()) {
-        pending_.append(bytes.data() + i, end - i);
-        return;
-      }
-      if (pending_.empty()) {
-        out_.emplace_back(bytes.data() + i, end - i);
-      } else {
-        pending_.append(bytes.data() + i, end - i);
-        out_.push_back(std::move(pending_));
-        pending_.clear();
-      }
-      if (bytes[end] == '\r') {
-        if (end + 1 < bytes.size()) {
-          if (bytes[end + 1] == '\n') ++end;
-        } else {
-          afterCr_ = true;
-        }
-      }
-      i = end + 1;
-    }
-  }
-
-  void Finish() {
-    if (!pending_.empty()) out_.push_back(std::move(pending_));
-    pending_.clear();
-  }
-
- private:
-  std::vector<std::string>& out_;
-  std::string pending_;
-  bool afterCr_ = false;
-};
 
 class FileDescriptor {
  public:
@@ -116,37 +69,43 @@ mode_t NewFileMode(const std::string& target) {
 
 }  // namespace
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  LineSplitter splitter(lines);
-  splitter.Feed(bytes);
-  splitter.Finish();
-  return lines;
-}
-
-std::vector<std::string> ReadTextFile(const std::string& path) {
+TextLines ReadTextFile(const std::string& path) {
   const auto fail = [&path]() { return FileOpenError("Cannot open file " + path); };
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st;
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw fail();
 
-  std::vector<std::string> lines;
-  // A rough guess of the line count spares most regrowth of a large text.
-  if (S_ISREG(st.st_mode)) lines.reserve(static_cast<size_t>(st.st_size) / 64);
-  LineSplitter splitter(lines);
-  std::string chunk(kChunk, '\0');
+  // One buffer of the file's size; it grows only when the file does.
+  size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : kChunk;
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  AdviseHugePages(buffer.get(), capacity);
+  size_t size = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+    if (size == capacity) {
+      char probe;
+      const ssize_t n = ::read(fd.get(), &probe, 1);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw fail();
+      }
+      std::unique_ptr<char[]> bigger(new char[capacity * 2]);
+      AdviseHugePages(bigger.get(), capacity * 2);
+      std::memcpy(bigger.get(), buffer.get(), size);
+      buffer = std::move(bigger);
+      capacity *= 2;
+      buffer[size++] = probe;
+      continue;
+    }
+    const ssize_t n = ::read(fd.get(), buffer.get() + size, capacity - size);
+    if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       throw fail();
     }
-    if (n == 0) break;
-    splitter.Feed(std::string_view(chunk.data(), static_cast<size_t>(n)));
+    size += static_cast<size_t>(n);
   }
-  splitter.Finish();
-  lines.shrink_to_fit();
-  return lines;
+  return TextLines::Split(std::move(buffer), size);
 }
 
 void WriteTextFile(const std::string& path, const LineList& lines) {

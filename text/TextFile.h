@@ -8,13 +8,9 @@
 
 namespace vt {
 
-// Splits on CR LF, lone LF and lone CR. A last line without a break is a
-// line; a break at the very end adds no empty line; no bytes give no lines.
-std::vector<std::string> SplitLines(std::string_view bytes);
-
-// The lines of the file at path. Throws FileOpenError "Cannot open file %s"
-// when it is not a readable regular file.
-std::vector<std::string> ReadTextFile(const std::string& path);
+// The lines of the file at path, split as TextLines::Split does. Throws
+// FileOpenError "Cannot open file %s" when it cannot be read.
+TextLines ReadTextFile(const std::string& path);
 
 // Writes every line followed by CR LF. The text goes to a temporary file
 // beside the target, which is renamed over the target only once it is

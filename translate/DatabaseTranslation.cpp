@@ -22,7 +22,7 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
   std::string built;
   std::string aliasName;
   for (int i = 0; i < text.Count(); ++i) {
-    const std::string& line = text.Line(i);
+    const std::string_view line = text.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
     if (idText.empty() || LeftStr(line, 2) == "//") continue;
     const size_t secondComma = static_cast<size_t>(DelimiterPos(line, ',', 2));

@@ -9,7 +9,7 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
   const int32_t idCount = static_cast<int32_t>(rules.names.size());
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
-    const std::string& line = text.Line(i);
+    const std::string_view line = text.Line(i);
     const std::string_view first = ExtractField(line, ',', 1);
     if (first.empty() || LeftStr(line, 2) == "//") continue;
     const size_t firstComma = static_cast<size_t>(DelimiterPos(line, ',', 1));

@@ -7,13 +7,13 @@ namespace vt {
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
-    const std::string& line = text.Line(i);
+    const std::string_view line = text.Line(i);
     if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
     // The TABs of this line alone: nothing is carried over from earlier lines.
     const size_t lastTab = line.rfind('\t');
-    if (lastTab == std::string::npos || lastTab == 0) continue;
+    if (lastTab == std::string_view::npos || lastTab == 0) continue;
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
-    if (earlierTab == std::string::npos) continue;  // no name field before the ID field
+    if (earlierTab == std::string_view::npos) continue;  // no name field before the ID field
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
     const int32_t id = atol(ExtractField(idWindow, ',', 1));

@@ -1,0 +1,94 @@
+// Lines per second of each core command over an in-memory text.
+#include <benchmark/benchmark.h>
+
+#include "dict/Dictionaries.h"
+#include "script/ScriptTools.h"
+#include "text/AnsiCodePage.h"
+#include "translate/Translators.h"
+
+namespace {
+
+constexpr int kLines = 100000;
+
+class SilentPrompt : public vt::Prompt {
+ public:
+  void Show(const std::string&) override {}
+};
+
+class SilentLog : public vt::Log {
+ public:
+  void Clear() override {}
+  void Add(std::string, int, vt::EntryKind) override {}
+};
+
+const vt::NameTables& Tables() {
+  static const vt::NameTables tables = [] {
+    vt::NameTables t;
+    for (int id = 0; id < vt::kMobCount; id += 1) t.MobNames[id] = "Monster " + std::to_string(id);
+    for (int id = 0; id < vt::kItemCount; id += 2) {
+      t.ItemNames[id] = "Item " + std::to_string(id);
+      t.ItemAliases[id] = "Item_" + std::to_string(id);
+    }
+    return t;
+  }();
+  return tables;
+}
+
+std::vector<std::string> Text(const std::vector<std::string>& patterns) {
+  std::vector<std::string> lines;
+  lines.reserve(kLines);
+  for (int i = 0; i < kLines; ++i) lines.push_back(patterns[static_cast<size_t>(i) % patterns.size()]);
+  return lines;
+}
+
+template <typename Command>
+void Run(benchmark::State& state, const std::vector<std::string>& patterns, Command command) {
+  vt::SetAnsiCodePage(1252);
+  const std::vector<std::string> original = Text(patterns);
+  for (auto _ : state) {
+    state.PauseTiming();
+    vt::LineBuffer text(original);
+    state.ResumeTiming();
+    command(text);
+    benchmark::DoNotOptimize(text.Lines().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+const std::vector<std::string> kMobDb = {"1002,PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,6,1,10,12",
+                                         "1999,SOME_ALIAS,x,99,9999,0,0", "// comment", ""};
+const std::vector<std::string> kItems = {"501,Red_Potion,x,0,50,,70", "12345,Box,y,2,1000,,200,,,,,0xFFFFFFFF,7,2"};
+const std::vector<std::string> kSpawn = {"prt_fild08,0,0,0,0\tmonster\tPoring\t1002,70,0,0,0"};
+const std::vector<std::string> kList = {"1002,x,500", "0,x,1113", "501,x,5"};
+const std::vector<std::string> kScript = {"prontera,150,150,4\tscript\tHealer\t100,{", "\tgetitem 501,5;",
+                                          "\tif (countitem(502) > 1) goto L_x;", "\tjobchange 7;",
+                                          "\tmes \"Hello, traveller!\";", "}", "\tclose;"};
+
+SilentPrompt prompt;
+SilentLog log;
+
+void BM_MobDb(benchmark::State& s) { Run(s, kMobDb, [](auto& t) { vt::TranslateMobDb(t, Tables(), prompt); }); }
+void BM_ItemDb(benchmark::State& s) { Run(s, kItems, [](auto& t) { vt::TranslateItemDb(t, Tables(), prompt); }); }
+void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateSpawn(t, Tables(), prompt); }); }
+void BM_MobList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateMobBranch(t, Tables(), prompt); }); }
+void BM_ItemList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateItemBox(t, Tables(), prompt); }); }
+void BM_FixScript(benchmark::State& s) {
+  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}); });
+}
+void BM_CheckScript(benchmark::State& s) { Run(s, kScript, [](auto& t) { vt::CheckScript(t, log); }); }
+void BM_AddComments(benchmark::State& s) {
+  Run(s, kScript, [](auto& t) { vt::AddComments(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
+}
+
+BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemDb)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MobList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddComments)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// The window's own figures for one big file: load and show, the command of a
+// GO file type, save, and the memory the working text takes.
+//   vt-bench-window DICFOLDER FILE FILETYPE OUTFILE     (offscreen platform)
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <fstream>
+#include <iostream>
+
+#include "app/ScriptedDialogs.h"
+#include "app/Unit1.h"
+
+namespace {
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 5) {
+    std::cerr << "usage: vt-bench-window DICFOLDER FILE FILETYPE OUTFILE\n";
+    return 2;
+  }
+  ScriptedDialogs dialogs;
+  TForm1 form(dialogs, argv[1], QStringLiteral("Vardanetool"));
+  form.show();
+  QApplication::processEvents();
+  const double before = ResidentMegabytes();
+
+  QElapsedTimer timer;
+  timer.start();
+  dialogs.answers.push_back(QString::fromLocal8Bit(argv[2]));
+  form.ALoadFile->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 loadMs = timer.restart();
+  const double textMegabytes = ResidentMegabytes() - before;
+
+  form.RGFileType->SetItemIndex(std::atoi(argv[3]));
+  form.ATranslate->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 commandMs = timer.restart();
+
+  dialogs.answers.push_back(QString::fromLocal8Bit(argv[4]));
+  form.ASaveFile->trigger();
+  const qint64 saveMs = timer.restart();
+
+  std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\nsave_ms " << saveMs
+            << "\nworking_text_mb " << textMegabytes << "\nmessages " << dialogs.messages.size() << "\nerrors "
+            << dialogs.errors.size() << '\n';
+  return dialogs.errors.isEmpty() ? 0 : 1;
+}

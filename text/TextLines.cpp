@@ -1,0 +1,109 @@
+#include "text/TextLines.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "text/HugePages.h"
+
+namespace vt {
+
+namespace {
+
+constexpr size_t kChunkSize = 4u << 20;
+// Garbage is reclaimed once it is this large and larger than the live text.
+constexpr size_t kCompactThreshold = 64u << 20;
+
+}  // namespace
+
+TextLines TextLines::Split(std::string_view bytes) {
+  std::unique_ptr<char[]> copy(new char[bytes.size()]);
+  if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+  return Split(std::move(copy), bytes.size());
+}
+
+TextLines TextLines::Split(std::unique_ptr<char[]> bytes, size_t size) {
+  TextLines t;
+  t.original_ = std::move(bytes);
+  t.heldBytes_ = size;
+  const char* p = t.original_.get();
+  const char* const end = p + size;
+  // At most one line per line break, and one more without.
+  size_t breaks = 0;
+  for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
+  t.spans_.reserve(breaks + 1);
+  AdviseHugePages(t.spans_.data(), t.spans_.capacity() * sizeof(Span));
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char* lineEnd = lf ? lf : end;
+    // A CR ends a line too, alone or before the LF.
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
+    if (cr) lineEnd = cr;
+    t.spans_.push_back({p, static_cast<size_t>(lineEnd - p)});
+    t.liveBytes_ += static_cast<size_t>(lineEnd - p);
+    if (lineEnd == end) break;
+    p = lineEnd + 1;
+    if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
+  }
+  return t;
+}
+
+TextLines TextLines::FromStrings(const std::vector<std::string>& lines) {
+  TextLines t;
+  size_t total = 0;
+  for (const auto& line : lines) total += line.size();
+  t.original_.reset(new char[total]);
+  t.heldBytes_ = t.liveBytes_ = total;
+  char* p = t.original_.get();
+  for (const auto& line : lines) {
+    if (!line.empty()) std::memcpy(p, line.data(), line.size());
+    t.spans_.push_back({p, line.size()});
+    p += line.size();
+  }
+  return t;
+}
+
+const char* TextLines::Store(std::string_view text) {
+  if (chunks_.empty() || chunkSize_ - chunkUsed_ < text.size()) {
+    chunkSize_ = std::max(kChunkSize, text.size());
+    chunks_.emplace_back(new char[chunkSize_]);
+    AdviseHugePages(chunks_.back().get(), chunkSize_);
+    chunkUsed_ = 0;
+    heldBytes_ += chunkSize_;
+  }
+  char* at = chunks_.back().get() + chunkUsed_;
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  chunkUsed_ += text.size();
+  return at;
+}
+
+void TextLines::Replace(int i, std::string_view text) {
+  Span& span = spans_.at(static_cast<size_t>(i));
+  liveBytes_ = liveBytes_ - span.size + text.size();
+  span = {Store(text), text.size()};
+  const size_t garbage = heldBytes_ - liveBytes_;
+  if (garbage > kCompactThreshold && garbage > liveBytes_) Compact();
+}
+
+void TextLines::Compact() {
+  std::unique_ptr<char[]> packed(new char[liveBytes_]);
+  AdviseHugePages(packed.get(), liveBytes_);
+  char* p = packed.get();
+  for (Span& s : spans_) {
+    if (s.size > 0) std::memcpy(p, s.data, s.size);
+    s.data = p;
+    p += s.size;
+  }
+  original_ = std::move(packed);
+  chunks_.clear();
+  chunkUsed_ = chunkSize_ = 0;
+  heldBytes_ = liveBytes_;
+}
+
+std::vector<std::string> TextLines::ToStrings() const {
+  std::vector<std::string> lines;
+  lines.reserve(spans_.size());
+  for (const Span& s : spans_) lines.emplace_back(s.View());
+  return lines;
+}
+
+}  // namespace vt

@@ -1,0 +1,52 @@
+#pragma once
+// The lines of a text, stored compactly: the bytes of the file as read, and
+// for each line where its bytes lie. A replaced line's new bytes go to an
+// arena; what they replaced is reclaimed when enough has piled up. A million
+// lines cost one buffer and 16 bytes each, not a million allocations.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vt {
+
+class TextLines {
+ public:
+  TextLines() = default;
+  // Splits bytes on CR LF, lone LF and lone CR. A last line without a break
+  // is a line; a break at the very end adds no empty line.
+  static TextLines Split(std::unique_ptr<char[]> bytes, size_t size);
+  static TextLines Split(std::string_view bytes);
+  static TextLines FromStrings(const std::vector<std::string>& lines);
+
+  TextLines(TextLines&&) noexcept = default;
+  TextLines& operator=(TextLines&&) noexcept = default;
+
+  int Count() const { return static_cast<int>(spans_.size()); }
+  // Valid until the next Replace.
+  std::string_view operator[](int i) const { return spans_[static_cast<size_t>(i)].View(); }
+  void Replace(int i, std::string_view text);
+
+  std::vector<std::string> ToStrings() const;
+
+ private:
+  struct Span {
+    const char* data;
+    size_t size;
+    std::string_view View() const { return {data, size}; }
+  };
+
+  const char* Store(std::string_view text);
+  void Compact();
+
+  // Heap blocks, never moved: the spans point into them.
+  std::unique_ptr<char[]> original_;
+  std::vector<Span> spans_;
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  size_t chunkUsed_ = 0;
+  size_t chunkSize_ = 0;
+  size_t heldBytes_ = 0;  // original_ plus every chunk
+  size_t liveBytes_ = 0;  // bytes of the current lines
+};
+
+}  // namespace vt
