@@ -50,7 +50,7 @@ void Run(benchmark::State& state, const std::vector<std::string>& patterns, Comm
     vt::LineBuffer text(original);
     state.ResumeTiming();
     command(text);
-    benchmark::DoNotOptimize(text.Lines().data());
+    benchmark::DoNotOptimize(text.Line(text.Count() - 1).data());
   }
   state.SetItemsProcessed(state.iterations() * kLines);
 }
