@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -22,5 +22,11 @@ test: build
 bench: build
 	bench/run.sh $(BUILD)
 
+# libFuzzer targets, built with clang in a build of their own.
+fuzz: deps
+	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_FUZZ=ON > /dev/null
+	@cmake --build build-fuzz
+	fuzz/run.sh build-fuzz
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

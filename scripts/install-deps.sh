@@ -7,7 +7,8 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev libgl-dev libicu-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth mawk
+  xvfb xauth mawk time
+  clang libclang-rt-14-dev
 )
 
 missing=()

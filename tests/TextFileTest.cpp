@@ -104,3 +104,55 @@ TEST(TextFile, SavingReplacesTheTargetKeepingItsModeAndLinks) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Fails one step of saving.
+class FailingOps : public FileOps {
+ public:
+  enum class Step { CreateTemp, FirstWrite, SecondWrite, Sync, Rename };
+  explicit FailingOps(Step step) : step_(step) {}
+  int CreateTemp(std::string& t) override { return step_ == Step::CreateTemp ? -1 : FileOps::CreateTemp(t); }
+  bool Write(int fd, const char* data, size_t size) override {
+    ++writes_;
+    if ((step_ == Step::FirstWrite && writes_ == 1) || (step_ == Step::SecondWrite && writes_ == 2)) {
+      FileOps::Write(fd, data, size / 2);  // half of it reached the disk
+      return false;
+    }
+    return FileOps::Write(fd, data, size);
+  }
+  bool Sync(int fd) override { return step_ != Step::Sync && FileOps::Sync(fd); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return step_ != Step::Rename && FileOps::Rename(from, to);
+  }
+
+ private:
+  Step step_;
+  int writes_ = 0;
+};
+
+TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
+  using Step = FailingOps::Step;
+  // Over 1 MiB, so the text goes out in more than one write.
+  const LineBuffer text(std::vector<std::string>(20000, std::string(80, 'n')));
+  for (Step step : {Step::CreateTemp, Step::FirstWrite, Step::SecondWrite, Step::Sync, Step::Rename}) {
+    test::TempDir dir;
+    const std::string target = dir.File("keep.txt");
+    test::WriteBytes(target, "old\r\n");
+    FailingOps ops(step);
+    try {
+      WriteTextFile(target, text, ops);
+      ADD_FAILURE() << "step " << static_cast<int>(step) << " did not fail";
+    } catch (const FileCreateError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot create file " + target);
+    }
+    EXPECT_EQ(test::ReadBytes(target), "old\r\n");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 1u) << "a temporary file was left behind at step " << static_cast<int>(step);
+  }
+}
+
+}  // namespace
+}  // namespace vt

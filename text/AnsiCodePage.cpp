@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vt {
 
@@ -54,6 +55,16 @@ CodePageTables& Current() {
   return tables;
 }
 
+// Tables already built, so switching back and forth costs nothing.
+const CodePageTables& Built(int codePage) {
+  static std::vector<std::unique_ptr<CodePageTables>> built;
+  for (const auto& t : built) {
+    if (t->codePage == codePage) return *t;
+  }
+  built.push_back(std::make_unique<CodePageTables>(BuildTables(codePage)));
+  return *built.back();
+}
+
 }  // namespace
 
 int AnsiCodePageForLanguage(std::string_view language) {
@@ -76,7 +87,7 @@ int AnsiCodePageForLanguage(std::string_view language) {
 int SystemAnsiCodePage() { return AnsiCodePageForLanguage(icu::Locale::getDefault().getLanguage()); }
 
 void SetAnsiCodePage(int cp) {
-  if (Current().codePage != cp) Current() = BuildTables(cp);
+  if (Current().codePage != cp) Current() = Built(cp);
 }
 
 int AnsiCodePage() { return Current().codePage; }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "text/Errors.h"
+#include "text/FileOps.h"
 #include "text/HugePages.h"
 
 namespace vt {
@@ -33,19 +34,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Where the text really goes: through a symbolic link to its target, so the
 // link stays a link.
@@ -108,29 +96,29 @@ TextLines ReadTextFile(const std::string& path) {
   return TextLines::Split(std::move(buffer), size);
 }
 
-void WriteTextFile(const std::string& path, const LineList& lines) {
+void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
   const std::string target = ResolvedTarget(path);
   std::string temp = target + ".vt-XXXXXX";
-  FileDescriptor fd(::mkstemp(temp.data()));
-  if (fd.get() < 0) throw FileCreateError("Cannot create file " + path);
+  const int fd = ops.CreateTemp(temp);
+  if (fd < 0) throw FileCreateError("Cannot create file " + path);
 
-  bool ok = ::fchmod(fd.get(), NewFileMode(target)) == 0;
+  bool ok = ops.SetMode(fd, NewFileMode(target));
   std::string buffer;
   buffer.reserve(kChunk + 4096);
   for (int i = 0, n = lines.Count(); ok && i < n; ++i) {
     buffer += lines.Line(i);
     buffer += "\r\n";
     if (buffer.size() >= kChunk) {
-      ok = WriteAll(fd.get(), buffer.data(), buffer.size());
+      ok = ops.Write(fd, buffer.data(), buffer.size());
       buffer.clear();
     }
   }
-  ok = ok && WriteAll(fd.get(), buffer.data(), buffer.size());
-  ok = ok && ::fsync(fd.get()) == 0;
-  ok = ::close(fd.release()) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  ok = ok && ops.Write(fd, buffer.data(), buffer.size());
+  ok = ok && ops.Sync(fd);  // the bytes are on disk before the name points at them
+  ok = ops.Close(fd) && ok;
+  ok = ok && ops.Rename(temp, target);
   if (!ok) {
-    ::unlink(temp.c_str());
+    ops.Remove(temp);
     throw FileCreateError("Cannot create file " + path);
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/FileOps.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -16,6 +17,6 @@ TextLines ReadTextFile(const std::string& path);
 // beside the target, which is renamed over the target only once it is
 // complete, so a failure leaves the target as it was. Throws FileCreateError
 // "Cannot create file %s".
-void WriteTextFile(const std::string& path, const LineList& lines);
+void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops = FileOps::System());
 
 }  // namespace vt

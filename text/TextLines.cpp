@@ -9,7 +9,10 @@ namespace vt {
 
 namespace {
 
-constexpr size_t kChunkSize = 4u << 20;
+// Arena chunks grow with the arena, from small for a short text to a few
+// huge pages for a big one.
+constexpr size_t kFirstChunk = 64u << 10;
+constexpr size_t kLargestChunk = 4u << 20;
 // Garbage is reclaimed once it is this large and larger than the live text.
 constexpr size_t kCompactThreshold = 64u << 20;
 
@@ -64,7 +67,8 @@ TextLines TextLines::FromStrings(const std::vector<std::string>& lines) {
 
 const char* TextLines::Store(std::string_view text) {
   if (chunks_.empty() || chunkSize_ - chunkUsed_ < text.size()) {
-    chunkSize_ = std::max(kChunkSize, text.size());
+    chunkSize_ = std::max(std::clamp(arenaBytes_, kFirstChunk, kLargestChunk), text.size());
+    arenaBytes_ += chunkSize_;
     chunks_.emplace_back(new char[chunkSize_]);
     AdviseHugePages(chunks_.back().get(), chunkSize_);
     chunkUsed_ = 0;
@@ -95,7 +99,7 @@ void TextLines::Compact() {
   }
   original_ = std::move(packed);
   chunks_.clear();
-  chunkUsed_ = chunkSize_ = 0;
+  chunkUsed_ = chunkSize_ = arenaBytes_ = 0;
   heldBytes_ = liveBytes_;
 }
 

@@ -45,6 +45,7 @@ class TextLines {
   std::vector<std::unique_ptr<char[]>> chunks_;
   size_t chunkUsed_ = 0;
   size_t chunkSize_ = 0;
+  size_t arenaBytes_ = 0;  // every chunk
   size_t heldBytes_ = 0;  // original_ plus every chunk
   size_t liveBytes_ = 0;  // bytes of the current lines
 };

@@ -1,0 +1,76 @@
+// One script tool over arbitrary lines and a small dictionary, chosen at
+// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments.
+#include "FuzzSupport.h"
+#include "script/ScriptTools.h"
+
+namespace {
+
+using namespace vt;
+
+std::string CutAtMarkers(std::string line) {
+  line = line.substr(0, line.find("//Items:"));
+  return line.substr(0, line.find("// Job: "));
+}
+
+bool MentionsAKeyword(const std::string& line) {
+  const std::string lower = AnsiLowerCase(line);
+  for (const char* k : {"getitem", "delitem", "jobchange", "countitem"}) {
+    if (lower.find(k) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void FuzzFix(const fuzz::Input& in) {
+  LineBuffer text(in.lines);
+  const ItemNaming naming{in.tables, in.style};
+  const bool ended = fuzz::RunAllowingConversionError([&] { FixScript(text, naming); });
+  const std::vector<std::string> once = text.Lines();
+  fuzz::Check(once.size() == in.lines.size(), "the line count stays");
+  for (size_t i = 0; i < once.size(); ++i) {
+    if (!MentionsAKeyword(in.lines[i])) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
+  }
+  if (ended && in.plainDictionary) {
+    fuzz::Check(fuzz::RunAllowingConversionError([&] { FixScript(text, naming); }), "a second run ends");
+    fuzz::Check(text.Lines() == once, "a second run changes nothing");
+  }
+}
+
+void FuzzCheck(const fuzz::Input& in) {
+  LineBuffer text(in.lines);
+  fuzz::RecordingLog first, second;
+  CheckScript(text, first);
+  CheckScript(text, second);
+  fuzz::Check(text.Lines() == in.lines, "the checker never changes the text");
+  fuzz::Check(first.entries == second.entries, "a second run gives the same log");
+  for (const auto& [entry, line] : first.entries) {
+    fuzz::Check(line == kNoLine || (line >= 0 && line < text.Count()), "an entry leads to a line of the text");
+  }
+}
+
+void FuzzComments(const fuzz::Input& in) {
+  LineBuffer text(in.lines);
+  const ItemNaming naming{in.tables, in.style};
+  fuzz::RecordingLog log;
+  const bool ended = fuzz::RunAllowingConversionError([&] { AddComments(text, naming, log); });
+  const std::vector<std::string> once = text.Lines();
+  fuzz::Check(once.size() == in.lines.size(), "the line count stays");
+  if (!in.plainDictionary) return;
+  for (size_t i = 0; i < once.size(); ++i) {
+    fuzz::Check(CutAtMarkers(once[i]) == CutAtMarkers(in.lines[i]), "only comments change");
+  }
+  if (ended) {
+    const auto firstLog = log.entries;
+    fuzz::Check(fuzz::RunAllowingConversionError([&] { AddComments(text, naming, log); }), "a second run ends");
+    fuzz::Check(text.Lines() == once, "a second run gives the same text");
+    fuzz::Check(log.entries == firstLog, "a second run gives the same log");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const fuzz::Input in = fuzz::Decode(data, size);
+  constexpr void (*kTools[])(const fuzz::Input&) = {FuzzFix, FuzzCheck, FuzzComments};
+  kTools[VT_FUZZ_SCRIPT](in);
+  return 0;
+}

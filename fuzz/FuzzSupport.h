@@ -1,0 +1,106 @@
+#pragma once
+// What every fuzz target shares: turning bytes into a small dictionary, a
+// name style and a text, and the checks that hold for all commands.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dict/Dictionaries.h"
+#include "text/AnsiCodePage.h"
+#include "text/Errors.h"
+#include "text/LineList.h"
+
+namespace vt::fuzz {
+
+class RecordingPrompt : public Prompt {
+ public:
+  void Show(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+class RecordingLog : public Log {
+ public:
+  void Clear() override { entries.clear(); }
+  void Add(std::string text, int line, EntryKind) override { entries.emplace_back(std::move(text), line); }
+  std::vector<std::pair<std::string, int>> entries;
+};
+
+inline NameTables& SharedTables() {
+  static NameTables tables;
+  return tables;
+}
+
+struct Input {
+  // One set of tables for the whole run: a fresh one per input would cost
+  // more than the command.
+  NameTables& tables = SharedTables();
+  ItemNameStyle style = ItemNameStyle::Alias;
+  std::vector<std::string> lines;
+  // No entry holds a delimiter, a comment marker or a keyword, so a command's
+  // output reads back as its input did.
+  bool plainDictionary = true;
+};
+
+inline bool Plain(const std::string& s) {
+  for (const char* bad : {",", "\t", "/", "countitem", "getitem", "delitem", "jobchange"}) {
+    if (s.find(bad) != std::string::npos) return false;
+  }
+  return true;
+}
+
+inline Input Decode(const uint8_t* data, size_t size) {
+  FuzzedDataProvider fdp(data, size);
+  Input in;
+  for (int id = 0; id <= 20; ++id) {
+    for (int target : {id, 500 + id, 1000 + id}) {
+      for (auto* table : {&in.tables.ItemAliases, &in.tables.ItemNames, &in.tables.MobAliases, &in.tables.MobNames}) {
+        (*table)[static_cast<size_t>(target)].clear();
+      }
+    }
+  }
+  static const int kCodePages[] = {1250, 1251, 1252, 1253, 1254, 1257};
+  SetAnsiCodePage(kCodePages[fdp.ConsumeIntegralInRange<int>(0, 5)]);
+  in.style = fdp.ConsumeBool() ? ItemNameStyle::Alias : ItemNameStyle::Name;
+  // A few dictionary entries at IDs the text is likely to use.
+  for (int n = fdp.ConsumeIntegralInRange<int>(0, 6); n > 0; --n) {
+    const int id = fdp.ConsumeIntegralInRange<int>(0, 20);
+    const std::string alias = fdp.ConsumeRandomLengthString(12);
+    const std::string name = fdp.ConsumeRandomLengthString(12);
+    for (int target : {id, 500 + id, 1000 + id}) {
+      in.tables.ItemAliases[static_cast<size_t>(target)] = alias;
+      in.tables.ItemNames[static_cast<size_t>(target)] = name;
+      in.tables.MobAliases[static_cast<size_t>(target)] = alias;
+      in.tables.MobNames[static_cast<size_t>(target)] = name;
+    }
+    in.plainDictionary = in.plainDictionary && Plain(alias) && Plain(name);
+  }
+  in.lines = TextLines::Split(fdp.ConsumeRemainingBytesAsString()).ToStrings();
+  return in;
+}
+
+[[noreturn]] inline void Fail(const char* what) {
+  fprintf(stderr, "property failed: %s\n", what);
+  abort();
+}
+
+inline void Check(bool holds, const char* what) {
+  if (!holds) Fail(what);
+}
+
+// Runs a command that may end with the conversion error and with nothing
+// else; returns whether it went to its end.
+template <typename Command>
+bool RunAllowingConversionError(Command command) {
+  try {
+    command();
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
+inline size_t CountOf(const std::string& s, char c) { return static_cast<size_t>(std::count(s.begin(), s.end(), c)); }
+
+}  // namespace vt::fuzz

@@ -1,0 +1,55 @@
+// Saving what was loaded gives the input with every line break made CR LF,
+// and nothing else changed; reading the saved file gives the same lines.
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "FuzzSupport.h"
+#include "text/TextFile.h"
+
+namespace {
+
+std::string WithCrLfBreaks(const std::string& in) {
+  std::string out;
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '\r' || in[i] == '\n') {
+      out += "\r\n";
+      if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') ++i;
+    } else {
+      out += in[i];
+    }
+  }
+  if (!in.empty() && in.back() != '\n' && in.back() != '\r') out += "\r\n";
+  return out;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Saving without waiting for the disk: the bytes are what is checked here.
+class UnsyncedOps : public vt::FileOps {
+ public:
+  bool Sync(int) override { return true; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string dir = [] {
+    char pattern[] = "/tmp/vt-fuzz-XXXXXX";
+    return std::string(mkdtemp(pattern));
+  }();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string in = dir + "/in.txt", out = dir + "/out.txt";
+  std::ofstream(in, std::ios::binary) << bytes;
+
+  const vt::LineBuffer loaded(vt::ReadTextFile(in));
+  UnsyncedOps ops;
+  vt::WriteTextFile(out, loaded, ops);
+  vt::fuzz::Check(ReadAll(out) == WithCrLfBreaks(bytes), "saved bytes are the input with CR LF breaks");
+  vt::fuzz::Check(vt::ReadTextFile(out).ToStrings() == loaded.Lines(), "the saved file reads back as loaded");
+  return 0;
+}

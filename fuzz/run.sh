@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for FUZZ_SECONDS (default 300) each, FUZZ_JOBS
+# (default 2) at a time, from corpora seeded with the golden cases.
+# Usage: fuzz/run.sh BUILD_DIR
+set -euo pipefail
+build=${1:-build-fuzz}
+seconds=${FUZZ_SECONDS:-300}
+jobs=${FUZZ_JOBS:-2}
+here=$(cd "$(dirname "$0")" && pwd)
+data=$here/../tests/data
+targets=(textfile spawn mob-db mob-list item-db item-list fix-script check-script add-comments)
+
+run_one() {
+  local target=$1 corpus=$build/corpus/$1
+  mkdir -p "$corpus"
+  local command=$target status=0
+  [[ $target == textfile ]] && command='*'
+  for seed in "$data"/$command/*/input.txt; do
+    cp "$seed" "$corpus/seed-$(basename "$(dirname "$(dirname "$seed")")")-$(basename "$(dirname "$seed")")"
+  done
+  "$build/bin/fuzz-$target" "$corpus" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -artifact_prefix="$build/fuzz-$target-" -print_final_stats=1 > "$build/fuzz-$target.log" 2>&1 || status=$?
+  printf '%-14s %s  %s\n' "$target" "$(grep -E '^stat::number_of_executed_units' "$build/fuzz-$target.log" | awk '{print $2 " runs"}')" \
+    "$([[ $status -eq 0 ]] && echo ok || echo "FAILED, see $build/fuzz-$target.log")"
+  return $status
+}
+
+status=0
+for ((i = 0; i < ${#targets[@]}; i += jobs)); do
+  pids=()
+  for t in "${targets[@]:i:jobs}"; do run_one "$t" & pids+=($!); done
+  for p in "${pids[@]}"; do wait "$p" || status=1; done
+done
+exit $status
