@@ -1,32 +1,38 @@
-# Front doors: `make run` starts the window, `make test` runs every test.
+# Front doors: `make run` starts the window, `make test` runs every test
+# (in a normal build and in one with AddressSanitizer and UBSan).
 BUILD ?= build
-CMAKE_FLAGS ?=
+SANITIZE_BUILD ?= build-sanitize
+CMAKE = cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-.PHONY: run test build deps configure bench fuzz clean
+.PHONY: run test build build-sanitize deps bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
 
-configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) > /dev/null
-
-build: configure
+build: deps
+	@$(CMAKE) -S . -B $(BUILD) > /dev/null
 	@cmake --build $(BUILD)
+
+build-sanitize: deps
+	@$(CMAKE) -S . -B $(SANITIZE_BUILD) -DVT_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_BUILD)
 
 run: build
 	$(BUILD)/bin/vardanetool
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+test: build build-sanitize
+	cd $(BUILD) && $(CTEST)
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
 bench: build
 	bench/run.sh $(BUILD)
 
 # libFuzzer targets, built with clang in a build of their own.
 fuzz: deps
-	@CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_FUZZ=ON > /dev/null
+	@CXX=clang++ $(CMAKE) -S . -B build-fuzz -DVT_FUZZ=ON > /dev/null
 	@cmake --build build-fuzz
 	fuzz/run.sh build-fuzz
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

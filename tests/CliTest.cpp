@@ -196,3 +196,64 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWritten) {
 
 }  // namespace
 }  // namespace vt
+
+#include "BadInput.h"
+
+namespace vt {
+namespace {
+
+TEST_F(CliTest, BadInputComesOutByteForByte) {
+  for (const auto& input : test::BadInputs()) {
+    WriteBytes(dir.File("in.txt"), input.bytes);
+    for (const char* command : {"fix-script", "add-comments", "mob-db", "spawn"}) {
+      const Outcome r = Cli({"-o", dir.File("out.txt"), command, dir.File("in.txt")});
+      EXPECT_EQ(r.status, 0) << input.name << ", " << command << ": " << r.err;
+      EXPECT_TRUE(ReadBytes(dir.File("out.txt")) == test::WithCrLfBreaks(input.bytes)) << input.name << ", " << command;
+    }
+    EXPECT_LE(Cli({"check-script", dir.File("in.txt")}).status, 1) << input.name;
+  }
+}
+
+TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
+  WriteBytes(dir.File("s.txt"), "getitem 501,1;\n");
+  struct Case {
+    std::string dictionary;
+    std::string error;  // empty: the dictionary is fine
+  };
+  const std::vector<Case> cases = {
+      {"501,A,B\n20000,X,Y\n", ":2: Index Error"},
+      {"501,A,B\n-1,X,Y\n", ":2: Index Error"},
+      {"99999999999,X,Y\n", ":1: Index Error"},  // wraps around to an ID out of range
+      {"4294967797,WRAPPED,W\n", ""},            // wraps around to 501
+      {"abc,ZERO,Z\n//comment,,\n", ""},         // not numeric: ID 0
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir.File("dic/item_db.txt"), c.dictionary);
+    const Outcome r = Cli({"fix-script", dir.File("s.txt")});
+    if (c.error.empty()) {
+      EXPECT_EQ(r.status, 0) << c.dictionary << r.err;
+    } else {
+      EXPECT_EQ(r.status, 2) << c.dictionary;
+      EXPECT_EQ(r.err, dir.File("dic") + "/item_db.txt" + c.error + "\n");
+      EXPECT_EQ(r.out, "");
+    }
+  }
+  WriteBytes(dir.File("dic/item_db.txt"), "4294967797,WRAPPED,W\n");
+  EXPECT_EQ(Cli({"fix-script", dir.File("s.txt")}).out, "getitem \"WRAPPED\",1;\r\n");
+}
+
+TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {
+  WriteBytes(dir.File("in.txt"), "1002,A,x\n");
+  std::filesystem::create_directory(dir.File("folder"));
+  for (const std::string& target : {dir.File("no/such/folder/out.txt"), dir.File("folder")}) {
+    const Outcome r = Cli({"-o", target, "mob-db", dir.File("in.txt")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, dir.File("in.txt") + ": Cannot create file " + target + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
+  const Outcome folder = Cli({"mob-db", dir.File("folder")});
+  EXPECT_EQ(folder.err, dir.File("folder") + ": Cannot open file " + dir.File("folder") + "\n");
+}
+
+}  // namespace
+}  // namespace vt

@@ -306,3 +306,38 @@ TEST(ApplicationTitle, IsTheExecutableNameCapitalised) {
 }
 
 }  // namespace
+
+#include "BadInput.h"
+
+namespace {
+
+TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
+  auto form = Open();
+  for (const auto& input : vt::test::BadInputs()) {
+    const std::string path = Load(*form, input.bytes, "bad.txt");
+    for (int row = 0; row < std::min(form->ListBoxT->Count(), 3); ++row) {
+      EXPECT_FALSE(Shown(form->ListBoxT, row).contains(QChar(u'\0'))) << input.name;
+    }
+    form->SpeedButton3->click();  // Add Comments: nothing to comment in these
+    dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
+    form->ASaveFile->trigger();
+    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::WithCrLfBreaks(input.bytes)) << input.name;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST_F(WindowTest, AFolderIsNeitherLoadedNorOverwritten) {
+  auto form = Open();
+  Load(*form, "keep\n");
+  const std::string folder = dir.File("dic");
+  dialogs.answers.push_back(QString::fromStdString(folder));
+  form->ALoadFile->trigger();
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".");
+  dialogs.answers.push_back(QString::fromStdString(folder));
+  form->ASaveFile->trigger();
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
+}
+
+}  // namespace
