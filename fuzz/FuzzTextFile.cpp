@@ -6,23 +6,10 @@
 #include <iterator>
 
 #include "FuzzSupport.h"
+#include "tests/BadInput.h"
 #include "text/TextFile.h"
 
 namespace {
-
-std::string WithCrLfBreaks(const std::string& in) {
-  std::string out;
-  for (size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == '\r' || in[i] == '\n') {
-      out += "\r\n";
-      if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') ++i;
-    } else {
-      out += in[i];
-    }
-  }
-  if (!in.empty() && in.back() != '\n' && in.back() != '\r') out += "\r\n";
-  return out;
-}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
@@ -49,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vt::LineBuffer loaded(vt::ReadTextFile(in));
   UnsyncedOps ops;
   vt::WriteTextFile(out, loaded, ops);
-  vt::fuzz::Check(ReadAll(out) == WithCrLfBreaks(bytes), "saved bytes are the input with CR LF breaks");
+  vt::fuzz::Check(ReadAll(out) == vt::test::WithCrLfBreaks(bytes), "saved bytes are the input with CR LF breaks");
   vt::fuzz::Check(vt::ReadTextFile(out).ToStrings() == loaded.Lines(), "the saved file reads back as loaded");
   return 0;
 }

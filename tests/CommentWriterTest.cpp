@@ -15,13 +15,7 @@ using Lines = std::vector<std::string>;
 
 class CommentWriterTest : public ::testing::Test {
  protected:
-  CommentWriterTest() {
-    SetAnsiCodePage(1252);
-    tables.ItemAliases[501] = "Red_Potion";
-    tables.ItemNames[501] = "Red Potion";
-    tables.ItemAliases[502] = "Orange_Potion";
-    tables.ItemNames[502] = "Orange Potion";
-  }
+  CommentWriterTest() { SetAnsiCodePage(1252); }
 
   Lines Comment(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
     LineBuffer text(std::move(lines));
@@ -31,7 +25,7 @@ class CommentWriterTest : public ::testing::Test {
 
   std::string CommentLine(const std::string& line) { return Comment({line}).front(); }
 
-  NameTables tables;
+  NameTables tables = test::TwoItemTables();
   RecordingLog log;
 };
 

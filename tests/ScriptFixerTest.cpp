@@ -12,13 +12,7 @@ using Lines = std::vector<std::string>;
 
 class ScriptFixerTest : public ::testing::Test {
  protected:
-  ScriptFixerTest() {
-    SetAnsiCodePage(1252);
-    tables.ItemAliases[501] = "Red_Potion";
-    tables.ItemNames[501] = "Red Potion";
-    tables.ItemAliases[502] = "Orange_Potion";
-    tables.ItemNames[502] = "Orange Potion";
-  }
+  ScriptFixerTest() { SetAnsiCodePage(1252); }
 
   Lines Fix(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
     LineBuffer text(std::move(lines));
@@ -28,7 +22,7 @@ class ScriptFixerTest : public ::testing::Test {
 
   std::string FixLine(const std::string& line) { return Fix({line}).front(); }
 
-  NameTables tables;
+  NameTables tables = test::TwoItemTables();
 };
 
 struct FixCase {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dict/Dictionaries.h"
 #include "text/LineList.h"
 
 namespace vt::test {
@@ -42,6 +43,16 @@ class RecordingLog : public Log {
   std::vector<EntryKind> kinds;
   int clears = 0;
 };
+
+// The script tests' dictionary: two items with an alias and a name each.
+inline NameTables TwoItemTables() {
+  NameTables tables;
+  tables.ItemAliases[501] = "Red_Potion";
+  tables.ItemNames[501] = "Red Potion";
+  tables.ItemAliases[502] = "Orange_Potion";
+  tables.ItemNames[502] = "Orange Potion";
+  return tables;
+}
 
 // A folder of its own for one test, removed afterwards.
 class TempDir {
