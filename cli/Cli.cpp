@@ -91,6 +91,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   if (!o.command->rewrites && (o.output || o.inPlace)) {
     return UsageError(err, std::string(o.command->name) + " writes no text: no -o or -i"), std::nullopt;
   }
+  if (o.output && o.files.size() > 1) return UsageError(err, "-o takes one FILE"), std::nullopt;
   if (o.command->rewrites && o.files.size() > 1 && !o.inPlace) {
     return UsageError(err, "several files need -i"), std::nullopt;
   }
