@@ -2,6 +2,7 @@
 // The window's commands as the batch front end knows them: by the name of
 // their file type, with the dictionary each one reads.
 #include <functional>
+#include <vector>
 #include <string_view>
 
 #include "dict/Dictionaries.h"
