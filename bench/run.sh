@@ -54,8 +54,8 @@ printf '%-13s %8s %8s %14s\n' item-list "$awk_s" "${tool_time[item-list]}" "$(ra
 
 echo
 echo "The window (offscreen), per file: load and show, the GO command, save, working text"
-for spec in "1 mob_db.txt" "0 npc_monster.txt" "5 npc_script.txt" "6 npc_script.txt" "7 npc_script.txt"; do
-  read -r type name <<< "$spec"
+for run in "1 mob_db.txt" "0 npc_monster.txt" "5 npc_script.txt" "6 npc_script.txt" "7 npc_script.txt"; do
+  read -r type name <<< "$run"
   QT_QPA_PLATFORM=offscreen "$bin/vt-bench-window" "$out/dic" "$out/$name" "$type" "$out/window.txt" 2> /dev/null |
     awk -v t="$type" -v n="$name" '{v[$1]=$2} END {printf "  GO item %s on %-16s load+show %5d ms  command %5d ms  save %5d ms  text %4.0f MB\n", t, n, v["load_and_show_ms"], v["command_ms"], v["save_ms"], v["working_text_mb"]}'
 done

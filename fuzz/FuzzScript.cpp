@@ -42,8 +42,9 @@ void FuzzCheck(const fuzz::Input& in) {
   CheckScript(text, second);
   fuzz::Check(text.Lines() == in.lines, "the checker never changes the text");
   fuzz::Check(first.entries == second.entries, "a second run gives the same log");
-  for (const auto& [entry, line] : first.entries) {
-    fuzz::Check(line == kNoLine || (line >= 0 && line < text.Count()), "an entry leads to a line of the text");
+  for (const auto& entry : first.entries) {
+    fuzz::Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < text.Count()),
+                "an entry leads to a line of the text");
   }
 }
 

@@ -11,21 +11,12 @@
 #include "text/AnsiCodePage.h"
 #include "text/Errors.h"
 #include "text/LineList.h"
+#include "tests/TestSupport.h"
 
 namespace vt::fuzz {
 
-class RecordingPrompt : public Prompt {
- public:
-  void Show(const std::string& text) override { shown.push_back(text); }
-  std::vector<std::string> shown;
-};
-
-class RecordingLog : public Log {
- public:
-  void Clear() override { entries.clear(); }
-  void Add(std::string text, int line, EntryKind) override { entries.emplace_back(std::move(text), line); }
-  std::vector<std::pair<std::string, int>> entries;
-};
+using test::RecordingLog;
+using test::RecordingPrompt;
 
 inline NameTables& SharedTables() {
   static NameTables tables;

@@ -1,11 +1,10 @@
 #pragma once
-// Small helpers the core tests share.
-#include <gtest/gtest.h>
-
+// Small helpers the tests and fuzz targets share.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
