@@ -20,6 +20,15 @@ QString DisplayText(std::string_view bytes) {
   return text;
 }
 
+QString DisplayLine(std::string_view bytes) {
+  constexpr size_t kShownBytes = 4096;
+  if (bytes.size() <= kShownBytes) return DisplayText(bytes);
+  size_t cut = kShownBytes;
+  // Not inside a UTF-8 sequence, so a UTF-8 line still reads as UTF-8.
+  while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+  return DisplayText(bytes.substr(0, cut)) + QChar(u'\u2026');
+}
+
 QString ErrorBoxText(std::string_view message) {
   QString text = DisplayText(message);
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';

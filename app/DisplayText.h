@@ -7,6 +7,10 @@
 // byte shows as a visible placeholder.
 QString DisplayText(std::string_view bytes);
 
+// A line as a list box shows it: DisplayText of its first few thousand
+// bytes, then an ellipsis, so a line of megabytes does not stall painting.
+QString DisplayLine(std::string_view bytes);
+
 // The standard error box's text: the message, with a "." appended when its
 // last byte sorts after ".".
 QString ErrorBoxText(std::string_view message);

@@ -11,7 +11,7 @@ int LineListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return DisplayText(lines_[index.row()]);
+  if (role == Qt::DisplayRole) return DisplayLine(lines_[index.row()]);
   if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
   return {};
 }

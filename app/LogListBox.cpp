@@ -9,9 +9,9 @@
 QString LogEntryDisplayText(const std::string& text) {
   const std::string_view bytes = text;
   if (bytes.substr(0, vt::kOddLastBlockPrefix.size()) == vt::kOddLastBlockPrefix) {
-    return QStringLiteral(u"Кол-во{") + DisplayText(bytes.substr(vt::kOddLastBlockPrefix.size()));
+    return QStringLiteral(u"Кол-во{") + DisplayLine(bytes.substr(vt::kOddLastBlockPrefix.size()));
   }
-  return DisplayText(bytes);
+  return DisplayLine(bytes);
 }
 
 int LogListModel::rowCount(const QModelIndex& parent) const {

@@ -121,7 +121,8 @@ TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   auto form = Open();
   Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n2000,BAD,z\n1002,LAST,w\n");
   form->RGFileType->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
-  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  form->ListBoxT->setFocus();          // a list box that searches as letters are typed
+  QTest::keyClick(form->ListBoxT, Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "2000,BAD,z",
                                                     "1002,LAST,w"}));
   EXPECT_EQ(Shown(form->ListBoxT, 1), "1113,DROPS,Drops,2");
@@ -288,6 +289,15 @@ TEST(DisplayText, ShowsBytesWithoutChangingThem) {
   EXPECT_EQ(DisplayText(std::string("a\0b", 3)), QStringLiteral(u"a\u2400b"));
   vt::SetAnsiCodePage(1252);
   EXPECT_EQ(DisplayText("caf\xE9"), QStringLiteral(u"café"));
+
+  // A line of megabytes shows its start; a UTF-8 one is not cut inside a character.
+  std::string cyrillic;
+  for (int i = 0; i < 3000; ++i) cyrillic += "\xD0\x9A";
+  const QString shown = DisplayLine(cyrillic);
+  EXPECT_EQ(shown.size(), 2049);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral(u"ККК")));
+  EXPECT_TRUE(shown.endsWith(QChar(u'\u2026')));
+  EXPECT_EQ(DisplayLine(std::string(10 << 20, 'q')).size(), 4097);
 }
 
 TEST(ErrorBoxText, AppendsAPeriodAfterALetterOrDigit) {
