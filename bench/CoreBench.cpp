@@ -80,6 +80,16 @@ void BM_AddComments(benchmark::State& s) {
   Run(s, kScript, [](auto& t) { vt::AddComments(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
 }
 
+// Splitting a file into lines, with each kind of line break.
+void BM_Split(benchmark::State& state) {
+  const char* breaks[] = {"\r\n", "\n", "\r"};
+  std::string bytes;
+  for (int i = 0; i < kLines; ++i) bytes.append("1002,PORING,Poring,1,50,0,2,1").append(breaks[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(vt::TextLines::Split(bytes).Count());
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+BENCHMARK(BM_Split)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemDb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spawn)->Unit(benchmark::kMillisecond);

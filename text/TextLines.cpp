@@ -35,9 +35,15 @@ TextLines TextLines::Split(std::unique_ptr<char[]> bytes, size_t size) {
   for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
   t.spans_.reserve(breaks + 1);
   AdviseHugePages(t.spans_.data(), t.spans_.capacity() * sizeof(Span));
+  // The next LF is looked for again only once it is passed: a file of CR
+  // breaks alone must not be searched to its end for every line.
+  const char* lf = nullptr;
   while (p < end) {
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    const char* lineEnd = lf ? lf : end;
+    if (lf < p) {
+      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      if (!lf) lf = end;
+    }
+    const char* lineEnd = lf;
     // A CR ends a line too, alone or before the LF.
     const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
     if (cr) lineEnd = cr;
