@@ -21,6 +21,9 @@ class SilentLog : public vt::Log {
   void Add(std::string, int, vt::EntryKind) override {}
 };
 
+SilentPrompt prompt;
+SilentLog log;
+
 const vt::NameTables& Tables() {
   static const vt::NameTables tables = [] {
     vt::NameTables t;
@@ -64,9 +67,6 @@ const std::vector<std::string> kScript = {"prontera,150,150,4\tscript\tHealer\t1
                                           "\tif (countitem(502) > 1) goto L_x;", "\tjobchange 7;",
                                           "\tmes \"Hello, traveller!\";", "}", "\tclose;"};
 
-SilentPrompt prompt;
-SilentLog log;
-
 void BM_MobDb(benchmark::State& s) { Run(s, kMobDb, [](auto& t) { vt::TranslateMobDb(t, Tables(), prompt); }); }
 void BM_ItemDb(benchmark::State& s) { Run(s, kItems, [](auto& t) { vt::TranslateItemDb(t, Tables(), prompt); }); }
 void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateSpawn(t, Tables(), prompt); }); }
@@ -89,6 +89,20 @@ void BM_Split(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 
+// One line of a megabyte full of count calls: the script tools stay linear.
+void BM_LongLineOfCountCalls(benchmark::State& state) {
+  std::string line;
+  while (line.size() < (1u << 20)) line += state.range(0) == 0 ? "countitem(501) " : "countitem ";
+  const vt::ItemNaming naming{Tables(), vt::ItemNameStyle::Alias};
+  for (auto _ : state) {
+    vt::LineBuffer text(std::vector<std::string>{line});
+    vt::FixScript(text, naming);
+    vt::AddComments(text, naming, log);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
+}
+
+BENCHMARK(BM_LongLineOfCountCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Split)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemDb)->Unit(benchmark::kMillisecond);

@@ -42,8 +42,15 @@ void CommentJobArgument(std::string_view line, size_t at, std::string& comment) 
 // "(" at or after the keyword.
 void CommentCountCalls(std::string_view line, const ItemNaming& itemName, std::string& comment) {
   constexpr std::string_view kKeyword = "countitem";
+  // The first "(" at or after a call, found again only once a call is past
+  // it: a line of calls without parentheses is not searched to its end each time.
+  size_t paren = 0;
+  bool parenKnown = false;
   for (size_t q = line.find(kKeyword); q != std::string_view::npos; q = line.find(kKeyword, q + 10)) {
-    const size_t paren = line.find('(', q);
+    if (!parenKnown || (paren != std::string_view::npos && paren < q)) {
+      paren = line.find('(', q);
+      parenKnown = true;
+    }
     const size_t start = paren == std::string_view::npos ? q : paren + 1;
     if (const auto arg = ReadArgument(line, start, ')')) AppendItem(comment, itemName(arg->value));
   }

@@ -50,13 +50,21 @@ bool FixJobArgument(std::string_view line, size_t at, std::string& out) {
 
 // Every count call of the line, left to right.
 bool FixCountItemCalls(std::string_view line, const ItemNaming& itemName, std::string& out) {
+  const std::string call = std::string(kCountKeyword) + '(';
   out.clear();
-  std::string rest(line);
-  for (size_t q; (q = rest.find(kCountKeyword)) != std::string::npos;) {
-    out.append(rest, 0, q);
-    CountCallFix fixed = FixCountItemCall(std::string_view(rest).substr(q), kCountKeyword, itemName);
-    out.append(fixed.text, 0, fixed.resume);
-    rest = fixed.text.substr(std::min(fixed.resume, fixed.text.size()));
+  std::string_view rest = line;
+  // Where the next call with "(" starts, in line; found again only once the
+  // search is past it, so a line of keywords without calls stays linear.
+  size_t nextCall = line.find(call);
+  for (size_t q; (q = rest.find(kCountKeyword)) != std::string_view::npos;) {
+    out += rest.substr(0, q);
+    rest.remove_prefix(q);
+    const size_t offset = static_cast<size_t>(rest.data() - line.data());
+    if (nextCall != std::string_view::npos && nextCall < offset) nextCall = line.find(call, offset);
+    const size_t at = nextCall == std::string_view::npos ? nextCall : nextCall - offset;
+    const CountCallFix fixed = FixCountCallAt(rest, kCountKeyword, at, itemName);
+    out += fixed.text;
+    rest.remove_prefix(fixed.consumed);
   }
   out += rest;
   return out != line;
@@ -78,22 +86,24 @@ bool FixLine(std::string_view line, std::string_view searchCopy, const ItemNamin
 }  // namespace
 
 CountCallFix FixCountItemCall(std::string_view text, std::string_view keyword, const ItemNaming& itemName) {
+  return FixCountCallAt(text, keyword, text.find(std::string(keyword) + '('), itemName);
+}
+
+CountCallFix FixCountCallAt(std::string_view text, std::string_view keyword, size_t at, const ItemNaming& itemName) {
   const std::string call = std::string(keyword) + '(';
-  const size_t at = text.find(call);
   // Without a call, the window is what follows the keyword that text begins with.
   const size_t start = at == std::string_view::npos ? keyword.size() : at + call.size();
-  const size_t unchangedResume = std::min(keyword.size() + 1, text.size());
   const auto arg = ReadArgument(text, start, ')');
-  if (!arg) return {std::string(text), unchangedResume};
-
+  if (!arg) {
+    const size_t pastKeyword = std::min(keyword.size() + 1, text.size());
+    return {std::string(text.substr(0, pastKeyword)), pastKeyword};
+  }
   const std::string_view head = at == std::string_view::npos ? std::string_view() : text.substr(0, at);
-  CountCallFix fixed{std::string(head), 0};
+  CountCallFix fixed{std::string(head), start + arg->length};
   fixed.text += call;
+  // The search goes on after the name: a name that holds a count call itself
+  // is not rewritten again.
   AppendQuoted(fixed.text, itemName(arg->value));
-  // Go on after the name: a name that holds a count call itself is not
-  // rewritten again.
-  fixed.resume = fixed.text.size();
-  fixed.text += text.substr(start + arg->length);
   return fixed;
 }
 

@@ -14,16 +14,20 @@ namespace vt {
 // not parse; the lines before it stay rewritten.
 void FixScript(LineList& text, const ItemNaming& itemName);
 
-// One count call rewritten: the text, and where the search for the next call
-// goes on (just after the inserted name's closing quote, or past the keyword
-// and the character after it when nothing was rewritten).
+// One count call rewritten: the text that stands for the first `consumed`
+// characters of the input. The rest of the input follows unchanged, and the
+// search for the next call goes on there: after the inserted name's closing
+// quote, or past the keyword and the character after it when nothing was
+// rewritten.
 struct CountCallFix {
   std::string text;
-  size_t resume;
+  size_t consumed;
 };
 // text begins with keyword. Looks at the first call with "(" directly after the
 // keyword and rewrites it when its argument starts with a digit.
 CountCallFix FixCountItemCall(std::string_view text, std::string_view keyword, const ItemNaming& itemName);
+// The same with the call's position in text already known (npos: none).
+CountCallFix FixCountCallAt(std::string_view text, std::string_view keyword, size_t at, const ItemNaming& itemName);
 
 // Lists every script header, headers and lines mentioning script without
 // exactly three TABs, and blocks whose braces or parentheses do not balance.

@@ -148,16 +148,18 @@ TEST(FixCountItemCall, RewritesTheFirstCallWithAParenthesis) {
   NameTables tables;
   tables.ItemAliases[501] = "Red_Potion";
   const ItemNaming naming{tables, ItemNameStyle::Alias};
+  // The text stands for the input up to `consumed`; the rest follows as it was.
   const CountCallFix fixed = FixCountItemCall("countitem(501) > 1", "countitem", naming);
-  EXPECT_EQ(fixed.text, "countitem(\"Red_Potion\") > 1");
-  EXPECT_EQ(fixed.text.substr(fixed.resume), ") > 1");
+  EXPECT_EQ(fixed.text, "countitem(\"Red_Potion\"");
+  EXPECT_EQ(fixed.consumed, 13u);  // up to the ")" that ended the number
 
   const CountCallFix later = FixCountItemCall("countitem (7) || countitem(501)", "countitem", naming);
-  EXPECT_EQ(later.text, "countitem (7) || countitem(\"Red_Potion\")");
+  EXPECT_EQ(later.text, "countitem (7) || countitem(\"Red_Potion\"");
+  EXPECT_EQ(later.consumed, 30u);
 
   const CountCallFix unchanged = FixCountItemCall("countitem(@x)", "countitem", naming);
-  EXPECT_EQ(unchanged.text, "countitem(@x)");
-  EXPECT_EQ(unchanged.resume, 10u);
+  EXPECT_EQ(unchanged.text, "countitem(");
+  EXPECT_EQ(unchanged.consumed, 10u);
 }
 
 }  // namespace
