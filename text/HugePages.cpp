@@ -2,15 +2,20 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
-
 namespace vt {
 
-void AdviseHugePages(void* data, size_t bytes) {
-  constexpr uintptr_t kHugePage = 2u << 20;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+ByteBlock AllocateBytes(size_t size) {
+  constexpr size_t kHugePage = 2u << 20;
+  void* p = nullptr;
+  if (size >= kHugePage) {
+    const size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
+    if (::posix_memalign(&p, kHugePage, rounded) != 0) throw std::bad_alloc();
+    ::madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without it, plain pages
+  } else {
+    p = std::malloc(size > 0 ? size : 1);
+    if (p == nullptr) throw std::bad_alloc();
+  }
+  return ByteBlock(static_cast<char*>(p));
 }
 
 }  // namespace vt

@@ -65,8 +65,7 @@ TextLines ReadTextFile(const std::string& path) {
 
   // One buffer of the file's size; it grows only when the file does.
   size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : kChunk;
-  std::unique_ptr<char[]> buffer(new char[capacity]);
-  AdviseHugePages(buffer.get(), capacity);
+  ByteBlock buffer = AllocateBytes(capacity);
   size_t size = 0;
   for (;;) {
     if (size == capacity) {
@@ -77,8 +76,7 @@ TextLines ReadTextFile(const std::string& path) {
         if (errno == EINTR) continue;
         throw fail();
       }
-      std::unique_ptr<char[]> bigger(new char[capacity * 2]);
-      AdviseHugePages(bigger.get(), capacity * 2);
+      ByteBlock bigger = AllocateBytes(capacity * 2);
       std::memcpy(bigger.get(), buffer.get(), size);
       buffer = std::move(bigger);
       capacity *= 2;

@@ -19,12 +19,12 @@ constexpr size_t kCompactThreshold = 64u << 20;
 }  // namespace
 
 TextLines TextLines::Split(std::string_view bytes) {
-  std::unique_ptr<char[]> copy(new char[bytes.size()]);
+  ByteBlock copy = AllocateBytes(bytes.size());
   if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
   return Split(std::move(copy), bytes.size());
 }
 
-TextLines TextLines::Split(std::unique_ptr<char[]> bytes, size_t size) {
+TextLines TextLines::Split(ByteBlock bytes, size_t size) {
   TextLines t;
   t.original_ = std::move(bytes);
   t.heldBytes_ = size;
@@ -34,7 +34,6 @@ TextLines TextLines::Split(std::unique_ptr<char[]> bytes, size_t size) {
   size_t breaks = 0;
   for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
   t.spans_.reserve(breaks + 1);
-  AdviseHugePages(t.spans_.data(), t.spans_.capacity() * sizeof(Span));
   // The next LF is looked for again only once it is passed: a file of CR
   // breaks alone must not be searched to its end for every line.
   const char* lf = nullptr;
@@ -60,7 +59,7 @@ TextLines TextLines::FromStrings(const std::vector<std::string>& lines) {
   TextLines t;
   size_t total = 0;
   for (const auto& line : lines) total += line.size();
-  t.original_.reset(new char[total]);
+  t.original_ = AllocateBytes(total);
   t.heldBytes_ = t.liveBytes_ = total;
   char* p = t.original_.get();
   for (const auto& line : lines) {
@@ -75,8 +74,7 @@ const char* TextLines::Store(std::string_view text) {
   if (chunks_.empty() || chunkSize_ - chunkUsed_ < text.size()) {
     chunkSize_ = std::max(std::clamp(arenaBytes_, kFirstChunk, kLargestChunk), text.size());
     arenaBytes_ += chunkSize_;
-    chunks_.emplace_back(new char[chunkSize_]);
-    AdviseHugePages(chunks_.back().get(), chunkSize_);
+    chunks_.push_back(AllocateBytes(chunkSize_));
     chunkUsed_ = 0;
     heldBytes_ += chunkSize_;
   }
@@ -95,8 +93,7 @@ void TextLines::Replace(int i, std::string_view text) {
 }
 
 void TextLines::Compact() {
-  std::unique_ptr<char[]> packed(new char[liveBytes_]);
-  AdviseHugePages(packed.get(), liveBytes_);
+  ByteBlock packed = AllocateBytes(liveBytes_);
   char* p = packed.get();
   for (Span& s : spans_) {
     if (s.size > 0) std::memcpy(p, s.data, s.size);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/HugePages.h"
+
 namespace vt {
 
 class TextLines {
@@ -15,7 +17,7 @@ class TextLines {
   TextLines() = default;
   // Splits bytes on CR LF, lone LF and lone CR. A last line without a break
   // is a line; a break at the very end adds no empty line.
-  static TextLines Split(std::unique_ptr<char[]> bytes, size_t size);
+  static TextLines Split(ByteBlock bytes, size_t size);
   static TextLines Split(std::string_view bytes);
   static TextLines FromStrings(const std::vector<std::string>& lines);
 
@@ -40,9 +42,9 @@ class TextLines {
   void Compact();
 
   // Heap blocks, never moved: the spans point into them.
-  std::unique_ptr<char[]> original_;
-  std::vector<Span> spans_;
-  std::vector<std::unique_ptr<char[]>> chunks_;
+  ByteBlock original_;
+  std::vector<Span, HugePageAllocator<Span>> spans_;
+  std::vector<ByteBlock> chunks_;
   size_t chunkUsed_ = 0;
   size_t chunkSize_ = 0;
   size_t arenaBytes_ = 0;  // every chunk
