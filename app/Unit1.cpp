@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
+#include <optional>
 
 #include "app/Anchors.h"
 #include "app/DisplayText.h"
@@ -188,16 +189,17 @@ void TForm1::CreateActions() {
 void TForm1::FormCreate() { AReloadEngDB->trigger(); }
 
 void TForm1::RunCommand(Handler handler) {
+  std::optional<QString> error;
   try {
     (this->*handler)();
-  } catch (const std::exception& error) {
-    ListBoxT->FlushChanges();
-    dialogs_.Error(title_, ErrorBoxText(error.what()));
+  } catch (const std::exception& e) {
+    error = ErrorBoxText(e.what());
   } catch (...) {
-    ListBoxT->FlushChanges();
-    dialogs_.Error(title_, QString());
+    error = QString();
   }
+  // The lines rewritten before an error are shown behind its box.
   ListBoxT->FlushChanges();
+  if (error) dialogs_.Error(title_, *error);
 }
 
 void TForm1::ShowMessage(const std::string& text) {

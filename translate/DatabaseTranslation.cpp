@@ -40,8 +40,10 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
       NameFromAlias(aliasName, ExtractField(line, ',', 2));
       name = aliasName;
     }
-    const std::string_view head = std::string_view(line).substr(0, secondComma);
-    const std::string_view tail = SubString(line, DelimiterPos(line, ',', 3), INT32_MAX);
+    const std::string_view head = line.substr(0, secondComma);
+    // From the third comma on, searched from just past the second.
+    const size_t thirdComma = line.find(',', secondComma);
+    const std::string_view tail = thirdComma == std::string_view::npos ? std::string_view() : line.substr(thirdComma);
     Concat(built, head, name, tail);
     ReplaceIfChanged(text, i, built);
   }

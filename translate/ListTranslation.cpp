@@ -23,8 +23,10 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
     }
     const std::string& known = rules.names[static_cast<size_t>(id)];
     const std::string_view name = known.empty() ? std::string_view(rules.unknownName) : known;
-    const std::string_view head = std::string_view(line).substr(0, firstComma);
-    const std::string_view tail = SubString(line, DelimiterPos(line, ',', 2), INT32_MAX);
+    const std::string_view head = line.substr(0, firstComma);
+    // From the second comma on, searched from just past the first.
+    const size_t secondComma = line.find(',', firstComma);
+    const std::string_view tail = secondComma == std::string_view::npos ? std::string_view() : line.substr(secondComma);
     Concat(built, head, name, tail);
     ReplaceIfChanged(text, i, built);
   }
