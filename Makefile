@@ -1,9 +1,8 @@
 # Front doors: `make run` starts the window, `make test` runs every test
-# (in a normal build and in one with AddressSanitizer and UBSan).
-BUILD ?= build
-SANITIZE_BUILD ?= build-sanitize
-CMAKE = cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+# (in a normal build and in one with AddressSanitizer and UBSan). The builds
+# are the presets of CMakePresets.json; CMAKE_ARGS adds cache settings to all
+# of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+CMAKE_ARGS ?=
 
 .PHONY: run test build build-sanitize deps bench fuzz clean
 
@@ -11,28 +10,27 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	@$(CMAKE) -S . -B $(BUILD) > /dev/null
-	@cmake --build $(BUILD)
+	@cmake --preset default $(CMAKE_ARGS) > /dev/null
+	@cmake --build --preset default
 
 build-sanitize: deps
-	@$(CMAKE) -S . -B $(SANITIZE_BUILD) -DVT_SANITIZE=ON > /dev/null
-	@cmake --build $(SANITIZE_BUILD)
+	@cmake --preset sanitize $(CMAKE_ARGS) > /dev/null
+	@cmake --build --preset sanitize
 
 run: build
-	$(BUILD)/bin/vardanetool
+	build/bin/vardanetool
 
 test: build build-sanitize
-	cd $(BUILD) && $(CTEST)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
+	ctest --preset default
+	ctest --preset sanitize
 
 bench: build
-	bench/run.sh $(BUILD)
+	bench/run.sh build
 
-# libFuzzer targets, built with clang in a build of their own.
 fuzz: deps
-	@CXX=clang++ $(CMAKE) -S . -B build-fuzz -DVT_FUZZ=ON > /dev/null
-	@cmake --build build-fuzz
+	@cmake --preset fuzz $(CMAKE_ARGS) > /dev/null
+	@cmake --build --preset fuzz
 	fuzz/run.sh build-fuzz
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf build build-sanitize build-fuzz

@@ -31,7 +31,7 @@ QString DisplayLine(std::string_view bytes) {
 
 QString ErrorBoxText(std::string_view message) {
   QString text = DisplayText(message);
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += '.';
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') text += QLatin1Char('.');
   return text;
 }
 
