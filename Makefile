@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build-sanitize
 CMAKE = cmake -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-.PHONY: run test build build-sanitize deps bench fuzz clean
+.PHONY: run test build build-sanitize deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,10 @@ run: build
 test: build build-sanitize
 	cd $(BUILD) && $(CTEST)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
+
+# A Debian package of the normal build (build/vardanetool_*.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	bench/run.sh $(BUILD)
