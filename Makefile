@@ -4,7 +4,7 @@
 # of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
-.PHONY: run test build build-sanitize deps bench fuzz clean
+.PHONY: run test build build-sanitize deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +23,10 @@ run: build
 test: build build-sanitize
 	ctest --preset default
 	ctest --preset sanitize
+
+# A Debian package of the normal build (build/vardanetool_*.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	bench/run.sh build

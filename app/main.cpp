@@ -3,13 +3,14 @@
 
 #include "app/DisplayText.h"
 #include "app/Unit1.h"
+#include "dict/DictionaryFolder.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
   QtDialogs dialogs;
   try {
-    TForm1 form(dialogs, LocalPath(QCoreApplication::applicationDirPath() + QStringLiteral("/dic/")), title);
+    TForm1 form(dialogs, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title);
     form.show();
     QApplication::exec();
   } catch (const std::exception& error) {

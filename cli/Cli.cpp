@@ -32,10 +32,11 @@ void PrintHelp(std::ostream& out) {
     out << "  " << c.name << std::string(14 - c.name.size(), ' ') << c.fileTypes << '\n';
   }
   out << "\nOptions:\n"
-         "  --dic DIR          folder with mob_db.txt and item_db.txt (default: dic/ beside the program)\n"
-         "  --names alias|name item names written by the script commands (default: alias)\n"
-         "  -o OUT             write the text to OUT (one FILE)\n"
-         "  -i                 write each FILE over itself\n"
+         "  --dic DIR           folder with mob_db.txt and item_db.txt (default: dic/ beside the\n"
+         "                      program, else ~/.local/share/vardanetool/dic, else the installed samples)\n"
+         "  --names alias|name  item names written by the script commands (default: alias)\n"
+         "  -o OUT              write the text to OUT (one FILE)\n"
+         "  -i                  write each FILE over itself\n"
          "  --help, --version\n"
          "Without -o or -i the text goes to standard output. Messages go to standard error as\n"
          "FILE:LINE: TEXT; check-script prints its findings to standard output.\n"

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth mawk time
   clang libclang-rt-14-dev
+  help2man dpkg-dev desktop-file-utils
 )
 
 missing=()

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "TestSupport.h"
 #include "text/AnsiCodePage.h"
 #include "text/Errors.h"
 #include "text/TextOps.h"
@@ -112,6 +116,42 @@ TEST(AnsiCodePage, FollowsTheLanguageLikeWindows) {
   EXPECT_EQ(AnsiCodePageForLanguage("lt"), 1257);
   EXPECT_EQ(AnsiCodePageForLanguage("en"), 1252);
   EXPECT_EQ(AnsiCodePageForLanguage(""), 1252);
+}
+
+TEST(AnsiCodePage, TakesTheLanguageOfAPosixLocaleName) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"ru_RU.UTF-8", 1251}, {"uk_UA", 1251},          {"sah_RU.UTF-8", 1251}, {"sr_RS@latin", 1251},
+      {"pl_PL.ISO-8859-2", 1250}, {"el_GR.UTF-8", 1253}, {"tr_TR", 1254},   {"lt_LT.UTF-8", 1257},
+      {"de_DE@euro", 1252},  {"en_US.UTF-8", 1252},    {"C.UTF-8", 1252},      {"C", 1252},
+      {"POSIX", 1252},       {"", 1252},               {"RU_ru", 1251},        {"ru", 1251},
+      {"rus_RU", 1252},  // not "ru": a language is matched whole
+  };
+  for (const auto& [locale, codePage] : cases) EXPECT_EQ(AnsiCodePageForLocale(locale), codePage) << locale;
+}
+
+TEST(AnsiCodePage, SystemCodePageFollowsTheCharacterTypeLocale) {
+  struct Case {
+    std::optional<std::string> lcAll, lcCtype, lang;
+    int codePage;
+  };
+  const std::vector<Case> cases = {
+      {"ru_RU.UTF-8", "pl_PL.UTF-8", "el_GR.UTF-8", 1251},  // LC_ALL overrides the rest
+      {std::nullopt, "pl_PL.UTF-8", "el_GR.UTF-8", 1250},
+      {"", "", "el_GR.UTF-8", 1253},  // empty counts as unset
+      {std::nullopt, std::nullopt, "tr_TR.UTF-8", 1254},
+      {std::nullopt, std::nullopt, std::nullopt, 1252},
+  };
+  for (const auto& c : cases) {
+    test::ScopedEnv all("LC_ALL", c.lcAll), ctype("LC_CTYPE", c.lcCtype), lang("LANG", c.lang);
+    EXPECT_EQ(SystemAnsiCodePage(), c.codePage) << c.lcAll.value_or("-") << ' ' << c.lcCtype.value_or("-");
+  }
+}
+
+TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
+  SetAnsiCodePage(1251);
+  EXPECT_THROW(SetAnsiCodePage(437), std::invalid_argument);
+  EXPECT_EQ(AnsiCodePage(), 1251);
+  SetAnsiCodePage(1252);
 }
 
 TEST(Atol, ReadsLikeTheCLibraryAndNeverFails) {

@@ -12,10 +12,16 @@ namespace vt {
 // Turkish, 1257 Baltic, 1252 for every other language (ISO 639 code).
 int AnsiCodePageForLanguage(std::string_view language);
 
-// The code page of the process's default locale (LANG and friends).
+// The code page of a POSIX locale name ("ru_RU.UTF-8", "sr_RS@latin", "C"):
+// that of its language.
+int AnsiCodePageForLocale(std::string_view localeName);
+
+// The code page of the locale that sets the C library's character type: the
+// first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
 int SystemAnsiCodePage();
 
-// Makes cp the code page of AnsiLowerCase and AnsiToUnicode. Until it is
+// Makes cp, one of kSupportedAnsiCodePages, the code page of AnsiLowerCase
+// and AnsiToUnicode; throws std::invalid_argument for any other. Until it is
 // called, the system's code page is used.
 void SetAnsiCodePage(int cp);
 int AnsiCodePage();

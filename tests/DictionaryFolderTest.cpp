@@ -1,0 +1,69 @@
+#include "dict/DictionaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestSupport.h"
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An installed tree under a scratch prefix, and a scratch home, each folder
+// made only when a case asks for it.
+class DictionaryFolderTest : public testing::Test {
+ protected:
+  std::string Folder(const fs::path& path) { return (path / "").string(); }
+  void Make(const fs::path& path) { fs::create_directories(path); }
+
+  test::TempDir root;
+  const fs::path programs = root.Path() / "prefix" / VT_INSTALL_BINDIR;
+  const fs::path installed = root.Path() / "prefix" / VT_DIC_INSTALL_DIR;
+  const fs::path home = root.Path() / "home";
+  const fs::path userDic = home / ".local" / "share" / "vardanetool" / "dic";
+  test::ScopedEnv homeEnv{"HOME", home.string()};
+  test::ScopedEnv xdgEnv{"XDG_DATA_HOME", std::nullopt};
+};
+
+TEST_F(DictionaryFolderTest, BesideTheProgramComesFirst) {
+  Make(programs / "dic");
+  Make(userDic);
+  Make(installed);
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(programs / "dic"));
+  EXPECT_EQ(DictionaryFolderFor((programs / "").string()), Folder(programs / "dic"));
+}
+
+TEST_F(DictionaryFolderTest, TheUserFolderComesBeforeTheInstalledSamples) {
+  Make(userDic);
+  Make(installed);
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(userDic));
+
+  const fs::path xdg = root.Path() / "data";
+  Make(xdg / "vardanetool" / "dic");
+  test::ScopedEnv set("XDG_DATA_HOME", xdg.string());
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(xdg / "vardanetool" / "dic"));
+  test::ScopedEnv relative("XDG_DATA_HOME", "data");  // invalid, so the default holds
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(userDic));
+}
+
+TEST_F(DictionaryFolderTest, TheInstalledSamplesAreFoundFromTheProgramsFolder) {
+  Make(programs);
+  Make(installed);
+  // Named without "..", so messages show a plain path.
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(installed));
+  test::ScopedEnv noHome("HOME", std::nullopt);
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(installed));
+}
+
+TEST_F(DictionaryFolderTest, WithoutAnyItIsBesideTheProgram) {
+  Make(programs);
+  Make(home / ".local" / "share" / "vardanetool");  // no dic/ inside
+  EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(programs / "dic"));
+  EXPECT_EQ(DictionaryFolderFor("."), "dic/");
+}
+
+}  // namespace
+}  // namespace vt
