@@ -26,7 +26,7 @@ test: build build-sanitize
 
 # A Debian package of the normal build (build/vardanetool_*.deb).
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd build && cpack -G DEB
 
 bench: build
 	bench/run.sh build
