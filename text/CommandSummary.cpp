@@ -4,14 +4,6 @@
 
 namespace vt {
 
-namespace {
-
-std::string Counted(int n, std::string_view one, std::string_view many) {
-  return WithThousands(n) + " " + std::string(n == 1 ? one : many);
-}
-
-}  // namespace
-
 std::string WithThousands(long long n) {
   const std::string text = std::to_string(n);
   const size_t first = n < 0 ? 1 : 0;  // after the sign
@@ -21,6 +13,10 @@ std::string WithThousands(long long n) {
     out += text[i];
   }
   return out;
+}
+
+std::string Counted(long long n, std::string_view one, std::string_view many) {
+  return WithThousands(n) + " " + std::string(n == 1 ? one : many);
 }
 
 std::string CommandSummary(std::string_view command, const CommandOutcome& outcome) {

@@ -19,5 +19,7 @@ std::string CommandSummary(std::string_view command, const CommandOutcome& outco
 
 // 7550 as "7,550".
 std::string WithThousands(long long n);
+// "1 line", "7,550 lines".
+std::string Counted(long long n, std::string_view one, std::string_view many);
 
 }  // namespace vt
