@@ -1,15 +1,21 @@
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 #include "app/DisplayText.h"
+#include "app/QtDialogs.h"
 #include "app/Unit1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("vardanetool"));
+  QCoreApplication::setApplicationName(QStringLiteral("vardanetool"));
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
   QtDialogs dialogs;
   try {
-    TForm1 form(dialogs, LocalPath(QCoreApplication::applicationDirPath() + QStringLiteral("/dic/")), title);
+    QSettings settings;
+    TForm1 form(dialogs, settings, LocalPath(QCoreApplication::applicationDirPath() + QStringLiteral("/dic/")), title);
     form.show();
     QApplication::exec();
   } catch (const std::exception& error) {

@@ -1,13 +1,18 @@
 // The window's own figures for one big file: load and show, the command of a
-// GO file type, save, and the memory the working text takes.
+// GO file type, undo and redo of it and the memory its undo step holds, save,
+// and the memory the working text takes.
 //   vt-bench-window DICFOLDER FILE FILETYPE OUTFILE     (offscreen platform)
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QUndoStack>
 #include <fstream>
 #include <iostream>
 
+#include "app/LinesStep.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 
@@ -29,7 +34,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScriptedDialogs dialogs;
-  TForm1 form(dialogs, argv[1], QStringLiteral("Vardanetool"));
+  const QString settingsFile = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".ini");
+  QSettings settings(settingsFile, QSettings::IniFormat);
+  TForm1 form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"));
   form.show();
   QApplication::processEvents();
   const double before = ResidentMegabytes();
@@ -49,11 +56,28 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   const qint64 commandMs = timer.restart();
 
+  const auto* step = dynamic_cast<const LinesStep*>(form.UndoStack->command(0));
+  const int changedLines = step ? step->Changes().Count() : 0;
+  const double stepTextMegabytes = step ? static_cast<double>(step->Changes().TextBytes()) / (1 << 20) : 0;
+  const double stepMegabytes = step ? static_cast<double>(step->Changes().HeldBytes()) / (1 << 20) : 0;
+  timer.restart();
+  form.AUndo->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 undoMs = timer.restart();
+  form.ARedo->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 redoMs = timer.restart();
+
   dialogs.answers.push_back(QString::fromLocal8Bit(argv[4]));
   form.ASaveFile->trigger();
   const qint64 saveMs = timer.restart();
 
+  QFile::remove(settingsFile);
   std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\nsave_ms " << saveMs
+            << "\nchanged_lines " << changedLines << "\nundo_step_text_mb " << stepTextMegabytes
+            << "\nundo_step_mb " << stepMegabytes << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs
             << "\nworking_text_mb " << textMegabytes << "\nmessages " << dialogs.messages.size() << "\nerrors "
             << dialogs.errors.size() << '\n';
   return dialogs.errors.isEmpty() ? 0 : 1;
