@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QUndoStack>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -23,6 +24,9 @@ double ResidentMegabytes() {
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+// CPU time of the process, which a busy machine disturbs less than wall time.
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 }  // namespace
 
@@ -51,20 +55,24 @@ int main(int argc, char** argv) {
   const double textMegabytes = ResidentMegabytes() - before;
 
   form.RGFileType->SetItemIndex(std::atoi(argv[3]));
+  double cpu = CpuMilliseconds();
   form.ATranslate->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 commandMs = timer.restart();
+  const double commandCpuMs = CpuMilliseconds() - cpu;
 
   const auto* step = dynamic_cast<const LinesStep*>(form.UndoStack->command(0));
   const int changedLines = step ? step->Changes().Count() : 0;
   const double stepTextMegabytes = step ? static_cast<double>(step->Changes().TextBytes()) / (1 << 20) : 0;
   const double stepMegabytes = step ? static_cast<double>(step->Changes().HeldBytes()) / (1 << 20) : 0;
   timer.restart();
+  cpu = CpuMilliseconds();
   form.AUndo->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 undoMs = timer.restart();
+  const double undoCpuMs = CpuMilliseconds() - cpu;
   form.ARedo->trigger();
   form.repaint();
   QApplication::processEvents();
@@ -75,7 +83,8 @@ int main(int argc, char** argv) {
   const qint64 saveMs = timer.restart();
 
   QFile::remove(settingsFile);
-  std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\nsave_ms " << saveMs
+  std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\ncommand_cpu_ms " << commandCpuMs
+            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs
             << "\nchanged_lines " << changedLines << "\nundo_step_text_mb " << stepTextMegabytes
             << "\nundo_step_mb " << stepMegabytes << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs
             << "\nworking_text_mb " << textMegabytes << "\nmessages " << dialogs.messages.size() << "\nerrors "

@@ -3,10 +3,10 @@
 // undo step needs, without a copy of the whole text. A step costs the bytes
 // of its changed lines plus 12 bytes a line for the index and the length.
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/HugePages.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -23,7 +23,7 @@ class LineChanges {
   // Lines recorded; a line replaced again later by the same command counts twice.
   int Count() const { return static_cast<int>(lines_.size()); }
   // The bytes of the texts held, and all the memory the record holds.
-  size_t TextBytes() const { return bytes_.size(); }
+  size_t TextBytes() const { return bytes_.size; }
   size_t HeldBytes() const;
 
   // Puts the held texts back into `text` and holds what they replaced, so
@@ -31,10 +31,20 @@ class LineChanges {
   void Exchange(LineList& text);
 
  private:
+  // Bytes on huge pages where they are many: a step of a million lines
+  // should not cost a million page faults.
+  struct Bytes {
+    ByteBlock block;
+    size_t size = 0;
+    size_t capacity = 0;
+    void Append(std::string_view text);
+    void Resize(size_t newCapacity);
+  };
+
   // The texts one after another, in the order of lines_ and sizes_.
-  std::string bytes_;
-  std::vector<int> lines_;
-  std::vector<size_t> sizes_;
+  Bytes bytes_;
+  std::vector<int, HugePageAllocator<int>> lines_;
+  std::vector<size_t, HugePageAllocator<size_t>> sizes_;
 };
 
 }  // namespace vt
