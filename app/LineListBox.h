@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/LineChanges.h"
 #include "text/LineList.h"
 
 class LineListModel : public QAbstractListModel {
@@ -45,9 +46,13 @@ class LineListBox : public QListView, public vt::LineList {
   // Shows the lines replaced since the last call.
   void FlushChanges() { model_.FlushChanges(); }
   int SelectedIndex() const;
+  // While a command runs, the old text of every line it replaces goes to
+  // `changes`; nothing is recorded when it is null.
+  void RecordChanges(vt::LineChanges* changes) { changes_ = changes; }
 
  private:
   LineListModel model_;
+  vt::LineChanges* changes_ = nullptr;
 };
 
 // Lines of every list box are drawn 13 pixels high.

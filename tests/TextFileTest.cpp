@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "TestSupport.h"
 #include "text/Errors.h"
@@ -102,6 +106,61 @@ TEST(TextFile, SavingReplacesTheTargetKeepingItsModeAndLinks) {
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
 }
 
+// Runs work as a user without privileges, in a child process when we are
+// root (who may write any file); returns the message of the FileCreateError
+// it threw, or "" when it threw none.
+std::string AsUnprivilegedUser(const std::function<void()>& work) {
+  auto run = [&work]() -> std::string {
+    try {
+      work();
+    } catch (const FileCreateError& error) {
+      return error.what();
+    }
+    return "";
+  };
+  if (::geteuid() != 0) return run();
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+    const std::string message = run();
+    const bool written = ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
+  TempDir dir;
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);  // the folder is writable to all
+  const std::string target = dir.File("locked.txt");
+  WriteBytes(target, "old\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(target, LineBuffer({"new"})); }), "Cannot create file " + target);
+  EXPECT_EQ(ReadBytes(target), "old\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 1u);
+
+  // A file the user may write is replaced as before.
+  const std::string writable = dir.File("writable.txt");
+  WriteBytes(writable, "old\r\n");
+  std::filesystem::permissions(writable, std::filesystem::perms::all);
+  EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(writable, LineBuffer({"new"})); }), "");
+  EXPECT_EQ(ReadBytes(writable), "new\r\n");
+}
+
 }  // namespace
 }  // namespace vt
 
@@ -111,8 +170,9 @@ namespace {
 // Fails one step of saving.
 class FailingOps : public FileOps {
  public:
-  enum class Step { CreateTemp, FirstWrite, SecondWrite, Sync, Rename };
+  enum class Step { ReadOnly, CreateTemp, FirstWrite, SecondWrite, Sync, Rename };
   explicit FailingOps(Step step) : step_(step) {}
+  bool MayReplace(const std::string& t) override { return step_ != Step::ReadOnly && FileOps::MayReplace(t); }
   int CreateTemp(std::string& t) override { return step_ == Step::CreateTemp ? -1 : FileOps::CreateTemp(t); }
   bool Write(int fd, const char* data, size_t size) override {
     ++writes_;
@@ -136,7 +196,7 @@ TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
   using Step = FailingOps::Step;
   // Over 1 MiB, so the text goes out in more than one write.
   const LineBuffer text(std::vector<std::string>(20000, std::string(80, 'n')));
-  for (Step step : {Step::CreateTemp, Step::FirstWrite, Step::SecondWrite, Step::Sync, Step::Rename}) {
+  for (Step step : {Step::ReadOnly, Step::CreateTemp, Step::FirstWrite, Step::SecondWrite, Step::Sync, Step::Rename}) {
     test::TempDir dir;
     const std::string target = dir.File("keep.txt");
     test::WriteBytes(target, "old\r\n");

@@ -10,6 +10,10 @@
 
 namespace vt {
 
+bool FileOps::MayReplace(const std::string& target) {
+  return ::access(target.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
 int FileOps::CreateTemp(std::string& pathTemplate) { return ::mkstemp(pathTemplate.data()); }
 
 bool FileOps::SetMode(int fd, mode_t mode) { return ::fchmod(fd, mode) == 0; }

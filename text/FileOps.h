@@ -11,6 +11,10 @@ namespace vt {
 class FileOps {
  public:
   virtual ~FileOps() = default;
+  // False when the target exists and may not be written. Saving replaces the
+  // target by renaming, which only the folder's permissions govern, so a
+  // read-only file has to be refused here.
+  virtual bool MayReplace(const std::string& target);
   // mkstemp: fills in the template; -1 on failure.
   virtual int CreateTemp(std::string& pathTemplate);
   virtual bool SetMode(int fd, mode_t mode);

@@ -95,6 +95,7 @@ TextLines ReadTextFile(const std::string& path) {
 
 void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
   const std::string target = ResolvedTarget(path);
+  if (!ops.MayReplace(target)) throw FileCreateError("Cannot create file " + path);
   std::string temp = target + ".vt-XXXXXX";
   const int fd = ops.CreateTemp(temp);
   if (fd < 0) throw FileCreateError("Cannot create file " + path);

@@ -15,8 +15,9 @@ TextLines ReadTextFile(const std::string& path);
 
 // Writes every line followed by CR LF. The text goes to a temporary file
 // beside the target, which is renamed over the target only once it is
-// complete, so a failure leaves the target as it was. Throws FileCreateError
-// "Cannot create file %s".
+// complete, so a failure leaves the target as it was. A target that may not
+// be written (a read-only file) is refused, as writing into it would be.
+// Throws FileCreateError "Cannot create file %s".
 void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops = FileOps::System());
 
 }  // namespace vt
