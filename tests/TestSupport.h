@@ -46,10 +46,10 @@ class RecordingLog : public Log {
 // The script tests' dictionary: two items with an alias and a name each.
 inline NameTables TwoItemTables() {
   NameTables tables;
-  tables.ItemAliases[501] = "Red_Potion";
-  tables.ItemNames[501] = "Red Potion";
-  tables.ItemAliases[502] = "Orange_Potion";
-  tables.ItemNames[502] = "Orange Potion";
+  tables.ItemAliases.Set(501, "Red_Potion");
+  tables.ItemNames.Set(501, "Red Potion");
+  tables.ItemAliases.Set(502, "Orange_Potion");
+  tables.ItemNames.Set(502, "Orange Potion");
   return tables;
 }
 

@@ -12,11 +12,14 @@ using test::RecordingPrompt;
 using Lines = std::vector<std::string>;
 using Command = std::function<void(LineList&, const NameTables&, Prompt&)>;
 
-// The dictionary of the examples: one monster and one item with a name.
+// The dictionary of the examples: one monster and one item with a name, and
+// one of each far past the old fixed bounds.
 NameTables ExampleTables() {
   NameTables tables;
-  tables.MobNames[1002] = "English Name";
-  tables.ItemNames[501] = "English Name";
+  tables.MobNames.Set(1002, "English Name");
+  tables.MobNames.Set(2082, "Late Monster");
+  tables.ItemNames.Set(501, "English Name");
+  tables.ItemNames.Set(2000000000, "Custom Item");
   return tables;
 }
 
@@ -82,18 +85,23 @@ TEST(TranslateMobDb, KeepsATailOfAnyLength) {
   ExpectEachLine(TranslateMobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
 }
 
-TEST(TranslateMobDb, StopsAtTheFirstBadId) {
-  for (const std::string bad : {"2000,X,Y", "-1,X,Y"}) {
+// IDs have no ceiling: only a negative ID is an "Index Error".
+TEST(TranslateMobDb, StopsAtTheFirstNegativeId) {
+  for (const std::string bad : {"-1,X,Y", " -2082,X,Y"}) {
     const RunResult r = RunOn(TranslateMobDb, {"1002,A,Name", bad, "1002,A,Name"});
     EXPECT_EQ(r.lines, (Lines{"1002,A,English Name", bad, "1002,A,Name"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - MOB_DB"});
   }
-  EXPECT_EQ(RunOn(TranslateMobDb, {"1999,L,x"}).lines, Lines{"1999,L,L"});
+  const RunResult high = RunOn(TranslateMobDb, {"2000,EDGE,x", "2082,LATE,x,1", "2147483647,TOP,x"});
+  EXPECT_EQ(high.lines, (Lines{"2000,EDGE,Edge", "2082,LATE,Late Monster,1", "2147483647,TOP,Top"}));
+  EXPECT_TRUE(high.shown.empty());
 }
 
-TEST(TranslateItemDb, ReportsEachBadIdAndGoesOn) {
-  const RunResult r = RunOn(TranslateItemDb, {"501,A,Name", "20000,X,Y", "501,A,Name", "-3,X,Y", "19999,LAST,x"});
-  EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "20000,X,Y", "501,A,English Name", "-3,X,Y", "19999,LAST,Last"}));
+TEST(TranslateItemDb, ReportsEachNegativeIdAndGoesOn) {
+  const RunResult r =
+      RunOn(TranslateItemDb, {"501,A,Name", "-1,X,Y", "20000,HIGH,x", "-3,X,Y", "2000000000,C,x", "12172,NEW,x"});
+  EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "-1,X,Y", "20000,HIGH,High", "-3,X,Y", "2000000000,C,Custom Item",
+                            "12172,NEW,New"}));
   EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB", "Index Error - Item_DB"}));
 }
 
@@ -128,13 +136,15 @@ TEST(TranslateSpawn, LeavesLinesWithFewerThanTwoTabsAlone) {
   EXPECT_TRUE(r.shown.empty());
 }
 
-TEST(TranslateSpawn, StopsAtTheFirstBadId) {
-  for (const std::string bad : {"a\tb\tc\t2000,1", "a\tb\tc\t-4,1"}) {
+TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
+  for (const std::string bad : {"a\tb\tc\t-4,1", "a\tb\tc\t -2082,1"}) {
     const RunResult r = RunOn(TranslateSpawn, {"a\tb\tc\t1002", bad, "a\tb\tc\t1002"});
     EXPECT_EQ(r.lines, (Lines{"a\tb\tEnglish Name\t1002", bad, "a\tb\tc\t1002"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
   }
-  EXPECT_EQ(RunOn(TranslateSpawn, {"a\tb\tc\t1999"}).lines, Lines{"a\tb\tUnknown\t1999"});
+  const RunResult high = RunOn(TranslateSpawn, {"a\tb\tc\t2000", "a\tb\tc\t2082,1"});
+  EXPECT_EQ(high.lines, (Lines{"a\tb\tUnknown\t2000", "a\tb\tLate Monster\t2082,1"}));
+  EXPECT_TRUE(high.shown.empty());
 }
 
 TEST(TranslateItemBox, WritesTheNameIntoField2) {
@@ -154,9 +164,10 @@ TEST(TranslateItemBox, WritesTheNameIntoField2) {
   });
 }
 
-TEST(TranslateItemBox, ReportsEachBadIdAndGoesOn) {
-  const RunResult r = RunOn(TranslateItemBox, {"501,a", "20000,b", "501,c", "0,x,-1", "19999,z"});
-  EXPECT_EQ(r.lines, (Lines{"501,English Name", "20000,b", "501,English Name", "0,x,-1", "19999,Unknown Item"}));
+TEST(TranslateItemBox, ReportsEachNegativeIdAndGoesOn) {
+  const RunResult r = RunOn(TranslateItemBox, {"501,a", "-5,b", "20000,c", "0,x,-1", "2000000000,z"});
+  EXPECT_EQ(r.lines,
+            (Lines{"501,English Name", "-5,b", "20000,Unknown Item", "0,x,-1", "2000000000,Custom Item"}));
   EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Item_DB"));
 }
 
@@ -166,8 +177,8 @@ TEST(TranslateMobBranch, UsesTheMonsterTable) {
       {"1003,x,5", "1003,Unknown Mob,5"},
       {"0,x,1002", "0,English Name,1002"},
   });
-  const RunResult r = RunOn(TranslateMobBranch, {"2000,x", "1002,y"});
-  EXPECT_EQ(r.lines, (Lines{"2000,x", "1002,English Name"}));
+  const RunResult r = RunOn(TranslateMobBranch, {"2082,x", "-1,x", "2000,y"});
+  EXPECT_EQ(r.lines, (Lines{"2082,Late Monster", "-1,x", "2000,Unknown Mob"}));
   EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - Mob_Branch"});
 }
 

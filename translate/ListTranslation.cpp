@@ -6,7 +6,6 @@
 namespace vt {
 
 void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
-  const int32_t idCount = static_cast<int32_t>(rules.names.size());
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view line = text.Line(i);
@@ -17,11 +16,11 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
 
     int32_t id = atol(first);
     if (id == 0) id = atol(ExtractField(line, ',', 3));
-    if (id < 0 || id >= idCount) {
+    if (id < 0) {
       prompt.Show(rules.badIdMessage);
       continue;
     }
-    const std::string& known = rules.names[static_cast<size_t>(id)];
+    const std::string& known = rules.names[id];
     const std::string_view name = known.empty() ? std::string_view(rules.unknownName) : known;
     const std::string_view head = line.substr(0, firstComma);
     // From the second comma on, searched from just past the first.

@@ -17,11 +17,11 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
     const int32_t id = atol(ExtractField(idWindow, ',', 1));
-    if (id < 0 || id >= kMobCount) {
+    if (id < 0) {
       prompt.Show("Index Error - NPC_Monsters");
       return;
     }
-    const std::string& known = tables.MobNames[static_cast<size_t>(id)];
+    const std::string& known = tables.MobNames[id];
     const std::string_view name = known.empty() ? std::string_view("Unknown") : known;
     const std::string_view whole = line;
     Concat(built, whole.substr(0, earlierTab + 1), name, whole.substr(lastTab));
