@@ -16,7 +16,8 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
   for (int i = 0; i < view.Count(); ++i) {
     const std::string_view line = view.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
-    if (idText.empty()) continue;
+    // A comment or a heading names nothing: it does not fill entry 0.
+    if (!StartsWithNumber(idText)) continue;
     const int32_t id = atol(idText);
     if (id < 0) {
       prompt.Show("Index Error");

@@ -34,7 +34,7 @@ TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
                        "1003,ONLY_ALIAS\n"
                        "\n"
                        ",SKIPPED,Line\n"
-                       "//a,b,c\n"
+                       "//2125,X,Y\n"
                        " 1004,A,B\n"
                        "1005abc,C,D\n"
                        "1006, SPACED ,Name \n"
@@ -44,8 +44,8 @@ TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
   EXPECT_EQ(tables.MobNames[1002], "Long Name");
   EXPECT_EQ(tables.MobAliases[1003], "ONLY_ALIAS");
   EXPECT_EQ(tables.MobNames[1003], "");
-  EXPECT_EQ(tables.MobAliases[0], "b");  // a comment line reads as ID 0
-  EXPECT_EQ(tables.MobNames[0], "c");
+  EXPECT_EQ(tables.MobAliases[2125], "");  // a comment line names nothing
+  EXPECT_EQ(tables.MobAliases[0], "");
   EXPECT_EQ(tables.MobNames[1004], "B");
   EXPECT_EQ(tables.MobNames[1005], "D");
   EXPECT_EQ(tables.MobAliases[1006], " SPACED ");
@@ -53,6 +53,23 @@ TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
   EXPECT_EQ(tables.MobNames[2082], "Late Addition");  // IDs have no ceiling
   EXPECT_EQ(tables.MobAliases[2147483647], "TOP");
   EXPECT_EQ(mobView.Count(), 10);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(DictionaryTest, OnlyLinesThatBeginWithANumberAreTaken) {
+  ASSERT_TRUE(LoadMobs("ID,Alias,Name\n"
+                       "//2125,COMMENTED,Out\n"
+                       "// 0,HEADER,Zero\n"
+                       "\t# 1,HASH,Hash\n"
+                       "- 3,SIGN,Sign\n"
+                       "+1007,PLUS,Plus\n"
+                       " \t1008,INDENTED,Indented\n"
+                       "0,ZERO,Zero\n"));
+  EXPECT_EQ(tables.MobNames[1007], "Plus");
+  EXPECT_EQ(tables.MobNames[1008], "Indented");
+  EXPECT_EQ(tables.MobAliases[0], "ZERO");  // entry 0 from its own line alone
+  EXPECT_EQ(tables.MobNames.Size(), 3u);
+  EXPECT_EQ(mobView.Count(), 8);  // the view shows every line
   EXPECT_TRUE(prompt.shown.empty());
 }
 

@@ -64,9 +64,21 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-int32_t atol(std::string_view text) {
+std::string_view SkipLeadingBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsCSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+bool StartsWithNumber(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return StartsWithDigit(text);
+}
+
+int32_t atol(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   uint32_t value = 0;  // unsigned: the wrap-around is defined
