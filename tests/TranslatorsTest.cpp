@@ -115,35 +115,59 @@ TEST(TranslateItemDb, UsesTheItemTable) {
 
 TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
   ExpectEachLine(TranslateSpawn, {
-      {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t1002,5,0,0,0"},
-      {"a,1,1\tb\tName\t1003,5,0,0,0", "a,1,1\tb\tUnknown\t1003,5,0,0,0"},
-      {"a,1,1\tb\tName\t 1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t 1002,5,0,0,0"},
-      {"a\tb\tc\td\t1002,1", "a\tb\tc\tEnglish Name\t1002,1"},
-      {"a\tb\tc\t", "a\tb\tUnknown\t"},  // an empty ID window reads as ID 0
-      {"a\tb\tc\t          1002", "a\tb\tUnknown\t          1002"},  // only 10 characters are read
-      {"a\t\t\t1002", "a\t\tEnglish Name\t1002"},
-      {"\t\t1002", "\tEnglish Name\t1002"},  // field 1 by comma is the whole line
-      {"//a,1,1\tb\tName\t1002,5", "//a,1,1\tb\tName\t1002,5"},
-      {",a\tb\tName\t1002,5", ",a\tb\tName\t1002,5"},
+      {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0"},
+      {"a,1,1\tmonster\tName\t1003,5,0,0,0", "a,1,1\tmonster\tUnknown\t1003,5,0,0,0"},
+      {"a,1,1\tmonster\tName\t 1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t 1002,5,0,0,0"},
+      {"a\tmonster\tc\td\t1002,1", "a\tmonster\tc\tEnglish Name\t1002,1"},
+      {"a\tmonster\tc\t", "a\tmonster\tUnknown\t"},  // an empty ID window reads as ID 0
+      {"a\tmonster\tc\t          1002", "a\tmonster\tUnknown\t          1002"},  // only 10 characters are read
+      {"a\tmonster\t\t1002", "a\tmonster\tEnglish Name\t1002"},
+      {"\tmonster\t\t1002", "\tmonster\tEnglish Name\t1002"},  // field 1 by comma is the whole line
+      {"//a,1,1\tmonster\tName\t1002,5", "//a,1,1\tmonster\tName\t1002,5"},
+      {",a\tmonster\tName\t1002,5", ",a\tmonster\tName\t1002,5"},
   });
 }
 
-TEST(TranslateSpawn, LeavesLinesWithFewerThanTwoTabsAlone) {
+// Spawn files hold script headers, warps, shops and mapflags among the
+// monster lines; only the monster lines are rewritten, and the others raise
+// no message even when their last field reads as a negative number.
+TEST(TranslateSpawn, RewritesMonsterLinesOnly) {
+  ExpectEachLine(TranslateSpawn, {
+      {"prt_fild08,0,0,0,0\tboss_monster\tBoss\t1002,1,3600000,600000,1",
+       "prt_fild08,0,0,0,0\tboss_monster\tEnglish Name\t1002,1,3600000,600000,1"},
+      {"prt_fild08,0,0\tminiboss_monster\tx\t2082,1", "prt_fild08,0,0\tminiboss_monster\tLate Monster\t2082,1"},
+      {"prt_fild08,0,0\tMONSTER\tx\t1002,1", "prt_fild08,0,0\tMONSTER\tEnglish Name\t1002,1"},
+      {"prt_fild08,0,0\tBoss_Monster\tx\t1002,1", "prt_fild08,0,0\tBoss_Monster\tEnglish Name\t1002,1"},
+      {"prt_fild08,0,0\t_monster\tx\t1002,1", "prt_fild08,0,0\t_monster\tEnglish Name\t1002,1"},
+      {"prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{", "prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{"},
+      {"prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150",
+       "prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150"},
+      {"prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1", "prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1"},
+      {"prontera,150,150,4\tduplicate(Healer)\tHealer2\t100", "prontera,150,150,4\tduplicate(Healer)\tHealer2\t100"},
+      {"prt_fild08\tmapflag\tnomemo\t", "prt_fild08\tmapflag\tnomemo\t"},
+      {"prt_fild08,0,0\tmonsters\tx\t1002", "prt_fild08,0,0\tmonsters\tx\t1002"},
+      {"prt_fild08,0,0\tmonster_boss\tx\t1002", "prt_fild08,0,0\tmonster_boss\tx\t1002"},
+      {"prt_fild08,0,0\t monster\tx\t1002", "prt_fild08,0,0\t monster\tx\t1002"},
+      {"prt_fild08,0,0\tmonster\tPoring 1002", "prt_fild08,0,0\tmonster\tPoring 1002"},  // two TABs
+  });
+}
+
+TEST(TranslateSpawn, LeavesLinesWithFewerThanThreeTabsAlone) {
   // Nothing is carried over from an earlier line's TABs.
   const RunResult r =
-      RunOn(TranslateSpawn, {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
-  EXPECT_EQ(r.lines, (Lines{"a,1,1\tb\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
+      RunOn(TranslateSpawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
+  EXPECT_EQ(r.lines, (Lines{"a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
   EXPECT_TRUE(r.shown.empty());
 }
 
 TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
-  for (const std::string bad : {"a\tb\tc\t-4,1", "a\tb\tc\t -2082,1"}) {
-    const RunResult r = RunOn(TranslateSpawn, {"a\tb\tc\t1002", bad, "a\tb\tc\t1002"});
-    EXPECT_EQ(r.lines, (Lines{"a\tb\tEnglish Name\t1002", bad, "a\tb\tc\t1002"}));
+  for (const std::string bad : {"a\tmonster\tc\t-4,1", "a\tmonster\tc\t -2082,1"}) {
+    const RunResult r = RunOn(TranslateSpawn, {"a\tmonster\tc\t1002", bad, "a\tmonster\tc\t1002"});
+    EXPECT_EQ(r.lines, (Lines{"a\tmonster\tEnglish Name\t1002", bad, "a\tmonster\tc\t1002"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
   }
-  const RunResult high = RunOn(TranslateSpawn, {"a\tb\tc\t2000", "a\tb\tc\t2082,1"});
-  EXPECT_EQ(high.lines, (Lines{"a\tb\tUnknown\t2000", "a\tb\tLate Monster\t2082,1"}));
+  const RunResult high = RunOn(TranslateSpawn, {"a\tmonster\tc\t2000", "a\tmonster\tc\t2082,1"});
+  EXPECT_EQ(high.lines, (Lines{"a\tmonster\tUnknown\t2000", "a\tmonster\tLate Monster\t2082,1"}));
   EXPECT_TRUE(high.shown.empty());
 }
 
@@ -185,7 +209,7 @@ TEST(TranslateMobBranch, UsesTheMonsterTable) {
 // Properties every translator keeps, over generated lines of all shapes.
 TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
   Lines lines;
-  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t"};
+  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t", "\tmonster\t", "\tscript\t", "-1"};
   uint32_t seed = 12345;
   for (int i = 0; i < 3000; ++i) {
     std::string line;

@@ -30,6 +30,9 @@ int Pos(std::string_view needle, std::string_view text);
 // A copy with A..Z lowered; no other byte changes.
 std::string LowerCase(std::string_view text);
 
+// Whether LowerCase(text) equals lower, without making the copy.
+bool LowerCaseEquals(std::string_view text, std::string_view lower);
+
 // The C library's conversion: leading white space, optional sign, digits;
 // wraps around in 32 bits and never fails.
 int32_t atol(std::string_view text);

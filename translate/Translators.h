@@ -15,8 +15,10 @@ void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt);
 // shows "Index Error - Item_DB" and the command goes on with the next line.
 void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt);
 
-// npc_monster.txt: the name of the monster whose ID starts the last TAB field,
-// or "Unknown", into the field before it. A negative ID shows
+// npc_monster.txt: in each monster line (three TABs or more, second TAB
+// field "monster" or "..._monster" in any case), the name of the monster
+// whose ID starts the last TAB field, or "Unknown", into the field before
+// it; other lines stay as they are. A negative ID shows
 // "Index Error - NPC_Monsters" and stops.
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt);
 
