@@ -12,7 +12,7 @@ constexpr int kLines = 100000;
 
 class SilentPrompt : public vt::Prompt {
  public:
-  void Show(const std::string&) override {}
+  void Show(const std::string&, int) override {}
 };
 
 class SilentLog : public vt::Log {

@@ -20,7 +20,7 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
     if (!StartsWithNumber(idText)) continue;
     const int32_t id = atol(idText);
     if (id < 0) {
-      prompt.Show("Index Error");
+      prompt.Show("Index Error", i);
       return false;
     }
     aliases.Set(id, ExtractField(line, ',', 2));

@@ -13,11 +13,15 @@
 
 namespace vt::test {
 
-// Records every message a command shows.
+// Records every message a command shows, and the line it is about.
 class RecordingPrompt : public Prompt {
  public:
-  void Show(const std::string& text) override { shown.push_back(text); }
+  void Show(const std::string& text, int line) override {
+    shown.push_back(text);
+    lines.push_back(line);
+  }
   std::vector<std::string> shown;
+  std::vector<int> lines;
 };
 
 struct Entry {

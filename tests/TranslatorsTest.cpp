@@ -195,6 +195,50 @@ TEST(TranslateItemBox, ReportsEachNegativeIdAndGoesOn) {
   EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Item_DB"));
 }
 
+// In a "GroupID,ItemID,Rate" list field 2 is an ID, not a name: such a line
+// stays, and one message at the end says how many stayed.
+TEST(TranslateItemBox, KeepsLinesWhoseSecondFieldIsANumber) {
+  const std::string one = "1 line was left unchanged: its second field is a number, not a name";
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"1,501,12\t// Red Tonic", true},
+      {"1, 501\t,12", true},
+      {"1,501", true},
+      {"0,12172,1", true},
+      {"-5,501,1", true},  // kept before its ID is read: no Index Error
+      {"1,501a,12", false},
+      {"1,-501,12", false},
+      {"1,+501,12", false},
+      {"1,5 01,12", false},
+      {"1,0x1F5,12", false},
+      {"1,,12", false},
+      {"1, ,12", false},
+  };
+  const NameTables tables = ExampleTables();
+  for (const auto& [read, kept] : cases) {
+    LineBuffer text({read});
+    RecordingPrompt prompt;
+    TranslateItemBox(text, tables, prompt);
+    if (kept) {
+      EXPECT_EQ(text.Line(0), read);
+      EXPECT_EQ(prompt.shown, std::vector<std::string>{one}) << read;
+      EXPECT_EQ(prompt.lines, std::vector<int>{kNoLine}) << read;
+    } else {
+      EXPECT_EQ(text.Line(0), "1,Unknown Item,12") << read;
+      EXPECT_TRUE(prompt.shown.empty()) << read;
+    }
+  }
+}
+
+TEST(TranslateItemBox, CountsKeptLinesInOneMessageAfterTheIndexErrors) {
+  const RunResult r = RunOn(TranslateItemBox, {"1,501,12", "501,Red_Potion,1", "-3,x,1", "//1,501,1", "2,502,5"});
+  EXPECT_EQ(r.lines, (Lines{"1,501,12", "501,English Name,1", "-3,x,1", "//1,501,1", "2,502,5"}));
+  EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB",
+                                               "2 lines were left unchanged: their second field is a number, not a name"}));
+  const RunResult mobs = RunOn(TranslateMobBranch, {"1002,5,1", "1002,Poring,1"});
+  EXPECT_EQ(mobs.lines, (Lines{"1002,5,1", "1002,English Name,1"}));
+  EXPECT_EQ(mobs.shown, std::vector<std::string>{"1 line was left unchanged: its second field is a number, not a name"});
+}
+
 TEST(TranslateMobBranch, UsesTheMonsterTable) {
   ExpectEachLine(TranslateMobBranch, {
       {"1002,x,5", "1002,English Name,5"},
@@ -221,11 +265,13 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
     seed = seed * 1103515245u + 12345u;
     lines.push_back(line);
   }
-  for (const Command& command : {Command(TranslateMobDb), Command(TranslateItemDb), Command(TranslateSpawn),
-                                 Command(TranslateItemBox), Command(TranslateMobBranch)}) {
+  const std::pair<Command, bool> commands[] = {{TranslateMobDb, true},    {TranslateItemDb, false},
+                                               {TranslateSpawn, true},    {TranslateItemBox, false},
+                                               {TranslateMobBranch, false}};
+  for (const auto& [command, stopsAtAMessage] : commands) {
     const RunResult once = RunOn(command, lines);
     ASSERT_EQ(once.lines.size(), lines.size());
-    if (!once.shown.empty()) continue;  // a stop leaves later lines for the second run
+    if (stopsAtAMessage && !once.shown.empty()) continue;  // a stop leaves later lines for the second run
     EXPECT_EQ(RunOn(command, once.lines).lines, once.lines);
   }
 }

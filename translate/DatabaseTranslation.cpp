@@ -29,7 +29,7 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
 
     const int32_t id = atol(idText);
     if (id < 0) {
-      prompt.Show(rules.badIdMessage);
+      prompt.Show(rules.badIdMessage, i);
       if (rules.stopAtBadId) return;
       continue;
     }

@@ -36,7 +36,7 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
     const int32_t id = atol(ExtractField(idWindow, ',', 1));
     if (id < 0) {
-      prompt.Show("Index Error - NPC_Monsters");
+      prompt.Show("Index Error - NPC_Monsters", i);
       return;
     }
     const std::string& known = tables.MobNames[id];

@@ -23,11 +23,13 @@ void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt);
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt);
 
 // Item boxes, card albums, item scrolls: the item name, or "Unknown Item",
-// into field 2. A negative ID shows "Index Error - Item_DB" and goes on.
+// into field 2, unless field 2 is a number (the "GroupID,ItemID,Rate" layout).
+// A negative ID shows "Index Error - Item_DB" and goes on.
 void TranslateItemBox(LineList& text, const NameTables& tables, Prompt& prompt);
 
 // mob_branch, mob_poring, mob_boss: the monster name, or "Unknown Mob", into
-// field 2. A negative ID shows "Index Error - Mob_Branch" and goes on.
+// field 2, unless field 2 is a number. A negative ID shows
+// "Index Error - Mob_Branch" and goes on.
 void TranslateMobBranch(LineList& text, const NameTables& tables, Prompt& prompt);
 
 }  // namespace vt
