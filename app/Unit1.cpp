@@ -272,7 +272,7 @@ void TForm1::ATranslateMBMPExecute() {
   vt::TranslateMobBranch(*ListBoxT, tables_, prompt);
 }
 
-void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming()); }
+void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming(), *LBLog); }
 
 void TForm1::ACheckScriptForErrorsExecute() { vt::CheckScript(*ListBoxT, *LBLog); }
 

@@ -73,7 +73,7 @@ void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateS
 void BM_MobList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateMobBranch(t, Tables(), prompt); }); }
 void BM_ItemList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateItemBox(t, Tables(), prompt); }); }
 void BM_FixScript(benchmark::State& s) {
-  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}); });
+  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
 }
 void BM_CheckScript(benchmark::State& s) { Run(s, kScript, [](auto& t) { vt::CheckScript(t, log); }); }
 void BM_AddComments(benchmark::State& s) {
@@ -96,7 +96,7 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
   const vt::ItemNaming naming{Tables(), vt::ItemNameStyle::Alias};
   for (auto _ : state) {
     vt::LineBuffer text(std::vector<std::string>{line});
-    vt::FixScript(text, naming);
+    vt::FixScript(text, naming, log);
     vt::AddComments(text, naming, log);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));

@@ -104,13 +104,13 @@ TEST_F(CliTest, WritesToAFileOrInPlaceOnlyOnSuccess) {
   EXPECT_EQ(ReadBytes(dir.File("b.txt")), "1002,B,x\ngetitem\n-2000,BAD,x\n1002,C,x\n");
 }
 
-TEST_F(CliTest, AConversionErrorWritesNoText) {
+TEST_F(CliTest, ANumberThatDoesNotParseKeepsItsLine) {
   WriteBytes(dir.File("s.txt"), "getitem 501,1;\nmes \"x\";\ngetitem 501;\n");
   const Outcome r = Cli({"add-comments", dir.File("s.txt")});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "getitem 501,1;//Items: Red_Potion,\r\nmes \"x\";\r\ngetitem 501;\r\n");
   EXPECT_EQ(r.err, dir.File("s.txt") + ":1: Items: Red_Potion,\n" + dir.File("s.txt") +
-                       ":3: '' is not a valid integer value\n");
+                       ":3: '' is not a valid integer value #3\n");
 }
 
 TEST_F(CliTest, ReportsMessagesAndGoesOn) {

@@ -36,6 +36,7 @@ class RecordingLog : public Log {
  public:
   void Clear() override {
     entries.clear();
+    kinds.clear();
     ++clears;
   }
   void Add(std::string text, int line, EntryKind kind) override {

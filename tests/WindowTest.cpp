@@ -242,17 +242,39 @@ TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
 }
 
-TEST_F(WindowTest, ScriptButtonsFillTheLogAndAConversionErrorKeepsEarlierLines) {
+TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
   auto form = Open();
   Load(*form, "getitem 501,1;\njobchange 7;\ngetitem 502;\ngetitem 502,1;\n");
   form->RGItemName->Item(1)->click();  // "Just Name"
   form->SpeedButton3->click();
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
-                                                    "getitem 502;", "getitem 502,1;"}));
-  EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value."});
-  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+                                                    "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  ASSERT_EQ(form->LBLog->Entries().size(), 4u);
   EXPECT_EQ(form->LBLog->Entries()[1].text, " Job: Job_Knight");
+  EXPECT_EQ(form->LBLog->Entries()[2].text, "'' is not a valid integer value #3");
   EXPECT_EQ(Shown(form->ListBoxT, 0), "getitem 501,1;//Items: Red Potion,");
+}
+
+// The fixer clears the log and reports there; its entries lead to their
+// lines like the checker's.
+TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
+  auto form = Open();
+  Load(*form, "getitem 501,1;\ngetitem 503,1;\ngetitem 502; // script\n");
+  form->SpeedButton2->click();  // "* Missing TAB #3", gone when the fixer starts
+  ASSERT_EQ(form->LBLog->Entries().size(), 1u);
+  form->RGFileType->Item(5)->click();
+  form->SpeedButton1->click();
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
+  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+  EXPECT_EQ(form->LBLog->Entries()[0].text, "No name for item 503 #2");
+  EXPECT_EQ(form->LBLog->Entries()[1].text, "'' is not a valid integer value #3");
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(1, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 2);
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(0, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {

@@ -50,6 +50,11 @@ int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(int32_t n);
 
+// An ASCII letter, digit or "_": what names in scripts are made of.
+inline bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // The scripts' number test: the first byte is an ASCII digit (an empty text fails).
 inline bool StartsWithDigit(std::string_view text) {
   return !text.empty() && text.front() >= '0' && text.front() <= '9';
