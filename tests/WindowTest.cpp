@@ -148,13 +148,25 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.titles.back(), "Save the translated file");
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
-  EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(ReadBytes(path), "a\rb\rc");  // the first line's break, and no break after the last line, as loaded
   EXPECT_EQ(form->Label1->text().toStdString(), path);
 
   // Another load replaces the text and clears the file type.
   Load(*form, "", "empty.txt");
   EXPECT_EQ(form->ListBoxT->Count(), 0);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// An LF file comes back with LF breaks and, like here, without a break
+// after its last line when it had none: only the changed lines differ.
+TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
+  auto form = Open();
+  const std::string path = Load(*form, "// monsters\n1002,PORING,x,1\n1113,DROPS,y,2");
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  dialogs.answers.push_back(QString::fromStdString(path));
+  form->ASaveFile->trigger();
+  EXPECT_EQ(ReadBytes(path), "// monsters\n1002,PORING,Poring,1\n1113,DROPS,Drops,2");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -353,7 +365,7 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
     form->SpeedButton3->click();  // Add Comments: nothing to comment in these
     dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
     form->ASaveFile->trigger();
-    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::WithCrLfBreaks(input.bytes)) << input.name;
+    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
