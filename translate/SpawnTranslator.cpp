@@ -6,17 +6,13 @@ namespace vt {
 
 namespace {
 
-// A monster's spawn line: at least three TABs, and a second TAB field of
-// "monster" or "..._monster" in any case. Script headers, warps, shops,
-// duplicates and mapflags share the file and are no business of this command.
-bool IsMonsterLine(std::string_view line) {
-  const size_t first = line.find('\t');
-  if (first == std::string_view::npos) return false;
-  const size_t second = line.find('\t', first + 1);
-  if (second == std::string_view::npos || line.find('\t', second + 1) == std::string_view::npos) return false;
-  const std::string_view type = line.substr(first + 1, second - first - 1);
+// A monster's spawn line has a second TAB field of "monster" or
+// "..._monster" in any case. Script headers, warps, shops, duplicates and
+// mapflags share the file and are no business of this command.
+bool IsMonsterType(std::string_view type) {
   constexpr std::string_view kMonster = "monster";
   constexpr std::string_view kKindOfMonster = "_monster";
+  if (type == kMonster) return true;  // nearly every line: no lowering
   return LowerCaseEquals(type, kMonster) ||
          (type.size() >= kKindOfMonster.size() &&
           LowerCaseEquals(type.substr(type.size() - kKindOfMonster.size()), kKindOfMonster));
@@ -28,9 +24,15 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view line = text.Line(i);
-    if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//" || !IsMonsterLine(line)) continue;
+    if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
     // The TABs of this line alone: nothing is carried over from earlier lines.
+    // A monster line has three or more.
+    const size_t firstTab = line.find('\t');
+    if (firstTab == std::string_view::npos) continue;
+    const size_t secondTab = line.find('\t', firstTab + 1);
     const size_t lastTab = line.rfind('\t');
+    if (secondTab == std::string_view::npos || lastTab == secondTab) continue;
+    if (!IsMonsterType(line.substr(firstTab + 1, secondTab - firstTab - 1))) continue;
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
