@@ -13,6 +13,8 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
   // stale alias.
   names.Clear();
   aliases.Clear();
+  names.Reserve(static_cast<size_t>(view.Count()));
+  aliases.Reserve(static_cast<size_t>(view.Count()));
   for (int i = 0; i < view.Count(); ++i) {
     const std::string_view line = view.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);

@@ -2,14 +2,17 @@
 // How the script tools log a problem with a line: the text, " #" and the
 // line's number, attached to the line.
 #include <string>
+#include <utility>
 
 #include "text/LineList.h"
 #include "text/TextOps.h"
 
 namespace vt {
 
-inline void AddLineProblem(Log& log, int i, const std::string& text) {
-  log.Add(text + " #" + IntToStr(i + 1), i, EntryKind::Problem);
+inline void AddLineProblem(Log& log, int i, std::string text) {
+  text += " #";
+  text += IntToStr(i + 1);
+  log.Add(std::move(text), i, EntryKind::Problem);
 }
 
 }  // namespace vt

@@ -32,16 +32,16 @@ struct FixedLine {
 // number stays, and the log says why.
 const std::string* NameOfOneItem(const FixedLine& line, const ItemNaming& itemName, int32_t id) {
   const NameTable& table = itemName.Chosen();
-  const std::string& text = table[id];
-  if (text.empty()) {
+  const NameTable::Entry* entry = table.Find(id);
+  if (!entry) {
     AddLineProblem(line.log, line.index, "No name for item " + IntToStr(id));
     return nullptr;
   }
-  if (table.IdsWith(text) > 1) {
+  if (table.IdsWithTextOf(*entry) > 1) {
     AddLineProblem(line.log, line.index, "Item " + IntToStr(id) + " shares its name with another item");
     return nullptr;
   }
-  return &text;
+  return &entry->text;
 }
 
 // "getitem 501,1;" -> "getitem \"Name\",1;". keyword ends in a blank; at is

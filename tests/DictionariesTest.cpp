@@ -147,21 +147,58 @@ TEST(NameTable, HoldsWhatItIsGivenAndCountsSharedTexts) {
   EXPECT_EQ(table[2000000000], "Far Away");
   EXPECT_EQ(table[502], "");
   EXPECT_EQ(table[-1], "");
-  EXPECT_EQ(table.IdsWith("Red Potion"), 2);
-  EXPECT_EQ(table.IdsWith("Far Away"), 1);
-  EXPECT_EQ(table.IdsWith(""), 0);
+  EXPECT_EQ(table.Find(502), nullptr);
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 2);
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(2000000000)), 1);
 
   table.Set(12172, "Red Herb");  // replaced: the old text loses a user
-  EXPECT_EQ(table.IdsWith("Red Potion"), 1);
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 1);
   table.Set(501, "");  // the empty text removes the entry
-  EXPECT_EQ(table.IdsWith("Red Potion"), 0);
+  EXPECT_EQ(table.Find(501), nullptr);
   EXPECT_EQ(table.Size(), 2u);
-  std::map<int32_t, std::string> seen(table.begin(), table.end());
+  std::map<int32_t, std::string> seen;
+  for (const auto& [id, text] : table) seen[id] = text;
   EXPECT_EQ(seen, (std::map<int32_t, std::string>{{12172, "Red Herb"}, {2000000000, "Far Away"}}));
+
+  const NameTable copy = table;  // a copy counts its own texts
+  table.Set(7, "Red Herb");
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(12172)), 2);
+  EXPECT_EQ(copy.IdsWithTextOf(*copy.Find(12172)), 1);
 
   table.Clear();
   EXPECT_EQ(table.Size(), 0u);
-  EXPECT_EQ(table.IdsWith("Red Herb"), 0);
+  EXPECT_EQ(table[12172], "");
+}
+
+// Against a std::map over many IDs set, replaced and removed in a mixed
+// order, far past any old bound and in runs that collide in the index.
+TEST(NameTable, AgreesWithAPlainMapThroughSetsAndRemovals) {
+  NameTable table;
+  std::map<int32_t, std::string> expected;
+  uint32_t seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int step = 0; step < 60000; ++step) {
+    const uint32_t r = next();
+    const int32_t ids[] = {static_cast<int32_t>(r % 3000), static_cast<int32_t>((r % 300) * 1024),
+                           static_cast<int32_t>(r & 0x7FFFFFFF)};
+    const int32_t id = ids[(r >> 8) % 3];
+    const std::string text = (next() % 4 == 0) ? "" : "T" + std::to_string(next() % 500);
+    table.Set(id, text);
+    if (text.empty()) {
+      expected.erase(id);
+    } else {
+      expected[id] = text;
+    }
+  }
+  ASSERT_EQ(table.Size(), expected.size());
+  std::map<std::string, int> uses;
+  for (const auto& [id, text] : expected) ++uses[text];
+  for (const auto& [id, text] : expected) {
+    ASSERT_NE(table.Find(id), nullptr) << id;
+    EXPECT_EQ(table[id], text);
+    EXPECT_EQ(table.IdsWithTextOf(*table.Find(id)), uses[text]) << text;
+  }
+  for (int32_t id = 0; id < 3000; ++id) EXPECT_EQ(table[id], expected.count(id) ? expected[id] : "") << id;
 }
 
 TEST(ItemNameFor, GivesTheChosenTextOrQuestionMarks) {

@@ -58,8 +58,6 @@ bool LowerCaseEquals(std::string_view text, std::string_view lower) {
 
 namespace {
 
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -72,12 +70,6 @@ int HexDigitValue(char c) {
 }
 
 }  // namespace
-
-std::string_view SkipLeadingBlanks(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && IsCSpace(text[i])) ++i;
-  return text.substr(i);
-}
 
 bool StartsWithNumber(std::string_view text) {
   text = SkipLeadingBlanks(text);

@@ -37,8 +37,15 @@ bool LowerCaseEquals(std::string_view text, std::string_view lower);
 // wraps around in 32 bits and never fails.
 int32_t atol(std::string_view text);
 
+// The white space atol skips: blank, TAB, LF, VT, FF, CR.
+inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The text without the leading white space that atol skips.
-std::string_view SkipLeadingBlanks(std::string_view text);
+inline std::string_view SkipLeadingBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  return text.substr(i);
+}
 
 // Whether atol reads a number: after leading white space, a digit, or a sign
 // followed by a digit.

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "text/TextOps.h"
 #include "text/LineRewrite.h"
 #include "translate/Translators.h"
@@ -6,13 +8,23 @@ namespace vt {
 
 namespace {
 
-// A monster's spawn line has a second TAB field of "monster" or
-// "..._monster" in any case. Script headers, warps, shops, duplicates and
-// mapflags share the file and are no business of this command.
-bool IsMonsterType(std::string_view type) {
+// A monster's spawn line has three TABs or more and a second TAB field of
+// "monster" or "..._monster" in any case. Script headers, warps, shops,
+// duplicates and mapflags share the file and are no business of this
+// command. firstTab and earlierTab: the line's first and second-to-last TAB.
+bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
+  if (firstTab >= earlierTab) return false;  // fewer than three TABs
   constexpr std::string_view kMonster = "monster";
   constexpr std::string_view kKindOfMonster = "_monster";
-  if (type == kMonster) return true;  // nearly every line: no lowering
+  // Nearly every line: "monster" as it is, followed by its TAB; compared as
+  // one 8-byte word.
+  constexpr char kPlainMonster[] = "monster\t";
+  constexpr size_t kPlainSize = sizeof kPlainMonster - 1;
+  if (line.size() - firstTab > kPlainSize && std::memcmp(line.data() + firstTab + 1, kPlainMonster, kPlainSize) == 0) {
+    return true;
+  }
+  const size_t secondTab = line.find('\t', firstTab + 1);
+  const std::string_view type = line.substr(firstTab + 1, secondTab - firstTab - 1);
   return LowerCaseEquals(type, kMonster) ||
          (type.size() >= kKindOfMonster.size() &&
           LowerCaseEquals(type.substr(type.size() - kKindOfMonster.size()), kKindOfMonster));
@@ -26,14 +38,10 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     const std::string_view line = text.Line(i);
     if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
     // The TABs of this line alone: nothing is carried over from earlier lines.
-    // A monster line has three or more.
-    const size_t firstTab = line.find('\t');
-    if (firstTab == std::string_view::npos) continue;
-    const size_t secondTab = line.find('\t', firstTab + 1);
     const size_t lastTab = line.rfind('\t');
-    if (secondTab == std::string_view::npos || lastTab == secondTab) continue;
-    if (!IsMonsterType(line.substr(firstTab + 1, secondTab - firstTab - 1))) continue;
+    if (lastTab == std::string_view::npos || lastTab == 0) continue;
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
+    if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
     const int32_t id = atol(ExtractField(idWindow, ',', 1));
