@@ -24,8 +24,8 @@ std::string ItemDictionaryPath(const std::string& folder);
 // Replaces the view's lines with the monster dictionary file, clears both
 // monster tables and fills them from the view: field 1 the ID (by atol),
 // field 2 the alias, field 3 the name. A line whose field 1 does not begin
-// with a number (a comment, a heading) is skipped. A negative ID shows "Index Error" and
-// stops the load there; returns whether it reached the end.
+// with a number (a comment, a heading) is skipped. A negative ID shows
+// "Index Error" and stops the load there; returns whether it reached the end.
 // Throws FileOpenError, changing nothing, when the file cannot be read.
 bool LoadMobDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt);
 // The same for the item dictionary.
