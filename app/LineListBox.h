@@ -42,6 +42,7 @@ class LineListBox : public QListView, public vt::LineList {
   void Replace(int i, std::string_view text) override;
   void Select(int i) override;
   void Assign(vt::TextLines lines) override;
+  const vt::LineBreaks& Breaks() const override { return model_.Lines().Breaks(); }
 
   // Shows the lines replaced since the last call.
   void FlushChanges() { model_.FlushChanges(); }

@@ -60,7 +60,7 @@ const TForm1::Handler TForm1::kFileTypeCommands[] = {
 class TForm1::MessagePrompt : public vt::Prompt {
  public:
   explicit MessagePrompt(TForm1& form) : form_(form) {}
-  void Show(const std::string& text) override { form_.ShowMessage(text); }
+  void Show(const std::string& text, int /*line*/) override { form_.ShowMessage(text); }
 
  private:
   TForm1& form_;
@@ -453,7 +453,7 @@ void TForm1::ATranslateMBMPExecute() {
   vt::TranslateMobBranch(*ListBoxT, tables_, prompt);
 }
 
-void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming()); }
+void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming(), *LBLog); }
 
 void TForm1::ACheckScriptForErrorsExecute() { vt::CheckScript(*ListBoxT, *LBLog); }
 

@@ -12,7 +12,7 @@ constexpr int kLines = 100000;
 
 class SilentPrompt : public vt::Prompt {
  public:
-  void Show(const std::string&) override {}
+  void Show(const std::string&, int) override {}
 };
 
 class SilentLog : public vt::Log {
@@ -27,10 +27,10 @@ SilentLog log;
 const vt::NameTables& Tables() {
   static const vt::NameTables tables = [] {
     vt::NameTables t;
-    for (int id = 0; id < vt::kMobCount; id += 1) t.MobNames[id] = "Monster " + std::to_string(id);
-    for (int id = 0; id < vt::kItemCount; id += 2) {
-      t.ItemNames[id] = "Item " + std::to_string(id);
-      t.ItemAliases[id] = "Item_" + std::to_string(id);
+    for (int id = 0; id < 2000; id += 1) t.MobNames.Set(id, "Monster " + std::to_string(id));
+    for (int id = 0; id < 20000; id += 2) {
+      t.ItemNames.Set(id, "Item " + std::to_string(id));
+      t.ItemAliases.Set(id, "Item_" + std::to_string(id));
     }
     return t;
   }();
@@ -73,7 +73,7 @@ void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateS
 void BM_MobList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateMobBranch(t, Tables(), prompt); }); }
 void BM_ItemList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateItemBox(t, Tables(), prompt); }); }
 void BM_FixScript(benchmark::State& s) {
-  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}); });
+  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
 }
 void BM_CheckScript(benchmark::State& s) { Run(s, kScript, [](auto& t) { vt::CheckScript(t, log); }); }
 void BM_AddComments(benchmark::State& s) {
@@ -96,7 +96,7 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
   const vt::ItemNaming naming{Tables(), vt::ItemNameStyle::Alias};
   for (auto _ : state) {
     vt::LineBuffer text(std::vector<std::string>{line});
-    vt::FixScript(text, naming);
+    vt::FixScript(text, naming, log);
     vt::AddComments(text, naming, log);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));

@@ -1,5 +1,6 @@
 // One script tool over arbitrary lines and a small dictionary, chosen at
-// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments.
+// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments. None of them
+// may throw: a number that does not parse keeps its line.
 #include "FuzzSupport.h"
 #include "script/ScriptTools.h"
 
@@ -20,18 +21,41 @@ bool MentionsAKeyword(const std::string& line) {
   return false;
 }
 
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+void CheckEntriesLeadToLines(const fuzz::RecordingLog& log, int lines) {
+  for (const auto& entry : log.entries) {
+    fuzz::Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < lines), "an entry leads to a line of the text");
+  }
+}
+
 void FuzzFix(const fuzz::Input& in) {
   LineBuffer text(in.lines);
   const ItemNaming naming{in.tables, in.style};
-  const bool ended = fuzz::RunAllowingConversionError([&] { FixScript(text, naming); });
+  fuzz::RecordingLog log;
+  FixScript(text, naming, log);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
+  CheckEntriesLeadToLines(log, text.Count());
+  for (EntryKind kind : log.kinds) fuzz::Check(kind == EntryKind::Problem, "the fixer logs problems only");
+  bool namesQuestionMarks = false;
+  for (const auto& entry : naming.Chosen()) namesQuestionMarks = namesQuestionMarks || entry.second.find("???") != std::string::npos;
   for (size_t i = 0; i < once.size(); ++i) {
     if (!MentionsAKeyword(in.lines[i])) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
+    if (!namesQuestionMarks) {
+      fuzz::Check(Occurrences(once[i], "\"???\"") <= Occurrences(in.lines[i], "\"???\""),
+                  "the fixer never writes \"???\" into code");
+    }
   }
-  if (ended && in.plainDictionary) {
-    fuzz::Check(fuzz::RunAllowingConversionError([&] { FixScript(text, naming); }), "a second run ends");
+  if (in.plainDictionary) {
+    const auto firstLog = log.entries;
+    FixScript(text, naming, log);
     fuzz::Check(text.Lines() == once, "a second run changes nothing");
+    fuzz::Check(log.entries == firstLog, "a second run gives the same log");
   }
 }
 
@@ -42,29 +66,25 @@ void FuzzCheck(const fuzz::Input& in) {
   CheckScript(text, second);
   fuzz::Check(text.Lines() == in.lines, "the checker never changes the text");
   fuzz::Check(first.entries == second.entries, "a second run gives the same log");
-  for (const auto& entry : first.entries) {
-    fuzz::Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < text.Count()),
-                "an entry leads to a line of the text");
-  }
+  CheckEntriesLeadToLines(first, text.Count());
 }
 
 void FuzzComments(const fuzz::Input& in) {
   LineBuffer text(in.lines);
   const ItemNaming naming{in.tables, in.style};
   fuzz::RecordingLog log;
-  const bool ended = fuzz::RunAllowingConversionError([&] { AddComments(text, naming, log); });
+  AddComments(text, naming, log);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
+  CheckEntriesLeadToLines(log, text.Count());
   if (!in.plainDictionary) return;
   for (size_t i = 0; i < once.size(); ++i) {
     fuzz::Check(CutAtMarkers(once[i]) == CutAtMarkers(in.lines[i]), "only comments change");
   }
-  if (ended) {
-    const auto firstLog = log.entries;
-    fuzz::Check(fuzz::RunAllowingConversionError([&] { AddComments(text, naming, log); }), "a second run ends");
-    fuzz::Check(text.Lines() == once, "a second run gives the same text");
-    fuzz::Check(log.entries == firstLog, "a second run gives the same log");
-  }
+  const auto firstLog = log.entries;
+  AddComments(text, naming, log);
+  fuzz::Check(text.Lines() == once, "a second run gives the same text");
+  fuzz::Check(log.entries == firstLog, "a second run gives the same log");
 }
 
 }  // namespace

@@ -47,21 +47,56 @@ TEST(TextFile, ReadsLinesAcrossChunkBoundaries) {
   EXPECT_EQ(lines[2], std::string(1 << 20, 'b'));
 }
 
-TEST(TextFile, SavingWritesCrLfAfterEveryLineBytesUnchanged) {
+TEST(TextLines, RemembersTheFirstLineBreakAndTheEndOfTheFile) {
+  struct Case {
+    std::string bytes;
+    std::string lineBreak;
+    bool afterLastLine;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb\r\n", "\r\n", true}, {"a\nb", "\n", false},    {"a\rb\r", "\r", true},
+      {"a\r\r\nb", "\r", false},    {"a\n\r\nb", "\n", false}, {"only", "\r\n", false},
+      {"", "\r\n", true},            {"\r\n", "\r\n", true},     {"x\r", "\r", true},
+  };
+  for (const auto& c : cases) {
+    const TextLines lines = TextLines::Split(c.bytes);
+    EXPECT_EQ(lines.Breaks().text, c.lineBreak) << c.bytes;
+    EXPECT_EQ(lines.Breaks().afterLastLine, c.afterLastLine) << c.bytes;
+  }
+  // A text that was never loaded is saved with CR LF after every line.
+  EXPECT_EQ(TextLines::FromStrings({"a"}).Breaks().text, "\r\n");
+  EXPECT_TRUE(TextLines::FromStrings({"a"}).Breaks().afterLastLine);
+}
+
+TEST(TextFile, SavingKeepsTheLineBreaksOfTheLoadedFile) {
   TempDir dir;
   const std::string path = dir.File("out.txt");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a\rb\rc", "a\r\nb\r\nc\r\n"},
-      {"last without break", "last without break\r\n"},
+      {"a\nb\nc\n", "a\nb\nc\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\rb\rc", "a\rb\rc"},
+      {"a\nb", "a\nb"},  // no break after the last line, as loaded
+      {"last without break", "last without break"},
       {"", ""},
-      {"\n", "\r\n"},
-      {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\r\n", 5)},
+      {"\n", "\n"},
+      {"\n\n", "\n\n"},
+      {"a\nb\r\nc\rd\n", "a\nb\nc\nd\n"},  // mixed: all made the first
+      {"a\r\r\nb", "a\r\rb"},             // CR CR LF is two breaks, the first a lone CR
+      {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\n", 4)},
   };
   for (const auto& [input, saved] : cases) {
     WriteBytes(dir.File("in.txt"), input);
     WriteTextFile(path, LineBuffer(ReadTextFile(dir.File("in.txt"))));
-    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_EQ(ReadBytes(path), saved) << input;
   }
+  // Rewritten lines keep the breaks too.
+  WriteBytes(dir.File("in.txt"), "one\ntwo");
+  LineBuffer text(ReadTextFile(dir.File("in.txt")));
+  text.Replace(1, "2");
+  WriteTextFile(path, text);
+  EXPECT_EQ(ReadBytes(path), "one\n2");
+  WriteTextFile(path, LineBuffer(std::vector<std::string>{"new", "text"}));
+  EXPECT_EQ(ReadBytes(path), "new\r\ntext\r\n");
 }
 
 TEST(TextFile, ReadingWhatCannotBeOpenedSaysSo) {

@@ -177,11 +177,11 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
 
 TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   auto form = Open();
-  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n2000,BAD,z\n1002,LAST,w\n");
+  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n-2000,BAD,z\n1002,LAST,w\n");
   form->RGFileType->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
   form->ListBoxT->setFocus();          // a list box that searches as letters are typed
   QTest::keyClick(form->ListBoxT, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "2000,BAD,z",
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z",
                                                     "1002,LAST,w"}));
   EXPECT_EQ(Shown(form->ListBoxT, 1), "1113,DROPS,Drops,2");
   EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
@@ -206,13 +206,25 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.titles.back(), "Save the translated file");
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
-  EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(ReadBytes(path), "a\rb\rc");  // the first line's break, and no break after the last line, as loaded
   EXPECT_EQ(form->Label1->FullText().toStdString(), path);
 
   // Another load replaces the text and clears the file type.
   Load(*form, "", "empty.txt");
   EXPECT_EQ(form->ListBoxT->Count(), 0);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// An LF file comes back with LF breaks and, like here, without a break
+// after its last line when it had none: only the changed lines differ.
+TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
+  auto form = Open();
+  const std::string path = Load(*form, "// monsters\n1002,PORING,x,1\n1113,DROPS,y,2");
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  dialogs.answers.push_back(QString::fromStdString(path));
+  form->ASaveFile->trigger();
+  EXPECT_EQ(ReadBytes(path), "// monsters\n1002,PORING,Poring,1\n1113,DROPS,Drops,2");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -240,13 +252,13 @@ TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
-  Load(*form, "501,x,1\n20000,y,2\n");
+  Load(*form, "501,x,1\n-1,y,2\n");
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
   form->RGFileType->Item(4)->click();
   form->SpeedButton1->click();
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "20000,y,2"}));
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
   EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
 }
 
@@ -308,17 +320,39 @@ TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
 }
 
-TEST_F(WindowTest, ScriptButtonsFillTheLogAndAConversionErrorKeepsEarlierLines) {
+TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
   auto form = Open();
   Load(*form, "getitem 501,1;\njobchange 7;\ngetitem 502;\ngetitem 502,1;\n");
   form->RGItemName->Item(1)->click();  // "Just Name"
   form->SpeedButton3->click();
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
-                                                    "getitem 502;", "getitem 502,1;"}));
-  EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value."});
-  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+                                                    "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  ASSERT_EQ(form->LBLog->Entries().size(), 4u);
   EXPECT_EQ(form->LBLog->Entries()[1].text, " Job: Job_Knight");
+  EXPECT_EQ(form->LBLog->Entries()[2].text, "'' is not a valid integer value #3");
   EXPECT_EQ(Shown(form->ListBoxT, 0), "getitem 501,1;//Items: Red Potion,");
+}
+
+// The fixer clears the log and reports there; its entries lead to their
+// lines like the checker's.
+TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
+  auto form = Open();
+  Load(*form, "getitem 501,1;\ngetitem 503,1;\ngetitem 502; // script\n");
+  form->SpeedButton2->click();  // "* Missing TAB #3", gone when the fixer starts
+  ASSERT_EQ(form->LBLog->Entries().size(), 1u);
+  form->RGFileType->Item(5)->click();
+  form->SpeedButton1->click();
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
+  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+  EXPECT_EQ(form->LBLog->Entries()[0].text, "No name for item 503 #2");
+  EXPECT_EQ(form->LBLog->Entries()[1].text, "'' is not a valid integer value #3");
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(1, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 2);
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(0, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
@@ -508,7 +542,7 @@ TEST_F(WindowTest, UnsavedWorkIsNeverLostSilently) {
       auto form = Open();
       const std::string other = Load(*form, "other\n", "other.txt");
       const std::string work = LoadAndChange(*form);
-      const std::string changed = "getitem 501,1;//Items: Red_Potion,\r\n";
+      const std::string changed = "getitem 501,1;//Items: Red_Potion,\n";  // saved with the loaded break
 
       if (answer == Answer::Save) dialogs.answers.push_back(QString::fromStdString(work));  // Save As
       dialogs.unsavedAnswers.push_back(answer);
@@ -720,9 +754,9 @@ TEST_F(WindowTest, TheStatusLineSaysWhatEachCommandDid) {
   form->SpeedButton3->click();
   EXPECT_TRUE(matches("Add Comments: no line changed")) << form->LabelStatus->text().toStdString();
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
-  Load(*form, "getitem 502;\n", "broken.txt");
+  Load(*form, "getitem 12172 + .@Grade, 1;\n", "computed.txt");
   form->SpeedButton3->click();
-  EXPECT_TRUE(matches("Add Comments: no line changed, stopped by an error")) << form->LabelStatus->text().toStdString();
+  EXPECT_TRUE(matches("Add Comments: no line changed, 1 kept")) << form->LabelStatus->text().toStdString();
 }
 
 TEST_F(WindowTest, AWaitCursorShowsWhileACommandRuns) {
@@ -784,7 +818,7 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
     form->SpeedButton3->click();  // Add Comments: nothing to comment in these
     dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
     form->ASaveFile->trigger();
-    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::WithCrLfBreaks(input.bytes)) << input.name;
+    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
