@@ -1,33 +1,42 @@
 #include "script/LintDictionary.h"
 
+#include <algorithm>
+
 #include "text/TextOps.h"
 
 namespace vt {
 
 namespace {
 
-bool Named(const std::vector<std::string>& names, const std::vector<std::string>& aliases, int64_t id) {
-  if (id < 0 || id >= static_cast<int64_t>(names.size())) return false;
-  const auto i = static_cast<size_t>(id);
-  return !names[i].empty() || !aliases[i].empty();
+// The IDs with a name or an alias, in ascending order.
+std::vector<int64_t> NamedIds(const std::vector<std::string>& names, const std::vector<std::string>& aliases) {
+  std::vector<int64_t> ids;
+  for (size_t id = 0; id < names.size(); ++id) {
+    if (!names[id].empty() || !aliases[id].empty()) ids.push_back(static_cast<int64_t>(id));
+  }
+  return ids;
 }
 
 }  // namespace
 
-LintDictionary::LintDictionary(const NameTables& tables) : tables_(tables) {
-  for (size_t id = 0; id < tables.ItemNames.size(); ++id) {
-    for (const std::string* text : {&tables.ItemNames[id], &tables.ItemAliases[id]}) {
-      if (!text->empty()) itemTexts_.insert(LowerCase(*text));
+LintDictionary::LintDictionary(const NameTables& tables)
+    : itemIds_(NamedIds(tables.ItemNames, tables.ItemAliases)), mobIds_(NamedIds(tables.MobNames, tables.MobAliases)) {
+  for (int64_t id : itemIds_) {
+    for (const std::string* text : {&tables.ItemNames[static_cast<size_t>(id)], &tables.ItemAliases[static_cast<size_t>(id)]}) {
+      if (text->empty()) continue;
+      LowerCaseInto(lowered_, *text);
+      itemTexts_.insert(lowered_);
     }
   }
-  hasItems_ = !itemTexts_.empty();
-  for (size_t id = 0; id < tables.MobNames.size() && !hasMobs_; ++id) hasMobs_ = NamesMob(static_cast<int64_t>(id));
 }
 
-bool LintDictionary::NamesItem(int64_t id) const { return Named(tables_.ItemNames, tables_.ItemAliases, id); }
+bool LintDictionary::Holds(const std::vector<int64_t>& ids, int64_t id) {
+  return std::binary_search(ids.begin(), ids.end(), id);
+}
 
-bool LintDictionary::NamesMob(int64_t id) const { return Named(tables_.MobNames, tables_.MobAliases, id); }
-
-bool LintDictionary::IsItemText(std::string_view text) const { return itemTexts_.count(LowerCase(text)) > 0; }
+bool LintDictionary::IsItemText(std::string_view text) const {
+  LowerCaseInto(lowered_, text);
+  return itemTexts_.count(lowered_) > 0;
+}
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "dict/Dictionaries.h"
 
@@ -12,23 +13,24 @@ namespace vt {
 
 class LintDictionary {
  public:
-  // Keeps a reference to the tables: they must outlive the index.
   explicit LintDictionary(const NameTables& tables);
 
   // A dictionary without entries checks nothing.
-  bool HasItems() const { return hasItems_; }
-  bool HasMobs() const { return hasMobs_; }
-  bool NamesItem(int64_t id) const;
-  bool NamesMob(int64_t id) const;
+  bool HasItems() const { return !itemIds_.empty(); }
+  bool HasMobs() const { return !mobIds_.empty(); }
+  bool NamesItem(int64_t id) const { return Holds(itemIds_, id); }
+  bool NamesMob(int64_t id) const { return Holds(mobIds_, id); }
   // An alias or a name of an item, A to Z compared without regard to case, as
   // the server looks names up.
   bool IsItemText(std::string_view text) const;
 
  private:
-  const NameTables& tables_;
-  bool hasItems_ = false;
-  bool hasMobs_ = false;
+  static bool Holds(const std::vector<int64_t>& ids, int64_t id);
+
+  std::vector<int64_t> itemIds_;  // sorted
+  std::vector<int64_t> mobIds_;   // sorted
   std::unordered_set<std::string> itemTexts_;  // lowered
+  mutable std::string lowered_;                // IsItemText's buffer
 };
 
 }  // namespace vt

@@ -255,12 +255,16 @@ class ScriptLinter::FileLint {
     if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
   }
 
-  void Repeat(std::unordered_map<std::string, Place>& seen, std::string_view name, int i, const char* what,
+  void Repeat(std::unordered_map<std::string_view, Place>& seen, std::string_view name, int i, const char* what,
               const char* verb) {
     if (name.empty()) return;
-    const auto [it, first] = seen.try_emplace(std::string(name), Place{file_, i});
-    if (first) return;
-    Report(i, what + std::string(name) + verb + linter_.files_[it->second.file] + ":" + IntToStr(it->second.line + 1));
+    const auto earlier = seen.find(name);
+    if (earlier == seen.end()) {
+      seen.emplace(linter_.names_.emplace_back(name), Place{file_, i});
+      return;
+    }
+    const Place& place = earlier->second;
+    Report(i, what + std::string(name) + verb + linter_.files_[place.file] + ":" + IntToStr(place.line + 1));
   }
 
   ScriptLinter& linter_;

@@ -2,7 +2,9 @@
 // The script linter: real problems only, each on its line. It reads a script
 // as the server does (comments, strings, top-level definitions and the blocks
 // of the scripts) and knows the dictionaries.
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,8 +36,9 @@ class ScriptLinter {
 
   LintDictionary dictionary_;
   std::vector<std::string> files_;
-  std::unordered_map<std::string, Place> npcNames_;
-  std::unordered_map<std::string, Place> functions_;
+  std::deque<std::string> names_;  // the bytes of the keys below: the texts they came from may be gone
+  std::unordered_map<std::string_view, Place> npcNames_;
+  std::unordered_map<std::string_view, Place> functions_;
 };
 
 }  // namespace vt
