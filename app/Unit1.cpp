@@ -35,7 +35,7 @@ const QStringList kFileTypes = {
 class TForm1::MessagePrompt : public vt::Prompt {
  public:
   explicit MessagePrompt(TForm1& form) : form_(form) {}
-  void Show(const std::string& text) override { form_.ShowMessage(text); }
+  void Show(const std::string& text, int /*line*/) override { form_.ShowMessage(text); }
 
  private:
   TForm1& form_;

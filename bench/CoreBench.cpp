@@ -16,7 +16,7 @@ constexpr int kLines = 100000;
 
 class SilentPrompt : public vt::Prompt {
  public:
-  void Show(const std::string&) override {}
+  void Show(const std::string&, int) override {}
 };
 
 class SilentLog : public vt::Log {
@@ -31,10 +31,10 @@ SilentLog log;
 const vt::NameTables& Tables() {
   static const vt::NameTables tables = [] {
     vt::NameTables t;
-    for (int id = 0; id < vt::kMobCount; id += 1) t.MobNames[id] = "Monster " + std::to_string(id);
-    for (int id = 0; id < vt::kItemCount; id += 2) {
-      t.ItemNames[id] = "Item " + std::to_string(id);
-      t.ItemAliases[id] = "Item_" + std::to_string(id);
+    for (int id = 0; id < 2000; id += 1) t.MobNames.Set(id, "Monster " + std::to_string(id));
+    for (int id = 0; id < 20000; id += 2) {
+      t.ItemNames.Set(id, "Item " + std::to_string(id));
+      t.ItemAliases.Set(id, "Item_" + std::to_string(id));
     }
     return t;
   }();

@@ -127,10 +127,9 @@ class PrintingLog : public Log {
 
 class PrintingPrompt : public Prompt {
  public:
-  PrintingPrompt(std::ostream& err, const std::string& file, const LineBuffer& text)
-      : err_(err), file_(file), text_(text) {}
-  void Show(const std::string& message) override {
-    err_ << Located(file_, text_.LastRead()) << message << '\n';
+  PrintingPrompt(std::ostream& err, const std::string& file) : err_(err), file_(file) {}
+  void Show(const std::string& message, int line) override {
+    err_ << Located(file_, line) << message << '\n';
     ++shown_;
   }
   int Shown() const { return shown_; }
@@ -138,7 +137,6 @@ class PrintingPrompt : public Prompt {
  private:
   std::ostream& err_;
   const std::string& file_;
-  const LineBuffer& text_;
   int shown_ = 0;
 };
 
@@ -148,7 +146,7 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   const bool mobs = o.command->dictionary == Dictionary::Mobs;
   const std::string path = mobs ? MobDictionaryPath(o.dic) : ItemDictionaryPath(o.dic);
   LineBuffer view;
-  PrintingPrompt prompt(err, path, view);
+  PrintingPrompt prompt(err, path);
   try {
     return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
   } catch (const CommandError& error) {
@@ -166,7 +164,7 @@ int RunOnFile(const Options& o, const NameTables& tables, const std::string& fil
   LineBuffer text;
   std::ostream& logStream = o.command->rewrites ? err : out;
   PrintingLog log(logStream, file);
-  PrintingPrompt prompt(err, file, text);
+  PrintingPrompt prompt(err, file);
   try {
     text.Assign(ReadTextFile(file));
     o.command->run(text, BatchContext{tables, o.style, prompt, log});

@@ -44,12 +44,8 @@ inline bool Plain(const std::string& s) {
 inline Input Decode(const uint8_t* data, size_t size) {
   FuzzedDataProvider fdp(data, size);
   Input in;
-  for (int id = 0; id <= 20; ++id) {
-    for (int target : {id, 500 + id, 1000 + id}) {
-      for (auto* table : {&in.tables.ItemAliases, &in.tables.ItemNames, &in.tables.MobAliases, &in.tables.MobNames}) {
-        (*table)[static_cast<size_t>(target)].clear();
-      }
-    }
+  for (NameTable* table : {&in.tables.ItemAliases, &in.tables.ItemNames, &in.tables.MobAliases, &in.tables.MobNames}) {
+    table->Clear();
   }
   static const int kCodePages[] = {1250, 1251, 1252, 1253, 1254, 1257};
   SetAnsiCodePage(kCodePages[fdp.ConsumeIntegralInRange<int>(0, 5)]);
@@ -59,11 +55,11 @@ inline Input Decode(const uint8_t* data, size_t size) {
     const int id = fdp.ConsumeIntegralInRange<int>(0, 20);
     const std::string alias = fdp.ConsumeRandomLengthString(12);
     const std::string name = fdp.ConsumeRandomLengthString(12);
-    for (int target : {id, 500 + id, 1000 + id}) {
-      in.tables.ItemAliases[static_cast<size_t>(target)] = alias;
-      in.tables.ItemNames[static_cast<size_t>(target)] = name;
-      in.tables.MobAliases[static_cast<size_t>(target)] = alias;
-      in.tables.MobNames[static_cast<size_t>(target)] = name;
+    for (int target : {id, 500 + id, 1000 + id, 20000 + id, 2000000000 + id}) {
+      in.tables.ItemAliases.Set(target, alias);
+      in.tables.ItemNames.Set(target, name);
+      in.tables.MobAliases.Set(target, alias);
+      in.tables.MobNames.Set(target, name);
     }
     in.plainDictionary = in.plainDictionary && Plain(alias) && Plain(name);
   }

@@ -28,7 +28,7 @@ void AppendItem(std::string& comment, std::string_view name) {
 void CommentItemArgument(std::string_view line, size_t at, const ItemNaming& itemName, std::string& comment) {
   // The keyword's 7 letters and any one character after them.
   const auto arg = ReadArgument(line, at + 8, ',');
-  if (arg && arg->value >= 0 && arg->value < kItemCount) AppendItem(comment, itemName(arg->value));
+  if (arg && arg->value >= 0) AppendItem(comment, itemName(arg->value));
 }
 
 void CommentJobArgument(std::string_view line, size_t at, std::string& comment) {

@@ -92,7 +92,7 @@ TEST_F(CliTest, KeepsEveryByte) {
 
 TEST_F(CliTest, WritesToAFileOrInPlaceOnlyOnSuccess) {
   WriteBytes(dir.File("a.txt"), "1002,A,x\n");
-  WriteBytes(dir.File("b.txt"), "1002,B,x\ngetitem\n2000,BAD,x\n1002,C,x\n");
+  WriteBytes(dir.File("b.txt"), "1002,B,x\ngetitem\n-2000,BAD,x\n1002,C,x\n");
   EXPECT_EQ(Cli({"-o", dir.File("out.txt"), "mob-db", dir.File("a.txt")}).status, 0);
   EXPECT_EQ(ReadBytes(dir.File("out.txt")), "1002,A,Poring\r\n");
 
@@ -101,7 +101,7 @@ TEST_F(CliTest, WritesToAFileOrInPlaceOnlyOnSuccess) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, dir.File("b.txt") + ":3: Index Error - MOB_DB\n");
   EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,Poring\r\n");
-  EXPECT_EQ(ReadBytes(dir.File("b.txt")), "1002,B,x\ngetitem\n2000,BAD,x\n1002,C,x\n");
+  EXPECT_EQ(ReadBytes(dir.File("b.txt")), "1002,B,x\ngetitem\n-2000,BAD,x\n1002,C,x\n");
 }
 
 TEST_F(CliTest, AConversionErrorWritesNoText) {
@@ -117,9 +117,8 @@ TEST_F(CliTest, ReportsMessagesAndGoesOn) {
   WriteBytes(dir.File("box.txt"), "501,x\n20000,y\n-5,z\n502,w\n");
   const Outcome r = Cli({"item-list", dir.File("box.txt")});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "501,Red Potion\r\n20000,y\r\n-5,z\r\n502,Orange Potion\r\n");
-  EXPECT_EQ(r.err, dir.File("box.txt") + ":2: Index Error - Item_DB\n" + dir.File("box.txt") +
-                       ":3: Index Error - Item_DB\n");
+  EXPECT_EQ(r.out, "501,Red Potion\r\n20000,Unknown Item\r\n-5,z\r\n502,Orange Potion\r\n");
+  EXPECT_EQ(r.err, dir.File("box.txt") + ":3: Index Error - Item_DB\n");
 }
 
 TEST_F(CliTest, CheckScriptPrintsFindingsAndTellsByItsStatus) {
@@ -145,7 +144,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   EXPECT_EQ(missing.err, mobFile + ": Cannot open file " + mobFile + "\n");
   EXPECT_EQ(missing.out, "");
 
-  WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n20000,X,Y\n");
+  WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n-20000,X,Y\n");
   const Outcome broken = Cli({"item-db", dir.File("s.txt")});
   EXPECT_EQ(broken.status, 2);
   EXPECT_EQ(broken.err, dir.File("dic") + "/item_db.txt:2: Index Error\n");
@@ -221,9 +220,9 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
     std::string error;  // empty: the dictionary is fine
   };
   const std::vector<Case> cases = {
-      {"501,A,B\n20000,X,Y\n", ":2: Index Error"},
+      {"501,A,B\n20000,X,Y\n", ""},  // IDs have no ceiling
       {"501,A,B\n-1,X,Y\n", ":2: Index Error"},
-      {"99999999999,X,Y\n", ":1: Index Error"},  // wraps around to an ID out of range
+      {"3000000000,X,Y\n", ":1: Index Error"},  // wraps around to a negative ID
       {"4294967797,WRAPPED,W\n", ""},            // wraps around to 501
       {"abc,ZERO,Z\n//comment,,\n", ""},         // not numeric: ID 0
   };

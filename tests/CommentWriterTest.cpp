@@ -30,12 +30,12 @@ class CommentWriterTest : public ::testing::Test {
 };
 
 TEST_F(CommentWriterTest, WorkedExamples) {
-  EXPECT_EQ(Comment({"getitem 501,1;", "jobchange 7;", "if (countitem(501) && countitem(502)) end;", "getitem 20000,1"}),
+  EXPECT_EQ(Comment({"getitem 501,1;", "jobchange 7;", "if (countitem(501) && countitem(502)) end;", "getitem -1,1"}),
             (Lines{
                 "getitem 501,1;//Items: Red_Potion,",
                 "jobchange 7;// Job: Job_Knight",
                 "if (countitem(501) && countitem(502)) end;//Items: Red_Potion, Orange_Potion,",
-                "getitem 20000,1",
+                "getitem -1,1",
             }));
   EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0},
                                   {" Job: Job_Knight", 1},
@@ -64,7 +64,8 @@ TEST_F(CommentWriterTest, ReadsTheNumberAfterAnyOneCharacter) {
       {"getitem 503,1;", "getitem 503,1;//Items: ???,"},
       {"getitem 0x1F5,1;", "getitem 0x1F5,1;//Items: Red_Potion,"},
       {"countitem (501) > 1", "countitem (501) > 1//Items: Red_Potion,"},
-      {"countitem(25000) > 1", "countitem(25000) > 1//Items: ???,"},  // no range test for counts
+      {"countitem(25000) > 1", "countitem(25000) > 1//Items: ???,"},
+      {"getitem 20000,1;", "getitem 20000,1;//Items: ???,"},  // IDs have no ceiling
       {"jobchange 22;", "jobchange 22;// Job: Wedding Class? WTF?!"},
       // One rule per line, the first call only for getitem.
       {"getitem 501,1; getitem 502,1;", "getitem 501,1; getitem 502,1;//Items: Red_Potion,"},
@@ -80,7 +81,6 @@ TEST_F(CommentWriterTest, AddsNothingWhereNoNumberIsRead) {
       "getitem \"Red_Potion\",1;",
       "getitem @x,1; if (countitem(501)) end;",
       "getitem -1,1;",
-      "getitem 20000,1;",
       "jobchange 46;",
       "jobchange Job_Knight;",
       "CountItem(501)",
@@ -125,7 +125,7 @@ TEST_F(CommentWriterTest, ASecondRunGivesTheSameTextAndLog) {
 }
 
 TEST_F(CommentWriterTest, KeepsALongCommentWhole) {
-  tables.ItemAliases[501] = std::string(3000, 'n');
+  tables.ItemAliases.Set(501, std::string(3000, 'n'));
   Comment({"getitem 501,1;"});
   ASSERT_EQ(log.entries.size(), 1u);
   EXPECT_EQ(log.entries[0].text, "Items: " + std::string(3000, 'n') + ",");

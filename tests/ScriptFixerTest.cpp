@@ -91,7 +91,7 @@ TEST_F(ScriptFixerTest, WritesOnlyRealJobConstantsIntoCode) {
 }
 
 TEST_F(ScriptFixerTest, AlwaysEndsWhenANameHoldsACountCall) {
-  tables.ItemAliases[501] = "countitem(502)";
+  tables.ItemAliases.Set(501, "countitem(502)");
   EXPECT_EQ(FixLine("countitem(501) + countitem(502)"),
             "countitem(\"countitem(502)\") + countitem(\"Orange_Potion\")");
 }
@@ -146,7 +146,7 @@ TEST_F(ScriptFixerTest, ASecondRunChangesNothing) {
 
 TEST(FixCountItemCall, RewritesTheFirstCallWithAParenthesis) {
   NameTables tables;
-  tables.ItemAliases[501] = "Red_Potion";
+  tables.ItemAliases.Set(501, "Red_Potion");
   const ItemNaming naming{tables, ItemNameStyle::Alias};
   // The text stands for the input up to `consumed`; the rest follows as it was.
   const CountCallFix fixed = FixCountItemCall("countitem(501) > 1", "countitem", naming);

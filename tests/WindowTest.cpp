@@ -119,11 +119,11 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
 
 TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   auto form = Open();
-  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n2000,BAD,z\n1002,LAST,w\n");
+  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n-2000,BAD,z\n1002,LAST,w\n");
   form->RGFileType->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
   form->ListBoxT->setFocus();          // a list box that searches as letters are typed
   QTest::keyClick(form->ListBoxT, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "2000,BAD,z",
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z",
                                                     "1002,LAST,w"}));
   EXPECT_EQ(Shown(form->ListBoxT, 1), "1113,DROPS,Drops,2");
   EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
@@ -182,13 +182,13 @@ TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
-  Load(*form, "501,x,1\n20000,y,2\n");
+  Load(*form, "501,x,1\n-1,y,2\n");
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
   form->RGFileType->Item(4)->click();
   form->SpeedButton1->click();
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "20000,y,2"}));
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
   EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
 }
 

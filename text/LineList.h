@@ -40,11 +40,13 @@ class Log {
   virtual void Add(std::string text, int line, EntryKind kind) = 0;
 };
 
-// A modal message with an OK button; returns once it is dismissed.
+// A modal message with an OK button; returns once it is dismissed. line is
+// the line the message is about, or kNoLine: the window does not show it,
+// the batch front end prints it.
 class Prompt {
  public:
   virtual ~Prompt() = default;
-  virtual void Show(const std::string& text) = 0;
+  virtual void Show(const std::string& text, int line) = 0;
 };
 
 // A line list in memory: for the batch front end, tests and benchmarks.

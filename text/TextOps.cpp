@@ -52,6 +52,15 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
+bool LowerCaseEquals(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 namespace {
 
 bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -69,9 +78,21 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
-int32_t atol(std::string_view text) {
+std::string_view SkipLeadingBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsCSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+bool StartsWithNumber(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return StartsWithDigit(text);
+}
+
+int32_t atol(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   uint32_t value = 0;  // unsigned: the wrap-around is defined

@@ -32,9 +32,19 @@ std::string LowerCase(std::string_view text);
 // The same into out, reusing its storage.
 void LowerCaseInto(std::string& out, std::string_view text);
 
+// Whether LowerCase(text) equals lower, without making the copy.
+bool LowerCaseEquals(std::string_view text, std::string_view lower);
+
 // The C library's conversion: leading white space, optional sign, digits;
 // wraps around in 32 bits and never fails.
 int32_t atol(std::string_view text);
+
+// The text without the leading white space that atol skips.
+std::string_view SkipLeadingBlanks(std::string_view text);
+
+// Whether atol reads a number: after leading white space, a digit, or a sign
+// followed by a digit.
+bool StartsWithNumber(std::string_view text);
 
 // Decimal or hexadecimal ($, x, X, 0x, 0X) integer filling the text after
 // leading blanks; throws ConversionError "'%s' is not a valid integer value".
