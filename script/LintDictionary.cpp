@@ -6,37 +6,42 @@
 
 namespace vt {
 
-namespace {
-
-// The IDs with a name or an alias, in ascending order.
-std::vector<int64_t> NamedIds(const std::vector<std::string>& names, const std::vector<std::string>& aliases) {
-  std::vector<int64_t> ids;
-  for (size_t id = 0; id < names.size(); ++id) {
-    if (!names[id].empty() || !aliases[id].empty()) ids.push_back(static_cast<int64_t>(id));
+IdSet::IdSet(const NameTable& names, const NameTable& aliases) {
+  for (const NameTable* table : {&names, &aliases}) {
+    for (const auto& [id, text] : *table) Add(id);
   }
-  return ids;
+  std::sort(large_.begin(), large_.end());
 }
 
-}  // namespace
+void IdSet::Add(int32_t id) {
+  if (id >= kBitmapIds) {
+    large_.push_back(id);
+    return;
+  }
+  const auto bit = static_cast<size_t>(id);
+  if (bit >= small_.size()) small_.resize(bit + 1);
+  small_[bit] = true;
+}
+
+bool IdSet::Holds(int64_t id) const {
+  if (id < 0) return false;
+  if (id < kBitmapIds) return static_cast<size_t>(id) < small_.size() && small_[static_cast<size_t>(id)];
+  return std::binary_search(large_.begin(), large_.end(), id);
+}
 
 LintDictionary::LintDictionary(const NameTables& tables)
-    : itemIds_(NamedIds(tables.ItemNames, tables.ItemAliases)), mobIds_(NamedIds(tables.MobNames, tables.MobAliases)) {
-  for (int64_t id : itemIds_) {
-    for (const std::string* text : {&tables.ItemNames[static_cast<size_t>(id)], &tables.ItemAliases[static_cast<size_t>(id)]}) {
-      if (text->empty()) continue;
-      LowerCaseInto(lowered_, *text);
-      itemTexts_.insert(lowered_);
+    : itemIds_(tables.ItemNames, tables.ItemAliases), mobIds_(tables.MobNames, tables.MobAliases) {
+  for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
+    for (const auto& [id, text] : *table) {
+      LowerCaseInto(lowered_, text);
+      itemTexts_.Insert(lowered_, true);
     }
   }
 }
 
-bool LintDictionary::Holds(const std::vector<int64_t>& ids, int64_t id) {
-  return std::binary_search(ids.begin(), ids.end(), id);
-}
-
 bool LintDictionary::IsItemText(std::string_view text) const {
   LowerCaseInto(lowered_, text);
-  return itemTexts_.count(lowered_) > 0;
+  return itemTexts_.Find(lowered_) != nullptr;
 }
 
 }  // namespace vt

@@ -4,32 +4,47 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "dict/Dictionaries.h"
+#include "script/TextIndex.h"
 
 namespace vt {
+
+// The IDs a dictionary names, each answered with one memory access or two:
+// a bitmap up to the largest usual ID, a sorted list above it.
+class IdSet {
+ public:
+  // The IDs with a text in either column.
+  IdSet(const NameTable& names, const NameTable& aliases);
+  bool Empty() const { return small_.empty() && large_.empty(); }
+  bool Holds(int64_t id) const;
+
+ private:
+  static constexpr int64_t kBitmapIds = int64_t{1} << 24;  // 2 MB of bitmap at most
+  void Add(int32_t id);
+
+  std::vector<bool> small_;     // IDs below kBitmapIds
+  std::vector<int32_t> large_;  // the others, sorted
+};
 
 class LintDictionary {
  public:
   explicit LintDictionary(const NameTables& tables);
 
   // A dictionary without entries checks nothing.
-  bool HasItems() const { return !itemIds_.empty(); }
-  bool HasMobs() const { return !mobIds_.empty(); }
-  bool NamesItem(int64_t id) const { return Holds(itemIds_, id); }
-  bool NamesMob(int64_t id) const { return Holds(mobIds_, id); }
+  bool HasItems() const { return !itemIds_.Empty(); }
+  bool HasMobs() const { return !mobIds_.Empty(); }
+  bool NamesItem(int64_t id) const { return itemIds_.Holds(id); }
+  bool NamesMob(int64_t id) const { return mobIds_.Holds(id); }
   // An alias or a name of an item, A to Z compared without regard to case, as
   // the server looks names up.
   bool IsItemText(std::string_view text) const;
 
  private:
-  static bool Holds(const std::vector<int64_t>& ids, int64_t id);
-
-  std::vector<int64_t> itemIds_;  // sorted
-  std::vector<int64_t> mobIds_;   // sorted
-  std::unordered_set<std::string> itemTexts_;  // lowered
+  IdSet itemIds_;
+  IdSet mobIds_;
+  TextIndex<bool> itemTexts_;  // lowered
   mutable std::string lowered_;                // IsItemText's buffer
 };
 

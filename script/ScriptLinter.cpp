@@ -115,7 +115,7 @@ std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size
 // The problems of one file, found line by line.
 class ScriptLinter::FileLint {
  public:
-  FileLint(ScriptLinter& linter, size_t file) : linter_(linter), file_(file) {}
+  FileLint(ScriptLinter& linter, int file) : linter_(linter), file_(file) {}
 
   void Line(std::string_view line, int i) {
     if (!lexer_.InComment()) {
@@ -255,20 +255,15 @@ class ScriptLinter::FileLint {
     if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
   }
 
-  void Repeat(std::unordered_map<std::string_view, Place>& seen, std::string_view name, int i, const char* what,
-              const char* verb) {
+  void Repeat(TextIndex<Place>& seen, std::string_view name, int i, const char* what, const char* verb) {
     if (name.empty()) return;
-    const auto earlier = seen.find(name);
-    if (earlier == seen.end()) {
-      seen.emplace(linter_.names_.emplace_back(name), Place{file_, i});
-      return;
-    }
-    const Place& place = earlier->second;
-    Report(i, what + std::string(name) + verb + linter_.files_[place.file] + ":" + IntToStr(place.line + 1));
+    const auto [earlier, first] = seen.Insert(name, Place{file_, i});
+    if (first) return;
+    Report(i, what + std::string(name) + verb + linter_.files_[static_cast<size_t>(earlier->file)] + ":" + IntToStr(earlier->line + 1));
   }
 
   ScriptLinter& linter_;
-  const size_t file_;
+  const int file_;
   ScriptLexer lexer_;
   std::vector<int> blocks_;  // the line of each open "{"
   std::vector<int> parens_;  // the line of each open "("
@@ -279,7 +274,7 @@ ScriptLinter::ScriptLinter(const NameTables& tables) : dictionary_(tables) {}
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);
-  FileLint lint(*this, files_.size() - 1);
+  FileLint lint(*this, static_cast<int>(files_.size()) - 1);
   for (int i = 0; i < text.Count(); ++i) lint.Line(text.Line(i), i);
   lint.End();
   for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);

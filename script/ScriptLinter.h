@@ -2,14 +2,12 @@
 // The script linter: real problems only, each on its line. It reads a script
 // as the server does (comments, strings, top-level definitions and the blocks
 // of the scripts) and knows the dictionaries.
-#include <deque>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "dict/Dictionaries.h"
 #include "script/LintDictionary.h"
+#include "script/TextIndex.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -29,16 +27,15 @@ class ScriptLinter {
 
  private:
   struct Place {
-    size_t file;  // into files_
+    int file;  // into files_
     int line;
   };
   class FileLint;
 
   LintDictionary dictionary_;
   std::vector<std::string> files_;
-  std::deque<std::string> names_;  // the bytes of the keys below: the texts they came from may be gone
-  std::unordered_map<std::string_view, Place> npcNames_;
-  std::unordered_map<std::string_view, Place> functions_;
+  TextIndex<Place> npcNames_;
+  TextIndex<Place> functions_;
 };
 
 }  // namespace vt

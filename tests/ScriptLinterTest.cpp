@@ -19,11 +19,15 @@ using Lines = std::vector<std::string>;
 const std::string kHeader = "harrowmere,150,150,4\tscript\tHealer\t100,{";
 const std::string kGuard = "harrowmere,160,150,4\tscript\tGuard\t101,{";
 
-// Two items and one monster, enough to tell named from unnamed.
+// Items and monsters enough to tell named from unnamed, with IDs far beyond
+// the usual ones too.
 NameTables Dictionary() {
   NameTables tables = test::TwoItemTables();
-  tables.MobAliases[1002] = "PUDDLE_SLIME";
-  tables.MobNames[1002] = "Puddle Slime";
+  tables.ItemAliases.Set(2000000000, "Last_Relic");
+  tables.ItemNames.Set(40000, "Festival Mask");  // a name without an alias
+  tables.MobAliases.Set(1002, "PUDDLE_SLIME");
+  tables.MobNames.Set(1002, "Puddle Slime");
+  tables.MobAliases.Set(2147483647, "WORLD_EATER");
   return tables;
 }
 
@@ -184,6 +188,8 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
       {InBlock({"\tdelitem 999, 1;"}), {id}},
       {InBlock({"\tgetitem 999 ,1;"}), {id}},
       {InBlock({"\tgetitem 19999,1;"}), {id}},
+      {InBlock({"\tgetitem 2000000001,1;"}), {id}},
+      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id}},
       {InBlock({"\tif (countitem(999) > 1) close;"}), {id}},
       {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id}},
       {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id, id}},
@@ -191,6 +197,7 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
       {InBlock({"\tif (countitem(\"Blue Potion\") > 0) close;"}), {{"No item named \"Blue Potion\"", 1}}},
       // Look-alikes.
       {InBlock({"\tgetitem 501,1;", "\tdelitem 502,1;", "\tif (countitem(501) > 1) close;"}), {}},
+      {InBlock({"\tgetitem 2000000000,1;", "\tgetitem 40000,1;", "\tgetitem \"last_relic\",1;"}), {}},
       {InBlock({"\tgetitem \"red_potion\",1;", "\tgetitem \"RED POTION\",1;", "\tgetitem \"Orange Potion\",1;"}), {}},
       {InBlock({"\tgetitem 12172 + .@Grade, 1;", "\tgetitem .@id,1;", "\tgetitem \"Red\" + \"_Potion\",1;"}), {}},
       {InBlock({"\tif (countitem2(999,1,0,0,0,0,0)) close;", "\tgetitem2 999,1,1,0,0,0,0,0,0;",
@@ -202,7 +209,7 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
   });
   // Without item entries nothing is checked.
   NameTables noItems;
-  noItems.MobNames[1002] = "Puddle Slime";
+  noItems.MobNames.Set(1002, "Puddle Slime");
   ExpectAll({{InBlock({"\tgetitem 999,1;", "\tgetitem \"Blue_Potion\",1;"}), {}}}, noItems);
 }
 
@@ -214,8 +221,10 @@ TEST(LintScript, MonsterLinesTheMonsterDictionaryDoesNotName) {
       {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id}},
       {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id}},
       {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id}},
       // Look-alikes.
       {{"harrowmere,0,0,0,0\tmonster\tSlime\t1002,25,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\t1002"}, {}},
+      {{"harrowmere,0,0,0,0\tmonster\tEater\t2147483647,1"}, {}},
       {{"harrowmere,0,0,0,0\tmonster\tGhost\t.@mob,1", "harrowmere,0,0,0,0\tmonster\tGhost\t9999x,1"}, {}},
       {InBlock({"\tmonster \"harrowmere\",0,0,\"Ghost\",9999,1;"}), {}},
   });
