@@ -100,7 +100,8 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
     const std::string map = Word(r, false);
     const int kind = r.Below(20);
     if (kind == 0) {
-      out.insert(out.end(), {"//===== Vardane Script " + std::string(40, '='), "//= " + Word(r, true) + " NPCs (part " + n + ")",
+      out.insert(out.end(), {"//===== Vardane Script " + std::string(40, '='),
+                             "//= " + Word(r, true) + " NPCs (part " + n + ")",
                              "//===== Description: " + std::string(40, '='),
                              "//= Braces { and parentheses ( in a banner mean nothing; nor does script.",
                              "//" + std::string(60, '='), ""});
@@ -108,7 +109,8 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
       out.insert(out.end(), {"function\tscript\tF_" + Word(r, true) + '_' + n + "\t{", "\t.@n = getarg(0);",
                              "\tif (countitem(" + item() + ") < .@n)", "\t\treturn 0;", "\treturn 1;", "}"});
     } else if (kind == 2) {
-      out.push_back(place(map) + ",4\tshop\t" + Word(r, true) + "#s" + n + "\t4_M_01," + item() + ":-1," + item() + ":-1");
+      out.push_back(place(map) + ",4\tshop\t" + Word(r, true) + "#s" + n + "\t4_M_01," + item() + ":-1," + item() +
+                    ":-1");
       out.push_back(place(map) + ",0\twarp\t" + map + n + "\t1,1," + Word(r, false) + ",150,150");
       out.push_back(place(map) + ",4\tduplicate(" + lastScript + ")\t" + Word(r, true) + "#d" + n + "\t4_M_02");
       out.push_back(map + "\tmapflag\tnosave\tSavePoint");
@@ -136,12 +138,12 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
                                    "\t\tmes \"Done.\";", "\t} else {", "\t\tmes \"Not yet.\";", "\t}"});
             break;
           case 3:
-            out.insert(out.end(), {"\tfor (.@i = 0; .@i < 5; .@i++) {", "\t\tgetitem " + item() + ",1; // one at a time",
-                                   "\t}"});
+            out.insert(out.end(), {"\tfor (.@i = 0; .@i < 5; .@i++) {",
+                                   "\t\tgetitem " + item() + ",1; // one at a time", "\t}"});
             break;
           case 4:
-            out.insert(out.end(), {"\tswitch (select(\"Buy:Sell:Leave\")) {", "\tcase 1:", "\t\tcallshop \"" + lastScript + "\",1;",
-                                   "\t\tbreak;", "\t}"});
+            out.insert(out.end(), {"\tswitch (select(\"Buy:Sell:Leave\")) {", "\tcase 1:",
+                                   "\t\tcallfunc \"F_Trade\", \"" + lastScript + "\";", "\t\tbreak;", "\t}"});
             break;
           case 5:
             out.insert(out.end(), {"\t/* the old reward:", "\t\tgetitem " + item() + ",5; */"});

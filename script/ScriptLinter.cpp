@@ -36,11 +36,16 @@ bool IsWord(std::string_view text, std::string_view lower) {
   return true;
 }
 
+// The type in any case of A to Z: a header typed "Script" is still checked as
+// a header, not read as code (its name would count for quotes and braces).
 std::optional<Kind> KindOf(std::string_view field1, std::string_view field2) {
   static constexpr std::pair<std::string_view, Kind> kTypes[] = {
-      {"warp", Kind::Warp},       {"shop", Kind::Shop},
-      {"cashshop", Kind::CashShop}, {"monster", Kind::Monster},
-      {"boss_monster", Kind::Monster}, {"miniboss_monster", Kind::Monster},
+      {"warp", Kind::Warp},
+      {"shop", Kind::Shop},
+      {"cashshop", Kind::CashShop},
+      {"monster", Kind::Monster},
+      {"boss_monster", Kind::Monster},
+      {"miniboss_monster", Kind::Monster},
       {"mapflag", Kind::Mapflag},
   };
   if (IsWord(field2, "script")) return IsWord(field1, "function") ? Kind::Function : Kind::Script;
@@ -105,8 +110,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // after it. Far too large a number stays far too large.
 std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size_t at) {
   if (at >= line.size() || !IsDigit(line[at])) return std::nullopt;
+  constexpr int64_t kFarTooLarge = int64_t{1} << 40;
   int64_t value = 0;
-  for (; at < line.size() && IsDigit(line[at]); ++at) value = std::min<int64_t>(value * 10 + (line[at] - '0'), INT64_C(1) << 40);
+  for (; at < line.size() && IsDigit(line[at]); ++at) value = std::min(value * 10 + (line[at] - '0'), kFarTooLarge);
   return std::make_pair(value, at);
 }
 
@@ -144,14 +150,20 @@ class ScriptLinter::FileLint {
     if (!d.tabSeparated && d.kind != Kind::Mapflag) Report(i, "Definition needs 4 TAB-separated fields");
     if (d.tabSeparated) {
       switch (d.kind) {
-        case Kind::Function: Repeat(linter_.functions_, d.name, i, "Function ", " is already defined at "); break;
-        case Kind::Monster: CheckMonster(line.substr(d.field4), i); break;
-        case Kind::Mapflag: break;
-        default: {
+        case Kind::Script:
+        case Kind::Warp:
+        case Kind::Shop:
+        case Kind::CashShop:
+        case Kind::Duplicate: {
+          // "Shown name::unique name": only the unique part must not repeat.
           const size_t unique = d.name.find("::");
           Repeat(linter_.npcNames_, unique == npos ? d.name : d.name.substr(unique + 2), i, "NPC name ",
                  " is already used at ");
+          break;
         }
+        case Kind::Function: Repeat(linter_.functions_, d.name, i, "Function ", " is already defined at "); break;
+        case Kind::Monster: CheckMonster(line.substr(d.field4), i); break;
+        case Kind::Mapflag: break;  // field 3 is the flag, no name
       }
     }
     if (d.kind == Kind::Script || d.kind == Kind::Function) {
@@ -259,7 +271,8 @@ class ScriptLinter::FileLint {
     if (name.empty()) return;
     const auto [earlier, first] = seen.Insert(name, Place{file_, i});
     if (first) return;
-    Report(i, what + std::string(name) + verb + linter_.files_[static_cast<size_t>(earlier->file)] + ":" + IntToStr(earlier->line + 1));
+    const std::string& file = linter_.files_[static_cast<size_t>(earlier->file)];
+    Report(i, what + std::string(name) + verb + file + ":" + IntToStr(earlier->line + 1));
   }
 
   ScriptLinter& linter_;
