@@ -1,9 +1,13 @@
 // Lines per second of each core command over an in-memory text.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "dict/Dictionaries.h"
+#include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
+#include "text/TextFile.h"
 #include "translate/Translators.h"
 
 namespace {
@@ -102,6 +106,38 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
 
+class CountingLog : public vt::Log {
+ public:
+  void Clear() override {}
+  void Add(std::string, int, vt::EntryKind) override { ++entries; }
+  int64_t entries = 0;
+};
+
+// The linter as the batch front end runs it, file read included, over the
+// 1,000,000-line NPC folder and the dictionaries of vt-bench-gen in the
+// folder $VT_BENCH_DATA. The folder is clean: "problems" must read 0.
+void BM_LintScriptFile(benchmark::State& state) {
+  const char* dir = std::getenv("VT_BENCH_DATA");
+  if (!dir) return state.SkipWithError("VT_BENCH_DATA names no folder written by vt-bench-gen");
+  vt::NameTables tables;
+  vt::LineBuffer mobView, itemView;
+  if (!vt::ReloadEngDB(mobView, itemView, tables, std::string(dir) + "/dic", prompt)) {
+    return state.SkipWithError("the dictionaries did not load");
+  }
+  const std::string path = std::string(dir) + "/npc_folder.txt";
+  int64_t lines = 0, problems = 0;
+  for (auto _ : state) {
+    const vt::LineBuffer text(vt::ReadTextFile(path));
+    CountingLog found;
+    vt::ScriptLinter(tables).Lint(path, text, found);
+    lines += text.Count();
+    problems = found.entries;
+  }
+  state.SetItemsProcessed(lines);
+  state.counters["problems"] = static_cast<double>(problems);
+}
+
+BENCHMARK(BM_LintScriptFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineOfCountCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Split)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);

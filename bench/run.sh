@@ -64,5 +64,5 @@ for run in "1 mob_db.txt" "0 npc_monster.txt" "5 npc_script.txt" "6 npc_script.t
 done
 
 echo
-"$bin/vt-bench-core" --benchmark_min_time=0.2
+VT_BENCH_DATA=$out "$bin/vt-bench-core" --benchmark_min_time=0.2
 rm -f "$out"/*.txt

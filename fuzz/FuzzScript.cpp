@@ -1,7 +1,8 @@
 // One script tool over arbitrary lines and a small dictionary, chosen at
-// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments. None of them
-// may throw: a number that does not parse keeps its line.
+// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments, 3 lint. None of
+// them may throw: a number that does not parse keeps its line.
 #include "FuzzSupport.h"
+#include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
 
 namespace {
@@ -87,11 +88,34 @@ void FuzzComments(const fuzz::Input& in) {
   fuzz::Check(log.entries == firstLog, "a second run gives the same log");
 }
 
+// The text as two files of one run, so that what carries over from one file
+// to the next is exercised too.
+void FuzzLint(const fuzz::Input& in) {
+  const size_t half = in.lines.size() / 2;
+  const std::vector<std::string> firstLines(in.lines.begin(), in.lines.begin() + static_cast<std::ptrdiff_t>(half));
+  const std::vector<std::string> secondLines(in.lines.begin() + static_cast<std::ptrdiff_t>(half), in.lines.end());
+  const LineBuffer first(firstLines), second(secondLines);
+  ScriptLinter linter(in.tables);
+  for (const LineBuffer* text : {&first, &second}) {
+    fuzz::RecordingLog log;
+    linter.Lint("npc.txt", *text, log);
+    int previous = 0;
+    for (size_t i = 0; i < log.entries.size(); ++i) {
+      const int line = log.entries[i].line;
+      fuzz::Check(line >= 0 && line < text->Count(), "an entry leads to a line of its file");
+      fuzz::Check(line >= previous, "entries come in the order of their lines");
+      fuzz::Check(log.kinds[i] == EntryKind::Problem, "every entry is a problem");
+      previous = line;
+    }
+  }
+  fuzz::Check(first.Lines() == firstLines && second.Lines() == secondLines, "the linter never changes the text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::Input in = fuzz::Decode(data, size);
-  constexpr void (*kTools[])(const fuzz::Input&) = {FuzzFix, FuzzCheck, FuzzComments};
+  constexpr void (*kTools[])(const fuzz::Input&) = {FuzzFix, FuzzCheck, FuzzComments, FuzzLint};
   kTools[VT_FUZZ_SCRIPT](in);
   return 0;
 }

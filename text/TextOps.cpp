@@ -39,11 +39,16 @@ int Pos(std::string_view needle, std::string_view text) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
+void LowerCaseInto(std::string& out, std::string_view text) {
+  out.assign(text);
+  for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string result;
+  LowerCaseInto(result, text);
   return result;
 }
 

@@ -29,6 +29,8 @@ int Pos(std::string_view needle, std::string_view text);
 
 // A copy with A..Z lowered; no other byte changes.
 std::string LowerCase(std::string_view text);
+// The same into out, reusing its storage.
+void LowerCaseInto(std::string& out, std::string_view text);
 
 // Whether LowerCase(text) equals lower, without making the copy.
 bool LowerCaseEquals(std::string_view text, std::string_view lower);
