@@ -6,11 +6,16 @@
 
 #include "text/AnsiCodePage.h"
 
-QString DisplayText(std::string_view bytes) {
+const vt::AnsiCodePageTable& DisplayCodePage() {
+  static const vt::AnsiCodePageTable& system = vt::AnsiCodePage(vt::SystemAnsiCodePage());
+  return system;
+}
+
+QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (utf8.hasError()) {
-    const auto& table = vt::AnsiToUnicode();
+    const auto& table = codePage.toUnicode;
     text.resize(static_cast<qsizetype>(bytes.size()));
     for (size_t i = 0; i < bytes.size(); ++i) {
       text[static_cast<qsizetype>(i)] = QChar(table[static_cast<unsigned char>(bytes[i])]);
@@ -20,13 +25,13 @@ QString DisplayText(std::string_view bytes) {
   return text;
 }
 
-QString DisplayLine(std::string_view bytes) {
+QString DisplayLine(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
   constexpr size_t kShownBytes = 4096;
-  if (bytes.size() <= kShownBytes) return DisplayText(bytes);
+  if (bytes.size() <= kShownBytes) return DisplayText(bytes, codePage);
   size_t cut = kShownBytes;
   // Not inside a UTF-8 sequence, so a UTF-8 line still reads as UTF-8.
   while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-  return DisplayText(bytes.substr(0, cut)) + QChar(u'\u2026');
+  return DisplayText(bytes.substr(0, cut), codePage) + QChar(u'\u2026');
 }
 
 QString ErrorBoxText(std::string_view message) {

@@ -3,13 +3,18 @@
 #include <QString>
 #include <string_view>
 
+#include "text/AnsiCodePage.h"
+
+// The code page a text that is not UTF-8 is shown in: the system's.
+const vt::AnsiCodePageTable& DisplayCodePage();
+
 // UTF-8 when the bytes are valid UTF-8, the ANSI code page otherwise; a NUL
 // byte shows as a visible placeholder.
-QString DisplayText(std::string_view bytes);
+QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePage = DisplayCodePage());
 
 // A line as a list box shows it: DisplayText of its first few thousand
 // bytes, then an ellipsis, so a line of megabytes does not stall painting.
-QString DisplayLine(std::string_view bytes);
+QString DisplayLine(std::string_view bytes, const vt::AnsiCodePageTable& codePage = DisplayCodePage());
 
 // The standard error box's text: the message, with a "." appended when its
 // last byte sorts after ".".

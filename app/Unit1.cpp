@@ -22,22 +22,25 @@
 #include "text/CommandSummary.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
-#include "translate/Translators.h"
 
 namespace {
 
 constexpr QSize kClientSize(523, 417);
 
-const QStringList kFileTypes = {
-    QStringLiteral("npc_monster.txt, ..."),
-    QStringLiteral("mob_db.txt, pet_db.txt, ..."),
-    QStringLiteral("mob_poring, mob_branch, mob_boss"),
-    QStringLiteral("Item_DB.txt, Item_Value_DB.txt"),
-    QStringLiteral("All ItemBoxes, Cardalbum, Item_Scroll"),
-    QStringLiteral("Script (getitem,delitem,checkitem)"),
-    QStringLiteral("Check scripts for errors"),
-    QStringLiteral("Add auto comments for Items IDs"),
-};
+// Texts of the command table, which are ASCII.
+QString Text(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+
+// Where a command stands in the command table.
+qsizetype TableIndex(const vt::Command& command) {
+  return static_cast<qsizetype>(&command - vt::Commands().data());
+}
+
+// The items of the file-type group: the table's commands, in its order.
+QStringList FileTypes() {
+  QStringList types;
+  for (const vt::Command& command : vt::Commands()) types << Text(command.fileType);
+  return types;
+}
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -48,12 +51,6 @@ QString DraggedFile(const QMimeData* data) {
 }
 
 }  // namespace
-
-const TForm1::Handler TForm1::kFileTypeCommands[] = {
-    &TForm1::ATranslateMobsExecute, &TForm1::ATranslateMDBExecute, &TForm1::ATranslateMBMPExecute,
-    &TForm1::ATranslateIDBExecute,  &TForm1::ATranslateIBExecute,  &TForm1::AFixScriptExecute,
-    &TForm1::ACheckScriptForErrorsExecute, &TForm1::AAddCommentsExecute,
-};
 
 // The commands' message boxes. The working text shows what was rewritten so
 // far before a box appears.
@@ -66,12 +63,14 @@ class TForm1::MessagePrompt : public vt::Prompt {
   TForm1& form_;
 };
 
-TForm1::TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title,
+               const vt::AnsiCodePageTable& codePage, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       settings_(settings),
       dicFolder_(std::move(dicFolder)),
       title_(title),
+      codePage_(codePage),
       dialogFileName_(settings_.LastFolder()),
       fileFilter_(settings_.FileFilter()) {
   setObjectName(QStringLiteral("Form1"));
@@ -102,7 +101,7 @@ void TForm1::CreateControls() {
   auto* anchors = new Anchors(client, kClientSize);
 
   RGFileType = new RadioGroup(
-      QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"), kFileTypes,
+      QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"), FileTypes(),
       2, client);
   // Its own small font: eight items in a group 73 pixels high.
   QFont groupFont = font();
@@ -173,42 +172,62 @@ void TForm1::CreateControls() {
 
 QAction* TForm1::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
                            Handler handler) {
+  return AddAction(QLatin1String(name), caption, shortcut, [this, handler] { (this->*handler)(); });
+}
+
+QAction* TForm1::AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
+                           const std::function<void()>& work) {
   auto* action = new QAction(caption, this);
-  action->setObjectName(QLatin1String(name));
+  action->setObjectName(name);
   // A shortcut belongs to the first action in list order that carries it:
   // two Qt actions with one shortcut would cancel each other out.
   const bool taken = std::any_of(ActionList1.begin(), ActionList1.end(),
                                  [&](const QAction* earlier) { return earlier->shortcut() == shortcut; });
   if (!shortcut.isEmpty() && !taken) action->setShortcut(shortcut);
-  connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  connect(action, &QAction::triggered, this, [this, action, work] { RunAction(action, work); });
   addAction(action);
   ActionList1.append(action);
-  commands_.emplace_back(handler, action);
+  return action;
+}
+
+QAction* TForm1::AddCommandAction(const vt::Command& command, const QKeySequence& shortcut) {
+  QAction* action = AddAction(Text(command.actionName), Text(command.actionCaption), shortcut,
+                              [this, &command] { Execute(command); });
+  commandActions_[TableIndex(command)] = action;
   return action;
 }
 
 void TForm1::CreateActions() {
   const QKeySequence none;
   const QKeySequence ctrlT(Qt::CTRL | Qt::Key_T);
+  commandActions_.resize(static_cast<qsizetype>(vt::Commands().size()));
+  // The command actions with a place of their own in the action list; the
+  // others follow GO in the table's order.
+  const auto command = [this](std::string_view batchName, const QKeySequence& shortcut) {
+    return AddCommandAction(*vt::FindCommand(batchName), shortcut);
+  };
   AReloadEngDB = AddAction("AReloadEngDB", QStringLiteral("Reload English DB"), none, &TForm1::AReloadEngDBExecute);
   AReloadEngDB->setStatusTip(QStringLiteral("Reload English Dictionary Files from DIC folder"));
   ALoadFile = AddAction("ALoadFile", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
                         &TForm1::ALoadFileExecute);
   AExit = AddAction("AExit", QStringLiteral("&Exit"), none, &TForm1::AExitExecute);
-  ATranslateMDB = AddAction("ATranslateMDB", QStringLiteral("&Translate Mob_DB"), ctrlT, &TForm1::ATranslateMDBExecute);
+  ATranslateMDB = command("mob-db", ctrlT);
   ASaveFile = AddAction("ASaveFile", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &TForm1::ASaveFileExecute);
-  ATranslateMobs = AddAction("ATranslateMobs", QStringLiteral("Translate &Monsters"), ctrlT,
-                             &TForm1::ATranslateMobsExecute);
+  ATranslateMobs = command("spawn", ctrlT);  // Ctrl+T stays with the action above
   ATranslate = AddAction("ATranslate", QStringLiteral("&GO GO GO!"), none, &TForm1::ATranslateExecute);
-  ATranslateIDB = AddAction("ATranslateIDB", QStringLiteral("Translate Item_DB"), none, &TForm1::ATranslateIDBExecute);
-  ATranslateIB = AddAction("ATranslateIB", QStringLiteral("Translate ItemBox"), none, &TForm1::ATranslateIBExecute);
-  ATranslateMBMP = AddAction("ATranslateMBMP", QStringLiteral("Translate Mob_Branch Mob_Poring"), none,
-                             &TForm1::ATranslateMBMPExecute);
-  AFixScript = AddAction("AFixScript", QStringLiteral("&Fix Script"), none, &TForm1::AFixScriptExecute);
-  ACheckScriptForErrors = AddAction("ACheckScriptForErrors", QStringLiteral("Check Script For Errors"), none,
-                                    &TForm1::ACheckScriptForErrorsExecute);
-  AAddComments = AddAction("AAddComments", QStringLiteral("Add Comments"), none, &TForm1::AAddCommentsExecute);
+  ATranslateIDB = command("item-db", none);
+  ATranslateIB = command("item-list", none);
+  for (const vt::Command& c : vt::Commands()) {
+    if (!commandActions_[TableIndex(c)]) AddCommandAction(c, none);
+  }
+  const auto action = [this](std::string_view batchName) {
+    return commandActions_[TableIndex(*vt::FindCommand(batchName))];
+  };
+  ATranslateMBMP = action("mob-list");
+  AFixScript = action("fix-script");
+  ACheckScriptForErrors = action("check-script");
+  AAddComments = action("add-comments");
 
   const std::pair<QToolButton*, QAction*> buttons[] = {
       {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
@@ -259,30 +278,35 @@ void TForm1::CreateMenus() {
 
 void TForm1::FormCreate() { AReloadEngDB->trigger(); }
 
-bool TForm1::RunCommand(Handler handler) {
-  running_ = handler;
+bool TForm1::RunAction(QAction* action, const std::function<void()>& work) {
+  running_ = nullptr;
   vt::LineChanges changes;
   ListBoxT->RecordChanges(&changes);
   const int problemsBefore = LBLog->ProblemsAdded();
   QElapsedTimer timer;
   timer.start();
-  const bool completed = Guarded([this, handler] { (this->*handler)(); });
+  const bool completed = Guarded(work);
   ListBoxT->RecordChanges(nullptr);
 
-  const QString command = CommandCaption(running_);
-  if (std::find(std::begin(kFileTypeCommands), std::end(kFileTypeCommands), running_) !=
-      std::end(kFileTypeCommands)) {
+  const QString caption = running_ ? CommandCaption(*running_) : QString(action->text()).remove(QLatin1Char('&'));
+  if (running_) {
     vt::CommandOutcome outcome;
-    outcome.rewrites = running_ != &TForm1::ACheckScriptForErrorsExecute;  // the checker only reports
+    outcome.rewrites = running_->rewrites;
     outcome.linesChanged = changes.Count();
     outcome.problems = LBLog->ProblemsAdded() - problemsBefore;
     outcome.stopped = !completed;
     outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
-    ShowStatus(QString::fromStdString(vt::CommandSummary(command.toStdString(), outcome)));
+    ShowStatus(QString::fromStdString(vt::CommandSummary(caption.toStdString(), outcome)));
   }
   // Lines changed before an error make a step too: nothing is undone by itself.
-  if (!changes.Empty()) UndoStack->push(new LinesStep(command, std::move(changes), *ListBoxT));
+  if (!changes.Empty()) UndoStack->push(new LinesStep(caption, std::move(changes), *ListBoxT));
   return completed;
+}
+
+void TForm1::Execute(const vt::Command& command) {
+  running_ = &command;  // reported and undone under its own name, when GO runs it too
+  MessagePrompt prompt(*this);
+  command.run({*ListBoxT, tables_, *LBLog, prompt, ItemStyle(), codePage_});
 }
 
 bool TForm1::Guarded(const std::function<void()>& work) {
@@ -308,15 +332,12 @@ void TForm1::ShowMessage(const std::string& text) {
 
 void TForm1::ShowStatus(const QString& text) { LabelStatus->setText(text); }
 
-QString TForm1::CommandCaption(Handler handler) const {
-  for (const auto& [command, action] : commands_) {
-    if (command == handler) return QString(action->text()).remove(QLatin1Char('&'));
-  }
-  return {};
+QString TForm1::CommandCaption(const vt::Command& command) const {
+  return Text(command.actionCaption).remove(QLatin1Char('&'));
 }
 
-vt::ItemNaming TForm1::ItemNaming() const {
-  return {tables_, RGItemName->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name};
+vt::ItemNameStyle TForm1::ItemStyle() const {
+  return RGItemName->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name;
 }
 
 void TForm1::AReloadEngDBExecute() {
@@ -423,41 +444,11 @@ void TForm1::dropEvent(QDropEvent* event) {
 void TForm1::ATranslateExecute() {
   if (ListBoxT->Count() == 0) return ShowMessage("Please, load the file for translation first!");
   const int fileType = RGFileType->ItemIndex();
-  if (fileType < 0) return ShowMessage("Please, select the file type first!");
-  running_ = kFileTypeCommands[fileType];  // reported and undone under its own name
-  (this->*running_)();
+  if (fileType < 0 || static_cast<size_t>(fileType) >= vt::Commands().size()) {
+    return ShowMessage("Please, select the file type first!");
+  }
+  Execute(vt::Commands()[static_cast<size_t>(fileType)]);
 }
-
-void TForm1::ATranslateMDBExecute() {
-  MessagePrompt prompt(*this);
-  vt::TranslateMobDb(*ListBoxT, tables_, prompt);
-}
-
-void TForm1::ATranslateMobsExecute() {
-  MessagePrompt prompt(*this);
-  vt::TranslateSpawn(*ListBoxT, tables_, prompt);
-}
-
-void TForm1::ATranslateIDBExecute() {
-  MessagePrompt prompt(*this);
-  vt::TranslateItemDb(*ListBoxT, tables_, prompt);
-}
-
-void TForm1::ATranslateIBExecute() {
-  MessagePrompt prompt(*this);
-  vt::TranslateItemBox(*ListBoxT, tables_, prompt);
-}
-
-void TForm1::ATranslateMBMPExecute() {
-  MessagePrompt prompt(*this);
-  vt::TranslateMobBranch(*ListBoxT, tables_, prompt);
-}
-
-void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming(), *LBLog); }
-
-void TForm1::ACheckScriptForErrorsExecute() { vt::CheckScript(*ListBoxT, *LBLog); }
-
-void TForm1::AAddCommentsExecute() { vt::AddComments(*ListBoxT, ItemNaming(), *LBLog); }
 
 void TForm1::LBLogClick() {
   const LogEntry* entry = LBLog->SelectedEntry();

@@ -18,6 +18,7 @@
 #include "app/LogoImage.h"
 #include "app/RadioGroup.h"
 #include "app/WindowSettings.h"
+#include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 
 class QAction;
@@ -31,8 +32,9 @@ class TForm1 : public QMainWindow {
  public:
   // dicFolder holds mob_db.txt and item_db.txt; the dictionaries are loaded
   // before the constructor returns. settings: what is remembered between runs.
+  // codePage: the one the commands lower keywords in.
   TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title,
-         QWidget* parent = nullptr);
+         const vt::AnsiCodePageTable& codePage, QWidget* parent = nullptr);
 
   // Controls, as designed.
   RadioGroup* RGFileType;
@@ -59,6 +61,8 @@ class TForm1 : public QMainWindow {
   QLabel* LabelStatus;
 
   // The action list, in its order: a shared shortcut belongs to the first.
+  // The actions of the commands are built from the command table; some have
+  // names of their own here.
   QList<QAction*> ActionList1;
   QAction* AReloadEngDB;
   QAction* ALoadFile;
@@ -77,20 +81,16 @@ class TForm1 : public QMainWindow {
   const vt::NameTables& NameTables() const { return tables_; }
   const QString& Title() const { return title_; }
 
-  // Command handlers.
+  // The action of each command of the command table, in the table's order.
+  const QList<QAction*>& CommandActions() const { return commandActions_; }
+
+  // Handlers of the actions that are no command of the table.
   void AReloadEngDBExecute();
   void ALoadFileExecute();
   void AExitExecute();
-  void ATranslateMDBExecute();
   void ASaveFileExecute();
-  void ATranslateMobsExecute();
+  // GO: the command of the chosen file type.
   void ATranslateExecute();
-  void ATranslateIDBExecute();
-  void ATranslateIBExecute();
-  void ATranslateMBMPExecute();
-  void AFixScriptExecute();
-  void ACheckScriptForErrorsExecute();
-  void AAddCommentsExecute();
   // Selecting a log entry selects the line it concerns.
   void LBLogClick();
 
@@ -103,24 +103,26 @@ class TForm1 : public QMainWindow {
   using Handler = void (TForm1::*)();
   class MessagePrompt;
 
-  // The commands of the file types, in the order of RGFileType's items.
-  static const Handler kFileTypeCommands[];
-
   void CreateControls();
   void CreateActions();
   void CreateMenus();
   QAction* AddAction(const char* name, const QString& caption, const QKeySequence& shortcut, Handler handler);
+  QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
+                     const std::function<void()>& work);
+  QAction* AddCommandAction(const vt::Command& command, const QKeySequence& shortcut);
   void FormCreate();
-  // Runs a command: one undo step when it changed lines, what it did in the
-  // status line. False when an error ended it.
-  bool RunCommand(Handler handler);
+  // Runs an action: one undo step when it changed lines; for a command of
+  // the table, what it did in the status line. False when an error ended it.
+  bool RunAction(QAction* action, const std::function<void()>& work);
+  // Runs a command of the table over the working text.
+  void Execute(const vt::Command& command);
   // Runs work with the wait cursor; an error that ends it is shown in the
   // standard error box. False after an error.
   bool Guarded(const std::function<void()>& work);
   void ShowMessage(const std::string& text);
   void ShowStatus(const QString& text);
-  vt::ItemNaming ItemNaming() const;
-  QString CommandCaption(Handler handler) const;
+  vt::ItemNameStyle ItemStyle() const;
+  QString CommandCaption(const vt::Command& command) const;
 
   // True when the working text holds no unsaved work, or the user saved it
   // or chose to discard it.
@@ -138,10 +140,11 @@ class TForm1 : public QMainWindow {
   WindowSettings settings_;
   const std::string dicFolder_;
   const QString title_;
+  const vt::AnsiCodePageTable& codePage_;
   vt::NameTables tables_;
   QString dialogFileName_;  // the dialogs start from the name last chosen
   QString fileFilter_;
   QString documentName_;
-  std::vector<std::pair<Handler, QAction*>> commands_;
-  Handler running_ = nullptr;  // the command RunCommand reports and records
+  QList<QAction*> commandActions_;
+  const vt::Command* running_ = nullptr;  // the command RunAction reports and records
 };

@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
   QtDialogs dialogs;
   try {
     QSettings settings;
-    TForm1 form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title);
+    TForm1 form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title,
+                DisplayCodePage());
     form.show();
     QApplication::exec();
   } catch (const std::exception& error) {

@@ -2,13 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <map>
 
+#include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 #include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
 #include "text/TextFile.h"
-#include "translate/Translators.h"
 
 namespace {
 
@@ -48,19 +49,7 @@ std::vector<std::string> Text(const std::vector<std::string>& patterns) {
   return lines;
 }
 
-template <typename Command>
-void Run(benchmark::State& state, const std::vector<std::string>& patterns, Command command) {
-  vt::SetAnsiCodePage(1252);
-  const std::vector<std::string> original = Text(patterns);
-  for (auto _ : state) {
-    state.PauseTiming();
-    vt::LineBuffer text(original);
-    state.ResumeTiming();
-    command(text);
-    benchmark::DoNotOptimize(text.Line(text.Count() - 1).data());
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
-}
+const vt::AnsiCodePageTable& kCodePage = vt::AnsiCodePage(1252);
 
 const std::vector<std::string> kMobDb = {"1002,PORING,Poring,1,50,0,2,1,1,7,10,0,5,1,1,1,6,1,10,12",
                                          "1999,SOME_ALIAS,x,99,9999,0,0", "// comment", ""};
@@ -71,17 +60,26 @@ const std::vector<std::string> kScript = {"prontera,150,150,4\tscript\tHealer\t1
                                           "\tif (countitem(502) > 1) goto L_x;", "\tjobchange 7;",
                                           "\tmes \"Hello, traveller!\";", "}", "\tclose;"};
 
-void BM_MobDb(benchmark::State& s) { Run(s, kMobDb, [](auto& t) { vt::TranslateMobDb(t, Tables(), prompt); }); }
-void BM_ItemDb(benchmark::State& s) { Run(s, kItems, [](auto& t) { vt::TranslateItemDb(t, Tables(), prompt); }); }
-void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateSpawn(t, Tables(), prompt); }); }
-void BM_MobList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateMobBranch(t, Tables(), prompt); }); }
-void BM_ItemList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateItemBox(t, Tables(), prompt); }); }
-void BM_FixScript(benchmark::State& s) {
-  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
+// The lines each command is measured on; a command not named here works on
+// NPC scripts.
+const std::vector<std::string>& SampleLines(std::string_view batchName) {
+  static const std::map<std::string_view, const std::vector<std::string>*> samples = {
+      {"spawn", &kSpawn}, {"mob-db", &kMobDb}, {"mob-list", &kList}, {"item-db", &kItems}, {"item-list", &kList}};
+  const auto it = samples.find(batchName);
+  return it == samples.end() ? kScript : *it->second;
 }
-void BM_CheckScript(benchmark::State& s) { Run(s, kScript, [](auto& t) { vt::CheckScript(t, log); }); }
-void BM_AddComments(benchmark::State& s) {
-  Run(s, kScript, [](auto& t) { vt::AddComments(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
+
+// One command of the table over kLines lines.
+void BM_Command(benchmark::State& state, const vt::Command& command) {
+  const std::vector<std::string> original = Text(SampleLines(command.batchName));
+  for (auto _ : state) {
+    state.PauseTiming();
+    vt::LineBuffer text(original);
+    state.ResumeTiming();
+    command.run({text, Tables(), log, prompt, vt::ItemNameStyle::Alias, kCodePage});
+    benchmark::DoNotOptimize(text.Line(text.Count() - 1).data());
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
 }
 
 // Splitting a file into lines, with each kind of line break.
@@ -100,8 +98,8 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
   const vt::ItemNaming naming{Tables(), vt::ItemNameStyle::Alias};
   for (auto _ : state) {
     vt::LineBuffer text(std::vector<std::string>{line});
-    vt::FixScript(text, naming, log);
-    vt::AddComments(text, naming, log);
+    vt::FixScript(text, naming, log, kCodePage);
+    vt::AddComments(text, naming, log, kCodePage);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
@@ -140,15 +138,15 @@ void BM_LintScriptFile(benchmark::State& state) {
 BENCHMARK(BM_LintScriptFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineOfCountCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Split)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemDb)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Spawn)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MobList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ItemList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FixScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckScript)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddComments)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const vt::Command& command : vt::Commands()) {
+    benchmark::RegisterBenchmark(("BM_Command/" + std::string(command.batchName)).c_str(), BM_Command, command)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

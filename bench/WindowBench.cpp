@@ -16,6 +16,7 @@
 #include "app/LinesStep.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
+#include "text/AnsiCodePage.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   ScriptedDialogs dialogs;
   const QString settingsFile = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".ini");
   QSettings settings(settingsFile, QSettings::IniFormat);
-  TForm1 form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"));
+  TForm1 form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
   form.show();
   QApplication::processEvents();
   const double before = ResidentMegabytes();

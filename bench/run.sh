@@ -28,21 +28,18 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN{ if (b == 0) b = 0.01; printf "%.2f", a
 size_mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN{printf "%.0f", b/1048576}'; }
 
 printf '\n%-13s %-16s %7s %8s %8s %9s %8s %10s\n' command file "MB" "cat s" "tool s" "tool/cat" "peak MB" "peak/size"
+# The file of each command; a command not named here works on NPC scripts.
 declare -A file=([spawn]=npc_monster.txt [mob-db]=mob_db.txt [mob-list]=mob_branch.txt [item-db]=item_db.txt
-                 [item-list]=item_box.txt [fix-script]=npc_script.txt [check-script]=npc_script.txt
-                 [add-comments]=npc_script.txt)
+                 [item-list]=item_box.txt)
 declare -A tool_time
-for cmd in spawn mob-db mob-list item-db item-list fix-script check-script add-comments; do
-  f=$out/${file[$cmd]}
+# Every command the batch front end lists, what it writes going to a file as cat's copy does.
+for cmd in $("$bin/vardanetool-cli" --help | awk '/^Commands/ {listed = 1; next} listed && /^$/ {exit} listed {print $1}'); do
+  f=$out/${file[$cmd]:-npc_script.txt}
   read -r cat_s _ < <(measure sh -c "cat '$f' > '$out/copy.txt'")
-  if [[ $cmd == check-script ]]; then
-    read -r tool_s peak < <(measure "$bin/vardanetool-cli" --dic "$out/dic" "$cmd" "$f")
-  else
-    read -r tool_s peak < <(measure "$bin/vardanetool-cli" --dic "$out/dic" -o "$out/result.txt" "$cmd" "$f")
-  fi
+  read -r tool_s peak < <(measure sh -c "'$bin/vardanetool-cli' --dic '$out/dic' '$cmd' '$f' > '$out/result.txt'")
   tool_time[$cmd]=$tool_s
   mb=$(size_mb "$f")
-  printf '%-13s %-16s %7s %8s %8s %9s %8s %10s\n' "$cmd" "${file[$cmd]}" "$mb" "$cat_s" "$tool_s" \
+  printf '%-13s %-16s %7s %8s %8s %9s %8s %10s\n' "$cmd" "$(basename "$f")" "$mb" "$cat_s" "$tool_s" \
     "$(ratio "$tool_s" "$cat_s")" "$peak" "$(ratio "$peak" "$mb")"
 done
 

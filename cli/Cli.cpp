@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/BatchCommands.h"
+#include "commands/CommandTable.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
@@ -21,7 +21,7 @@ struct Options {
   ItemNameStyle style = ItemNameStyle::Alias;
   std::optional<std::string> output;
   bool inPlace = false;
-  const BatchCommand* command = nullptr;
+  const Command* command = nullptr;
   std::vector<std::string> files;
 };
 
@@ -30,9 +30,9 @@ void PrintHelp(std::ostream& out) {
       << "\nRuns one command of the vardanetool window over text files, exactly as the window does.\n\n"
          "Commands (the file types of the window's GO choice):\n";
   size_t width = 0;
-  for (const BatchCommand& c : BatchCommands()) width = std::max(width, c.name.size());
-  for (const BatchCommand& c : BatchCommands()) {
-    out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << c.fileTypes << '\n';
+  for (const Command& c : Commands()) width = std::max(width, c.batchName.size());
+  for (const Command& c : Commands()) {
+    out << "  " << c.batchName << std::string(width + 2 - c.batchName.size(), ' ') << c.summary << '\n';
   }
   out << "\nOptions, before or after COMMAND (\"--\" ends them):\n"
          "  --dic DIR           folder with mob_db.txt and item_db.txt (default: dic/ beside the\n"
@@ -78,7 +78,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
         o.files.push_back(a);
         continue;
       }
-      o.command = FindBatchCommand(a);
+      o.command = FindCommand(a);
       if (!o.command) return UsageError(err, "unknown command " + a), std::nullopt;
     } else if (a == "--") {
       optionsEnded = true;
@@ -105,7 +105,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   if (o.files.empty()) return UsageError(err, "no file given"), std::nullopt;
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
   if (!o.command->rewrites && (o.output || o.inPlace)) {
-    return UsageError(err, std::string(o.command->name) + " writes no text: no -o or -i"), std::nullopt;
+    return UsageError(err, std::string(o.command->batchName) + " writes no text: no -o or -i"), std::nullopt;
   }
   if (o.output && o.files.size() > 1) return UsageError(err, "-o takes one FILE"), std::nullopt;
   if (o.command->rewrites && o.files.size() > 1 && !o.inPlace) {
@@ -172,15 +172,15 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   }
 }
 
-int RunOnFile(const Options& o, const NameTables& tables, const std::string& file, std::ostream& out,
-              std::ostream& err) {
+int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, const std::string& file,
+              std::ostream& out, std::ostream& err) {
   LineBuffer text;
   std::ostream& logStream = o.command->rewrites ? err : out;
   PrintingLog log(logStream, file);
   PrintingPrompt prompt(err, file);
   try {
     text.Assign(ReadTextFile(file));
-    o.command->run(text, BatchContext{tables, o.style, prompt, log});
+    o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage});
     if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
     if (o.inPlace) {
       // A file in which nothing changed keeps its bytes and its time stamps.
@@ -210,7 +210,7 @@ bool Flushed(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, const AnsiCodePageTable& codePage) {
   // --help and --version win over everything else given with them.
   const auto optionsEnd = std::find(args.begin(), args.end(), "--");
   const auto given = [&](const char* option) { return std::find(args.begin(), optionsEnd, option) != optionsEnd; };
@@ -225,7 +225,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     NameTables tables;
     if (!LoadDictionary(*options, tables, err)) return err.flush(), kExitError;
     for (const std::string& file : options->files) {
-      status = std::max(status, RunOnFile(*options, tables, file, out, err));
+      status = std::max(status, RunOnFile(*options, tables, codePage, file, out, err));
       if (!Flushed(out, err)) return err.flush(), kExitError;
     }
   }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "text/AnsiCodePage.h"
+
 namespace vt {
 
 // Exit statuses.
@@ -12,8 +14,10 @@ inline constexpr int kExitFindings = 1;  // done, and a problem was reported
 inline constexpr int kExitError = 2;     // a file that cannot be read or written, a command that stopped
 
 // args without the program name. defaultDic: the dictionary folder when no
-// --dic is given. Returns the exit status.
+// --dic is given; codePage: the one the commands lower keywords in. Returns
+// the exit status.
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
-           std::ostream& out, std::ostream& err);
+           std::ostream& out, std::ostream& err,
+           const AnsiCodePageTable& codePage = AnsiCodePage(SystemAnsiCodePage()));
 
 }  // namespace vt

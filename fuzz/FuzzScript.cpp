@@ -14,8 +14,8 @@ std::string CutAtMarkers(std::string line) {
   return line.substr(0, line.find("// Job: "));
 }
 
-bool MentionsAKeyword(const std::string& line) {
-  const std::string lower = AnsiLowerCase(line);
+bool MentionsAKeyword(const std::string& line, const AnsiCodePageTable& codePage) {
+  const std::string lower = AnsiLowerCase(line, codePage);
   for (const char* k : {"getitem", "delitem", "jobchange", "countitem"}) {
     if (lower.find(k) != std::string::npos) return true;
   }
@@ -38,15 +38,15 @@ void FuzzFix(const fuzz::Input& in) {
   LineBuffer text(in.lines);
   const ItemNaming naming{in.tables, in.style};
   fuzz::RecordingLog log;
-  FixScript(text, naming, log);
+  FixScript(text, naming, log, *in.codePage);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
   CheckEntriesLeadToLines(log, text.Count());
   for (EntryKind kind : log.kinds) fuzz::Check(kind == EntryKind::Problem, "the fixer logs problems only");
   bool namesQuestionMarks = false;
-  for (const auto& entry : naming.Chosen()) namesQuestionMarks = namesQuestionMarks || entry.second.find("???") != std::string::npos;
+  for (const auto& entry : naming.Chosen()) namesQuestionMarks = namesQuestionMarks || entry.text.find("???") != std::string::npos;
   for (size_t i = 0; i < once.size(); ++i) {
-    if (!MentionsAKeyword(in.lines[i])) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
+    if (!MentionsAKeyword(in.lines[i], *in.codePage)) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
     if (!namesQuestionMarks) {
       fuzz::Check(Occurrences(once[i], "\"???\"") <= Occurrences(in.lines[i], "\"???\""),
                   "the fixer never writes \"???\" into code");
@@ -54,7 +54,7 @@ void FuzzFix(const fuzz::Input& in) {
   }
   if (in.plainDictionary) {
     const auto firstLog = log.entries;
-    FixScript(text, naming, log);
+    FixScript(text, naming, log, *in.codePage);
     fuzz::Check(text.Lines() == once, "a second run changes nothing");
     fuzz::Check(log.entries == firstLog, "a second run gives the same log");
   }
@@ -63,8 +63,8 @@ void FuzzFix(const fuzz::Input& in) {
 void FuzzCheck(const fuzz::Input& in) {
   LineBuffer text(in.lines);
   fuzz::RecordingLog first, second;
-  CheckScript(text, first);
-  CheckScript(text, second);
+  CheckScript(text, first, *in.codePage);
+  CheckScript(text, second, *in.codePage);
   fuzz::Check(text.Lines() == in.lines, "the checker never changes the text");
   fuzz::Check(first.entries == second.entries, "a second run gives the same log");
   CheckEntriesLeadToLines(first, text.Count());
@@ -74,7 +74,7 @@ void FuzzComments(const fuzz::Input& in) {
   LineBuffer text(in.lines);
   const ItemNaming naming{in.tables, in.style};
   fuzz::RecordingLog log;
-  AddComments(text, naming, log);
+  AddComments(text, naming, log, *in.codePage);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
   CheckEntriesLeadToLines(log, text.Count());
@@ -83,7 +83,7 @@ void FuzzComments(const fuzz::Input& in) {
     fuzz::Check(CutAtMarkers(once[i]) == CutAtMarkers(in.lines[i]), "only comments change");
   }
   const auto firstLog = log.entries;
-  AddComments(text, naming, log);
+  AddComments(text, naming, log, *in.codePage);
   fuzz::Check(text.Lines() == once, "a second run gives the same text");
   fuzz::Check(log.entries == firstLog, "a second run gives the same log");
 }

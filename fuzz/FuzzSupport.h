@@ -27,6 +27,7 @@ struct Input {
   // more than the command.
   NameTables& tables = SharedTables();
   ItemNameStyle style = ItemNameStyle::Alias;
+  const AnsiCodePageTable* codePage = &AnsiCodePage(1252);
   std::vector<std::string> lines;
   // No entry holds a delimiter, a comment marker or a keyword, so a command's
   // output reads back as its input did.
@@ -47,7 +48,7 @@ inline Input Decode(const uint8_t* data, size_t size) {
     table->Clear();
   }
   static const int kCodePages[] = {1250, 1251, 1252, 1253, 1254, 1257};
-  SetAnsiCodePage(kCodePages[fdp.ConsumeIntegralInRange<int>(0, 5)]);
+  in.codePage = &AnsiCodePage(kCodePages[fdp.ConsumeIntegralInRange<int>(0, 5)]);
   in.style = fdp.ConsumeBool() ? ItemNameStyle::Alias : ItemNameStyle::Name;
   // A few dictionary entries at IDs the text is likely to use, far past the
   // old bounds too; the IDs of one entry share their texts or not.

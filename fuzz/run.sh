@@ -8,13 +8,13 @@ seconds=${FUZZ_SECONDS:-300}
 jobs=${FUZZ_JOBS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 data=$here/../tests/data
-targets=(textfile spawn mob-db mob-list item-db item-list fix-script check-script add-comments lint-script)
+targets=(textfile commands spawn mob-db mob-list item-db item-list fix-script check-script add-comments lint-script)
 
 run_one() {
   local target=$1 corpus=$build/corpus/$1
   mkdir -p "$corpus"
   local command=$target status=0
-  [[ $target == textfile ]] && command='*'
+  [[ $target == textfile || $target == commands ]] && command='*'
   # Every input file of the command's golden cases (a case may hold a folder of them).
   while IFS= read -r -d '' seed; do
     local name=${seed#"$data"/}

@@ -66,7 +66,7 @@ void BuildComment(std::string_view line, std::string_view searchCopy, const Item
 
 }  // namespace
 
-void AddComments(LineList& text, const ItemNaming& itemName, Log& log) {
+void AddComments(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage) {
   log.Clear();
   std::string searchCopy;
   std::string comment;
@@ -74,7 +74,7 @@ void AddComments(LineList& text, const ItemNaming& itemName, Log& log) {
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view cut = CutOldComments(text.Line(i));
     if (cut.empty()) continue;
-    AnsiLowerCaseInto(searchCopy, cut);
+    AnsiLowerCaseInto(searchCopy, cut, codePage);
     comment.assign(kItemsMarker);
     try {
       BuildComment(cut, searchCopy, itemName, comment);

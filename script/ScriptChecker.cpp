@@ -17,7 +17,7 @@ std::string Balances(int braces, int parens) {
 
 }  // namespace
 
-void CheckScript(const LineList& text, Log& log) {
+void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePage) {
   log.Clear();
   int braces = 0;
   int parens = 0;
@@ -25,7 +25,7 @@ void CheckScript(const LineList& text, Log& log) {
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view line = text.Line(i);
     if (line.empty()) continue;
-    AnsiLowerCaseInto(searchCopy, line);
+    AnsiLowerCaseInto(searchCopy, line, codePage);
     const std::string lineNumber = IntToStr(i + 1);
 
     if (IsScriptHeader(searchCopy)) {

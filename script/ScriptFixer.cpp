@@ -124,14 +124,14 @@ bool FixLine(const FixedLine& line, const ItemNaming& itemName, std::string& out
 
 }  // namespace
 
-void FixScript(LineList& text, const ItemNaming& itemName, Log& log) {
+void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage) {
   log.Clear();
   std::string searchCopy;
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view line = text.Line(i);
     if (line.empty()) continue;
-    AnsiLowerCaseInto(searchCopy, line);
+    AnsiLowerCaseInto(searchCopy, line, codePage);
     try {
       if (FixLine({line, searchCopy, i, log}, itemName, built)) ReplaceIfChanged(text, i, built);
     } catch (const ConversionError& error) {

@@ -1,9 +1,11 @@
 #pragma once
-// The commands that work on NPC scripts.
+// The commands that work on NPC scripts. Keywords are found in any case of
+// the given code page.
 #include <string>
 #include <string_view>
 
 #include "dict/Dictionaries.h"
+#include "text/AnsiCodePageTables.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -16,12 +18,12 @@ namespace vt {
 // #7", "Item 501 shares its name with another item #7"), and for every line
 // kept as read because a number did not parse ("'' is not a valid integer
 // value #115").
-void FixScript(LineList& text, const ItemNaming& itemName, Log& log);
+void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage);
 
 // Lists every script header, headers and lines mentioning script without
 // exactly three TABs, and blocks whose braces or parentheses do not balance.
 // Never changes the text.
-void CheckScript(const LineList& text, Log& log);
+void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePage);
 
 // How the log entry for a file's unbalanced last block begins: "Kol-vo{" in
 // Cyrillic, as Windows-1251 bytes.
@@ -31,6 +33,6 @@ inline constexpr std::string_view kOddLastBlockPrefix = "\xCA\xEE\xEB-\xE2\xEE{"
 // or count items or change the job by number, replacing the comments of an
 // earlier run; logs each commented line. A line whose number does not parse
 // stays as read, old comments too, with a problem in the log as FixScript.
-void AddComments(LineList& text, const ItemNaming& itemName, Log& log);
+void AddComments(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage);
 
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "commands/CommandTable.h"
 
 extern char** environ;
 
@@ -204,17 +205,23 @@ TEST_F(CliTest, AcceptsOptionsAfterTheCommand) {
   EXPECT_EQ(Cli({"mob-db", dir.File("a.txt"), "--help"}).out.find("usage: vardanetool-cli"), 0u);
 }
 
-TEST_F(CliTest, HelpLaysOutItsColumnsFromTheLongestCommandName) {
+// The commands of the help are those of the command table, in its order:
+// the order of the window's file-type group.
+TEST_F(CliTest, HelpListsTheTableCommandsWithColumnsFromTheLongestName) {
   const Outcome help = Cli({"--help"}, false);
   EXPECT_EQ(help.status, 0);
   std::istringstream lines(help.out.substr(help.out.find("Commands")));
   std::string line;
   std::getline(lines, line);
   std::vector<std::pair<size_t, size_t>> columns;  // end of the name, start of the text
+  std::vector<std::string> names;
   while (std::getline(lines, line) && !line.empty()) {
     columns.emplace_back(line.find(' ', 2), line.find_first_not_of(' ', line.find(' ', 2)));
+    names.push_back(line.substr(2, columns.back().first - 2));
   }
-  ASSERT_EQ(columns.size(), 8u);
+  std::vector<std::string> tableNames;
+  for (const Command& c : Commands()) tableNames.emplace_back(c.batchName);
+  ASSERT_EQ(names, tableNames);
   const size_t longest = std::max_element(columns.begin(), columns.end())->first;
   for (const auto& [nameEnd, textStart] : columns) EXPECT_EQ(textStart, longest + 2) << help.out;
   EXPECT_NE(help.out.find("Exit status"), std::string::npos);

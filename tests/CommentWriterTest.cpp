@@ -14,11 +14,9 @@ using Lines = std::vector<std::string>;
 
 class CommentWriterTest : public ::testing::Test {
  protected:
-  CommentWriterTest() { SetAnsiCodePage(1252); }
-
   Lines Comment(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
     LineBuffer text(std::move(lines));
-    AddComments(text, ItemNaming{tables, style}, log);
+    AddComments(text, ItemNaming{tables, style}, log, AnsiCodePage(1252));
     return text.Lines();
   }
 

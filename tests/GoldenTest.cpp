@@ -34,7 +34,6 @@ std::vector<fs::path> Cases() {
 class GoldenTest : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(GoldenTest, WritesTheExpectedText) {
-  SetAnsiCodePage(1252);
   const fs::path dir = GetParam();
   const std::string command = dir.parent_path().filename().string();
   std::vector<std::string> args = {"--dic", VT_SAMPLE_DIC};
@@ -42,7 +41,7 @@ TEST_P(GoldenTest, WritesTheExpectedText) {
   for (std::string option; options >> option;) args.push_back(option);
   args.insert(args.end(), {command, (dir / "input.txt").string()});
   std::ostringstream out, err;
-  const int status = RunCli(args, "", "", out, err);
+  const int status = RunCli(args, "", "", out, err, AnsiCodePage(1252));
   // Messages name the file as given: make that the case's own name.
   const auto relative = [given = (dir / "input.txt").string()](std::string text) {
     for (size_t at; (at = text.find(given)) != std::string::npos;) text.replace(at, given.size(), "input.txt");

@@ -14,11 +14,10 @@ using Entries = std::vector<Entry>;
 const std::string kOddLast(kOddLastBlockPrefix);
 
 Entries Check(std::vector<std::string> lines) {
-  SetAnsiCodePage(1252);
   LineBuffer text(std::move(lines));
   RecordingLog log;
   const auto before = text.Lines();
-  CheckScript(text, log);
+  CheckScript(text, log, AnsiCodePage(1252));
   EXPECT_EQ(text.Lines(), before) << "the checker changed the text";
   EXPECT_EQ(log.clears, 1);
   return log.entries;
@@ -91,7 +90,7 @@ namespace {
 TEST(CheckScript, OnlyAFoundScriptIsNoProblem) {
   LineBuffer text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2"});
   test::RecordingLog log;
-  CheckScript(text, log);
+  CheckScript(text, log, AnsiCodePage(1252));
   ASSERT_EQ(log.entries.size(), 5u);
   using K = EntryKind;
   EXPECT_EQ(log.kinds, (std::vector<K>{K::Problem, K::Note, K::Problem, K::Problem, K::Note}));

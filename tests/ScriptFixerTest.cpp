@@ -14,11 +14,9 @@ using Lines = std::vector<std::string>;
 
 class ScriptFixerTest : public ::testing::Test {
  protected:
-  ScriptFixerTest() { SetAnsiCodePage(1252); }
-
   Lines Fix(Lines lines, ItemNameStyle style = ItemNameStyle::Alias) {
     LineBuffer text(std::move(lines));
-    FixScript(text, ItemNaming{tables, style}, log);
+    FixScript(text, ItemNaming{tables, style}, log, *codePage);
     return text.Lines();
   }
 
@@ -28,6 +26,7 @@ class ScriptFixerTest : public ::testing::Test {
 
   NameTables tables = test::TwoItemTables();
   RecordingLog log;
+  const AnsiCodePageTable* codePage = &AnsiCodePage(1252);
 };
 
 struct FixCase {
@@ -197,10 +196,9 @@ TEST_F(ScriptFixerTest, ClearsTheLogAndReportsThere) {
 }
 
 TEST_F(ScriptFixerTest, FindsKeywordsInAnyCaseOfTheCodePage) {
-  SetAnsiCodePage(1251);
+  codePage = &AnsiCodePage(1251);
   // A Cyrillic capital before the keyword lowers to one byte: positions hold.
   EXPECT_EQ(FixLine("\xC4\xC0 GETITEM 501,1;"), "\xC4\xC0 getitem \"Red_Potion\",1;");
-  SetAnsiCodePage(1252);
 }
 
 TEST_F(ScriptFixerTest, ASecondRunChangesNothing) {

@@ -84,27 +84,23 @@ TEST(AnsiLowerCase, LowersTheCapitalsOfTheCodePageKeepingLength) {
       {1252, std::string("A\0B", 3), std::string("a\0b", 3)},
   };
   for (const auto& c : cases) {
-    SetAnsiCodePage(c.codePage);
-    const std::string lowered = AnsiLowerCase(c.text);
+    const std::string lowered = AnsiLowerCase(c.text, AnsiCodePage(c.codePage));
     EXPECT_EQ(lowered.size(), c.text.size());
     EXPECT_EQ(lowered, c.lowered) << "code page " << c.codePage;
   }
-  SetAnsiCodePage(1252);
 }
 
 TEST(AnsiLowerCase, EveryByteLowersToOneByteInEveryCodePage) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   for (int cp : {1250, 1251, 1252, 1253, 1254, 1257}) {
-    SetAnsiCodePage(cp);
-    const std::string lowered = AnsiLowerCase(all);
+    const std::string lowered = AnsiLowerCase(all, AnsiCodePage(cp));
     ASSERT_EQ(lowered.size(), 256u);
     for (int b = 0; b < 128; ++b) {
       const char expected = (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b);
       EXPECT_EQ(lowered[static_cast<size_t>(b)], expected) << "cp " << cp << " byte " << b;
     }
   }
-  SetAnsiCodePage(1252);
 }
 
 TEST(AnsiCodePage, FollowsTheLanguageLikeWindows) {
@@ -148,10 +144,8 @@ TEST(AnsiCodePage, SystemCodePageFollowsTheCharacterTypeLocale) {
 }
 
 TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
-  SetAnsiCodePage(1251);
-  EXPECT_THROW(SetAnsiCodePage(437), std::invalid_argument);
-  EXPECT_EQ(AnsiCodePage(), 1251);
-  SetAnsiCodePage(1252);
+  EXPECT_EQ(AnsiCodePage(1251).codePage, 1251);
+  EXPECT_THROW(AnsiCodePage(437), std::invalid_argument);
 }
 
 TEST(Atol, ReadsLikeTheCLibraryAndNeverFails) {

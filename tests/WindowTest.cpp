@@ -25,6 +25,7 @@
 #include "app/QtDialogs.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
+#include "commands/CommandTable.h"
 #include "text/AnsiCodePage.h"
 
 // Failures show Qt strings as text.
@@ -39,7 +40,6 @@ using vt::test::WriteBytes;
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
-    vt::SetAnsiCodePage(1252);
     std::filesystem::create_directory(dir.File("dic"));
     WriteBytes(dir.File("dic/mob_db.txt"), "// monsters\r\n1002,PORING,Poring\r\n1113,DROPS,Drops\r\n");
     WriteBytes(dir.File("dic/item_db.txt"), "501,Red_Potion,Red Potion\r\n502,Orange_Potion,Orange Potion\r\n");
@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
 
   std::unique_ptr<TForm1> Open(const std::string& dic = "") {
     auto form = std::make_unique<TForm1>(dialogs, settings, dic.empty() ? dir.File("dic") : dic,
-                                         QStringLiteral("Vardanetool"));
+                                         QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -295,6 +295,40 @@ TEST_F(WindowTest, EveryFileTypeOfGoReachesItsCommand) {
   }
   EXPECT_TRUE(dialogs.errors.isEmpty());
   EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The file-type group, GO and the command actions all come from the command
+// table: item i of the group is command i, GO on it runs command i's action
+// (named in the status line and the undo step), and each command has its
+// action under its own object name and caption.
+TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
+  auto form = Open();
+  const auto& commands = vt::Commands();
+  ASSERT_EQ(form->RGFileType->Items().size(), static_cast<qsizetype>(commands.size()));
+  ASSERT_EQ(form->CommandActions().size(), static_cast<qsizetype>(commands.size()));
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const vt::Command& command = commands[i];
+    const auto index = static_cast<qsizetype>(i);
+    const std::string label(command.batchName);
+    EXPECT_EQ(form->RGFileType->Item(static_cast<int>(i))->text().toStdString(), command.fileType) << label;
+    QAction* action = form->CommandActions()[index];
+    EXPECT_EQ(action->objectName().toStdString(), command.actionName) << label;
+    EXPECT_EQ(action->text().toStdString(), command.actionCaption) << label;
+    EXPECT_TRUE(form->ActionList1.contains(action)) << label;
+    EXPECT_EQ(vt::FindCommand(command.batchName), &command) << label;
+
+    if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+    Load(*form, "1002,x,5");
+    form->RGFileType->Item(static_cast<int>(i))->click();
+    form->SpeedButton1->click();
+    const QString caption = action->text().remove(QLatin1Char('&'));
+    EXPECT_TRUE(form->LabelStatus->text().startsWith(caption + ": ")) << label << ": "
+                                                                      << form->LabelStatus->text().toStdString();
+    EXPECT_EQ(form->AUndo->isEnabled(), command.rewrites && Lines(*form) != std::vector<std::string>{"1002,x,5"});
+    if (form->AUndo->isEnabled()) {
+      EXPECT_EQ(form->AUndo->text(), "&Undo " + caption) << label;
+    }
+  }
 }
 
 TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
@@ -717,7 +751,7 @@ TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
   // A second window, with its own settings object on the same file, as the
   // next run of the tool has.
   QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
-  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool");
+  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
   second.show();
   QStringList expected = {"&1 " + QString::fromStdString(files[3])};
   for (int i : {9, 8, 7, 6, 5, 4, 2}) expected << QString("&%1 ").arg(expected.size() + 1) + QString::fromStdString(files[i]);
@@ -769,13 +803,12 @@ TEST_F(WindowTest, AWaitCursorShowsWhileACommandRuns) {
 }
 
 TEST(DisplayText, ShowsBytesWithoutChangingThem) {
-  vt::SetAnsiCodePage(1251);
-  EXPECT_EQ(DisplayText("plain"), "plain");
-  EXPECT_EQ(DisplayText("\xD0\x9A\xD0\xBE\xD0\xBB"), QStringLiteral(u"Кол"));  // valid UTF-8
-  EXPECT_EQ(DisplayText("\xCA\xEE\xEB"), QStringLiteral(u"Кол"));              // Windows-1251
-  EXPECT_EQ(DisplayText(std::string("a\0b", 3)), QStringLiteral(u"a\u2400b"));
-  vt::SetAnsiCodePage(1252);
-  EXPECT_EQ(DisplayText("caf\xE9"), QStringLiteral(u"café"));
+  const vt::AnsiCodePageTable& cp1251 = vt::AnsiCodePage(1251);
+  EXPECT_EQ(DisplayText("plain", cp1251), "plain");
+  EXPECT_EQ(DisplayText("\xD0\x9A\xD0\xBE\xD0\xBB", cp1251), QStringLiteral(u"Кол"));  // valid UTF-8
+  EXPECT_EQ(DisplayText("\xCA\xEE\xEB", cp1251), QStringLiteral(u"Кол"));              // Windows-1251
+  EXPECT_EQ(DisplayText(std::string("a\0b", 3), cp1251), QStringLiteral(u"a\u2400b"));
+  EXPECT_EQ(DisplayText("caf\xE9", vt::AnsiCodePage(1252)), QStringLiteral(u"café"));
 
   // A line of megabytes shows its start; a UTF-8 one is not cut inside a character.
   std::string cyrillic;

@@ -8,22 +8,6 @@
 
 namespace vt {
 
-namespace {
-
-const AnsiCodePageTable& TableFor(int codePage) {
-  for (const AnsiCodePageTable& t : kAnsiCodePageTables) {
-    if (t.codePage == codePage) return t;
-  }
-  throw std::invalid_argument("unsupported code page " + std::to_string(codePage));
-}
-
-const AnsiCodePageTable*& Current() {
-  static const AnsiCodePageTable* current = &TableFor(SystemAnsiCodePage());
-  return current;
-}
-
-}  // namespace
-
 int AnsiCodePageForLanguage(std::string_view language) {
   static constexpr std::string_view kCyrillic[] = {"ru", "uk", "be", "bg", "sr", "mk", "kk",
                                                    "ky", "tt", "ba", "mn", "tg", "sah"};
@@ -58,24 +42,25 @@ int SystemAnsiCodePage() {
   return AnsiCodePageForLanguage("");
 }
 
-void SetAnsiCodePage(int cp) { Current() = &TableFor(cp); }
+const AnsiCodePageTable& AnsiCodePage(int cp) {
+  for (const AnsiCodePageTable& t : kAnsiCodePageTables) {
+    if (t.codePage == cp) return t;
+  }
+  throw std::invalid_argument("unsupported code page " + std::to_string(cp));
+}
 
-int AnsiCodePage() { return Current()->codePage; }
-
-void AnsiLowerCaseInto(std::string& out, std::string_view text) {
-  const auto& lower = Current()->lower;
+void AnsiLowerCaseInto(std::string& out, std::string_view text, const AnsiCodePageTable& codePage) {
+  const auto& lower = codePage.lower;
   out.resize(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     out[i] = static_cast<char>(lower[static_cast<unsigned char>(text[i])]);
   }
 }
 
-std::string AnsiLowerCase(std::string_view text) {
+std::string AnsiLowerCase(std::string_view text, const AnsiCodePageTable& codePage) {
   std::string out;
-  AnsiLowerCaseInto(out, text);
+  AnsiLowerCaseInto(out, text, codePage);
   return out;
 }
-
-const std::array<char16_t, 256>& AnsiToUnicode() { return Current()->toUnicode; }
 
 }  // namespace vt

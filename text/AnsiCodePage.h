@@ -1,10 +1,12 @@
 #pragma once
-// The system's ANSI code page: the single-byte code page in which texts are
-// lowered for keyword searches and shown when they are not UTF-8. Chosen once
-// from the system locale, the way Windows maps a language to its ANSI code page.
-#include <array>
+// ANSI code pages: the single-byte code page in which texts are lowered for
+// keyword searches and shown when they are not UTF-8. The front ends choose
+// the system's from its locale, the way Windows maps a language to its ANSI
+// code page, and hand it to every command; nothing here is process-wide.
 #include <string>
 #include <string_view>
+
+#include "text/AnsiCodePageTables.h"
 
 namespace vt {
 
@@ -20,19 +22,14 @@ int AnsiCodePageForLocale(std::string_view localeName);
 // first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
 int SystemAnsiCodePage();
 
-// Makes cp, one of kSupportedAnsiCodePages, the code page of AnsiLowerCase
-// and AnsiToUnicode; throws std::invalid_argument for any other. Until it is
-// called, the system's code page is used.
-void SetAnsiCodePage(int cp);
-int AnsiCodePage();
+// The tables of cp, one of kSupportedAnsiCodePages; throws
+// std::invalid_argument for any other.
+const AnsiCodePageTable& AnsiCodePage(int cp);
 
 // Every capital letter of the code page lowered, byte for byte: the result
 // has the length of the text, so positions found in it hold in the text.
-std::string AnsiLowerCase(std::string_view text);
+std::string AnsiLowerCase(std::string_view text, const AnsiCodePageTable& codePage);
 // The same into a caller's buffer, so a loop over many lines reuses one.
-void AnsiLowerCaseInto(std::string& out, std::string_view text);
-
-// Unicode character of each byte of the code page (U+FFFD where it has none).
-const std::array<char16_t, 256>& AnsiToUnicode();
+void AnsiLowerCaseInto(std::string& out, std::string_view text, const AnsiCodePageTable& codePage);
 
 }  // namespace vt

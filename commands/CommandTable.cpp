@@ -1,0 +1,51 @@
+#include "commands/CommandTable.h"
+
+#include <algorithm>
+
+#include "script/ScriptTools.h"
+#include "translate/Translators.h"
+
+namespace vt {
+
+namespace {
+
+ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"spawn", "npc_monster.txt, ...", "npc_monster.txt, ...", "ATranslateMobs", "Translate &Monsters",
+       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateSpawn(c.text, c.tables, c.prompt); }},
+      {"mob-db", "mob_db.txt, pet_db.txt, ...", "mob_db.txt, pet_db.txt, ...", "ATranslateMDB", "&Translate Mob_DB",
+       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateMobDb(c.text, c.tables, c.prompt); }},
+      {"mob-list", "mob_poring, mob_branch, mob_boss", "mob_poring, mob_branch, mob_boss", "ATranslateMBMP",
+       "Translate Mob_Branch Mob_Poring", Dictionary::Mobs, true, false,
+       [](const CommandContext& c) { TranslateMobBranch(c.text, c.tables, c.prompt); }},
+      {"item-db", "Item_DB.txt, Item_Value_DB.txt", "Item_DB.txt, Item_Value_DB.txt", "ATranslateIDB",
+       "Translate Item_DB", Dictionary::Items, true, false,
+       [](const CommandContext& c) { TranslateItemDb(c.text, c.tables, c.prompt); }},
+      {"item-list", "All ItemBoxes, Cardalbum, Item_Scroll", "All ItemBoxes, Cardalbum, Item_Scroll", "ATranslateIB",
+       "Translate ItemBox", Dictionary::Items, true, false,
+       [](const CommandContext& c) { TranslateItemBox(c.text, c.tables, c.prompt); }},
+      {"fix-script", "Script (getitem,delitem,checkitem)", "NPC scripts: item IDs and job numbers to names",
+       "AFixScript", "&Fix Script", Dictionary::Items, true, false,
+       [](const CommandContext& c) { FixScript(c.text, Naming(c), c.log, c.codePage); }},
+      {"check-script", "Check scripts for errors", "NPC scripts: headers, TABs, braces", "ACheckScriptForErrors",
+       "Check Script For Errors", Dictionary::None, false, false,
+       [](const CommandContext& c) { CheckScript(c.text, c.log, c.codePage); }},
+      {"add-comments", "Add auto comments for Items IDs", "NPC scripts: item and job comments", "AAddComments",
+       "Add Comments", Dictionary::Items, true, false,
+       [](const CommandContext& c) { AddComments(c.text, Naming(c), c.log, c.codePage); }},
+  };
+  return commands;
+}
+
+const Command* FindCommand(std::string_view batchName) {
+  const auto& commands = Commands();
+  const auto it = std::find_if(commands.begin(), commands.end(),
+                               [batchName](const Command& c) { return c.batchName == batchName; });
+  return it == commands.end() ? nullptr : &*it;
+}
+
+}  // namespace vt
