@@ -38,7 +38,7 @@ qsizetype TableIndex(const vt::Command& command) {
 // The items of the file-type group: the table's commands, in its order.
 QStringList FileTypes() {
   QStringList types;
-  for (const vt::Command& command : vt::Commands()) types << Text(command.fileType);
+  for (int i = 0; const vt::Command* command = vt::FileTypeCommand(i); ++i) types << Text(command->fileType);
   return types;
 }
 
@@ -200,6 +200,7 @@ QAction* TForm1::AddCommandAction(const vt::Command& command, const QKeySequence
 void TForm1::CreateActions() {
   const QKeySequence none;
   const QKeySequence ctrlT(Qt::CTRL | Qt::Key_T);
+  const QKeySequence ctrlL(Qt::CTRL | Qt::Key_L);
   commandActions_.resize(static_cast<qsizetype>(vt::Commands().size()));
   // The command actions with a place of their own in the action list; the
   // others follow GO in the table's order.
@@ -219,7 +220,7 @@ void TForm1::CreateActions() {
   ATranslateIDB = command("item-db", none);
   ATranslateIB = command("item-list", none);
   for (const vt::Command& c : vt::Commands()) {
-    if (!commandActions_[TableIndex(c)]) AddCommandAction(c, none);
+    if (!commandActions_[TableIndex(c)]) AddCommandAction(c, c.batchName == "lint-script" ? ctrlL : none);
   }
   const auto action = [this](std::string_view batchName) {
     return commandActions_[TableIndex(*vt::FindCommand(batchName))];
@@ -228,6 +229,7 @@ void TForm1::CreateActions() {
   AFixScript = action("fix-script");
   ACheckScriptForErrors = action("check-script");
   AAddComments = action("add-comments");
+  ALintScript = action("lint-script");
 
   const std::pair<QToolButton*, QAction*> buttons[] = {
       {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
@@ -270,6 +272,11 @@ void TForm1::CreateMenus() {
   Edit->setObjectName(QStringLiteral("Edit"));
   Edit->addAction(AUndo);
   Edit->addAction(ARedo);
+  Tools = menuBar()->addMenu(QStringLiteral("Tools"));
+  Tools->setObjectName(QStringLiteral("Tools"));
+  for (const vt::Command& command : vt::Commands()) {
+    if (command.fileType.empty()) Tools->addAction(commandActions_[TableIndex(command)]);
+  }
 
   LabelStatus = new QLabel(statusBar());
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
@@ -306,7 +313,9 @@ bool TForm1::RunAction(QAction* action, const std::function<void()>& work) {
 void TForm1::Execute(const vt::Command& command) {
   running_ = &command;  // reported and undone under its own name, when GO runs it too
   MessagePrompt prompt(*this);
-  command.run({*ListBoxT, tables_, *LBLog, prompt, ItemStyle(), codePage_});
+  const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_);
+  const std::string file = LocalPath(documentName_);
+  command.run({*ListBoxT, tables_, *LBLog, prompt, ItemStyle(), codePage_, file, call.get()});
 }
 
 bool TForm1::Guarded(const std::function<void()>& work) {
@@ -443,11 +452,9 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::ATranslateExecute() {
   if (ListBoxT->Count() == 0) return ShowMessage("Please, load the file for translation first!");
-  const int fileType = RGFileType->ItemIndex();
-  if (fileType < 0 || static_cast<size_t>(fileType) >= vt::Commands().size()) {
-    return ShowMessage("Please, select the file type first!");
-  }
-  Execute(vt::Commands()[static_cast<size_t>(fileType)]);
+  const vt::Command* command = vt::FileTypeCommand(RGFileType->ItemIndex());
+  if (!command) return ShowMessage("Please, select the file type first!");
+  Execute(*command);
 }
 
 void TForm1::LBLogClick() {

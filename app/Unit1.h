@@ -55,6 +55,7 @@ class TForm1 : public QMainWindow {
   // What a desktop tool has besides: recent files, undo, a status line.
   QMenu* OpenRecent;
   QMenu* Edit;
+  QMenu* Tools;  // the commands that are no file type
   QAction* AUndo;
   QAction* ARedo;
   QUndoStack* UndoStack;
@@ -77,6 +78,7 @@ class TForm1 : public QMainWindow {
   QAction* AFixScript;
   QAction* ACheckScriptForErrors;
   QAction* AAddComments;
+  QAction* ALintScript;
 
   const vt::NameTables& NameTables() const { return tables_; }
   const QString& Title() const { return title_; }

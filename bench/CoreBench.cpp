@@ -72,11 +72,13 @@ const std::vector<std::string>& SampleLines(std::string_view batchName) {
 // One command of the table over kLines lines.
 void BM_Command(benchmark::State& state, const vt::Command& command) {
   const std::vector<std::string> original = Text(SampleLines(command.batchName));
+  const std::string file = "bench.txt";
   for (auto _ : state) {
     state.PauseTiming();
     vt::LineBuffer text(original);
+    const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, Tables());
     state.ResumeTiming();
-    command.run({text, Tables(), log, prompt, vt::ItemNameStyle::Alias, kCodePage});
+    command.run({text, Tables(), log, prompt, vt::ItemNameStyle::Alias, kCodePage, file, call.get()});
     benchmark::DoNotOptimize(text.Line(text.Count() - 1).data());
   }
   state.SetItemsProcessed(state.iterations() * kLines);

@@ -45,11 +45,12 @@ void PrintHelp(std::ostream& out) {
          "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
          "that ended the file's first line (CR LF, LF or CR), and the last line ends as it did in\n"
          "the file. Messages go to standard error as FILE:LINE: TEXT, or FILE: TEXT when they\n"
-         "concern no line; check-script prints its findings to standard output.\n"
+         "concern no line; check-script and lint-script print their findings to standard output.\n"
          "\nExit status:\n"
          "  0  done, nothing reported\n"
          "  1  done, and a problem was reported: an Index Error in a command that goes on, a line\n"
-         "     left unchanged because it cannot be translated safely, a finding of check-script\n"
+         "     left unchanged because it cannot be translated safely, a finding of check-script or\n"
+         "     lint-script\n"
          "  2  an error: a file or dictionary that cannot be read or written, a command that stopped\n"
          "     (nothing is written for that file)\n";
 }
@@ -157,11 +158,9 @@ class PrintingPrompt : public Prompt {
   int shown_ = 0;
 };
 
-// Loads the one dictionary a command reads; false after reporting why not.
-bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
-  if (o.command->dictionary == Dictionary::None) return true;
-  const bool mobs = o.command->dictionary == Dictionary::Mobs;
-  const std::string path = mobs ? MobDictionaryPath(o.dic) : ItemDictionaryPath(o.dic);
+// Loads one half of the dictionaries; false after reporting why not.
+bool LoadDictionary(const std::string& dic, bool mobs, NameTables& tables, std::ostream& err) {
+  const std::string path = mobs ? MobDictionaryPath(dic) : ItemDictionaryPath(dic);
   LineBuffer view;
   PrintingPrompt prompt(err, path);
   try {
@@ -172,15 +171,23 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   }
 }
 
-int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, const std::string& file,
-              std::ostream& out, std::ostream& err) {
+// Loads the dictionaries a command reads; false after reporting why not.
+bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
+  const Dictionary needed = o.command->dictionary;
+  const bool mobs = needed == Dictionary::Mobs || needed == Dictionary::Both;
+  const bool items = needed == Dictionary::Items || needed == Dictionary::Both;
+  return (!mobs || LoadDictionary(o.dic, true, tables, err)) && (!items || LoadDictionary(o.dic, false, tables, err));
+}
+
+int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
+              const std::string& file, std::ostream& out, std::ostream& err) {
   LineBuffer text;
   std::ostream& logStream = o.command->rewrites ? err : out;
   PrintingLog log(logStream, file);
   PrintingPrompt prompt(err, file);
   try {
     text.Assign(ReadTextFile(file));
-    o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage});
+    o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage, file, call});
     if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
     if (o.inPlace) {
       // A file in which nothing changed keeps its bytes and its time stamps.
@@ -223,9 +230,10 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     status = kExitError;
   } else {
     NameTables tables;
-    if (!LoadDictionary(*options, tables, err)) return err.flush(), kExitError;
+    if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
+    const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables);
     for (const std::string& file : options->files) {
-      status = std::max(status, RunOnFile(*options, tables, codePage, file, out, err));
+      status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err));
       if (!Flushed(out, err)) return err.flush(), kExitError;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
 #include "translate/Translators.h"
 
@@ -10,6 +11,17 @@ namespace vt {
 namespace {
 
 ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
+
+// One linter for all files of a call.
+struct LintCall : CommandCall {
+  explicit LintCall(const NameTables& tables) : linter(tables) {}
+  ScriptLinter linter;
+};
+
+void LintScript(const CommandContext& c) {
+  c.log.Clear();  // the window's log holds this file's problems only
+  static_cast<LintCall&>(*c.call).linter.Lint(c.file, c.text, c.log);
+}
 
 }  // namespace
 
@@ -37,8 +49,22 @@ const std::vector<Command>& Commands() {
       {"add-comments", "Add auto comments for Items IDs", "NPC scripts: item and job comments", "AAddComments",
        "Add Comments", Dictionary::Items, true, false,
        [](const CommandContext& c) { AddComments(c.text, Naming(c), c.log, c.codePage); }},
+      {"lint-script", "", "NPC scripts: real problems only, the files of one call checked together",
+       "ALintScript", "Lint Script", Dictionary::Both, false, false, LintScript,
+       [](const NameTables& tables) -> std::unique_ptr<CommandCall> { return std::make_unique<LintCall>(tables); }},
   };
   return commands;
+}
+
+std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables) {
+  return command.startCall ? command.startCall(tables) : nullptr;
+}
+
+const Command* FileTypeCommand(int index) {
+  const auto& commands = Commands();
+  if (index < 0 || static_cast<size_t>(index) >= commands.size()) return nullptr;
+  const Command& command = commands[static_cast<size_t>(index)];
+  return command.fileType.empty() ? nullptr : &command;
 }
 
 const Command* FindCommand(std::string_view batchName) {

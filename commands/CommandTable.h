@@ -3,6 +3,8 @@
 // group, GO's dispatch and its actions from this table; the batch front end,
 // the benchmarks, the fuzz targets and the tests loop over it. A new command
 // is its own file and one entry here.
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +15,15 @@
 namespace vt {
 
 // The half of the dictionaries a command reads.
-enum class Dictionary { None, Mobs, Items };
+enum class Dictionary { None, Mobs, Items, Both };
+
+// What a command keeps from one file to the next of one call (the linter's
+// names, which repeat across the files the server loads together). The
+// window's call is one file.
+class CommandCall {
+ public:
+  virtual ~CommandCall() = default;
+};
 
 // What one run of a command works on and reports to.
 struct CommandContext {
@@ -23,11 +33,13 @@ struct CommandContext {
   Prompt& prompt;
   ItemNameStyle style;  // the item names the script commands write
   const AnsiCodePageTable& codePage;  // the code page keywords are lowered in
+  const std::string& file;            // how reports name the text's file
+  CommandCall* call;                  // from the command's startCall, or null
 };
 
 struct Command {
   std::string_view batchName;      // vardanetool-cli COMMAND
-  std::string_view fileType;       // its item in the window's file-type group
+  std::string_view fileType;       // its item in the window's file-type group; empty: in the Tools menu
   std::string_view summary;        // one line of the batch front end's help
   std::string_view actionName;     // the window action's object name
   std::string_view actionCaption;  // with "&" before the underlined letter
@@ -35,10 +47,18 @@ struct Command {
   bool rewrites;        // writes a text; a command that only reports has no undo step and no -o
   bool stopsOnMessage;  // its message ends the command, so the batch front end writes nothing
   void (*run)(const CommandContext&);
+  // What one call over several files shares, made before its first file;
+  // null for a command whose files are independent.
+  std::unique_ptr<CommandCall> (*startCall)(const NameTables& tables) = nullptr;
 };
 
-// In the order of the window's file-type group.
+// The file types first, in the order of the window's file-type group, then
+// the commands of its Tools menu.
 const std::vector<Command>& Commands();
+// A call of command: its startCall's state, or null.
+std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables);
 const Command* FindCommand(std::string_view batchName);
+// The command of item index of the file-type group, or null.
+const Command* FileTypeCommand(int index);
 
 }  // namespace vt

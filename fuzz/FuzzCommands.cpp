@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LineBuffer text(in.lines);
   fuzz::RecordingLog log;
   fuzz::RecordingPrompt prompt;
-  command.run({text, in.tables, log, prompt, in.style, *in.codePage});
+  const std::string file = "fuzz.txt";
+  const std::unique_ptr<CommandCall> call = StartCall(command, in.tables);
+  command.run({text, in.tables, log, prompt, in.style, *in.codePage, file, call.get()});
   fuzz::Check(text.Count() == static_cast<int>(in.lines.size()), "the line count stays");
   fuzz::Check(command.rewrites || text.Lines() == in.lines, "a command that only reports keeps the text");
   for (const auto& entry : log.entries) {

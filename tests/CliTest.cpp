@@ -229,6 +229,34 @@ TEST_F(CliTest, HelpListsTheTableCommandsWithColumnsFromTheLongestName) {
 
 // 0: done, nothing reported; 1: done, a problem reported (and the text
 // written); 2: an error, nothing written for that file.
+// lint-script over the folders of tests/data/lint-script: all files of one
+// call checked together, so a name repeated in another file is reported;
+// each folder's expected.txt is what it prints, with paths relative to it.
+TEST_F(CliTest, LintScriptChecksTheFilesOfOneCallTogether) {
+  namespace fs = std::filesystem;
+  for (const char* name : {"clean", "planted"}) {
+    const fs::path folder = fs::path(VT_TEST_DATA) / "lint-script" / name;
+    std::vector<std::string> files;
+    for (const auto& f : fs::recursive_directory_iterator(folder)) {
+      if (f.is_regular_file() && f.path().filename() != "expected.txt") files.push_back(f.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> args = {"--dic", VT_SAMPLE_DIC, "lint-script"};
+    args.insert(args.end(), files.begin(), files.end());
+    const Outcome lint = Cli(args, false);
+    std::string printed = lint.out;
+    const std::string prefix = folder.string() + "/";
+    for (size_t at; (at = printed.find(prefix)) != std::string::npos;) printed.erase(at, prefix.size());
+    const std::string expected = ReadBytes((folder / "expected.txt").string());
+    EXPECT_EQ(printed, expected) << name;
+    EXPECT_EQ(lint.err, "") << name;
+    EXPECT_EQ(lint.status, expected.empty() ? 0 : 1) << name;
+  }
+  const Outcome written = Cli({"-o", dir.File("out.txt"), "lint-script", dir.File("dic/item_db.txt")});
+  EXPECT_EQ(written.status, 2);
+  EXPECT_EQ(written.err.rfind("vardanetool-cli: lint-script writes no text: no -o or -i\n", 0), 0u) << written.err;
+}
+
 TEST_F(CliTest, TheExitStatusTellsWhatHappened) {
   struct Case {
     std::string command;

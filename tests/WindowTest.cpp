@@ -153,11 +153,11 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   }
   EXPECT_EQ(names, (QStringList{"AReloadEngDB", "ALoadFile", "AExit", "ATranslateMDB", "ASaveFile", "ATranslateMobs",
                                 "ATranslate", "ATranslateIDB", "ATranslateIB", "ATranslateMBMP", "AFixScript",
-                                "ACheckScriptForErrors", "AAddComments"}));
+                                "ACheckScriptForErrors", "AAddComments", "ALintScript"}));
   EXPECT_EQ(captions, (QStringList{"Reload English DB", "Load Txt File", "&Exit", "&Translate Mob_DB", "Save &As...",
                                    "Translate &Monsters", "&GO GO GO!", "Translate Item_DB", "Translate ItemBox",
                                    "Translate Mob_Branch Mob_Poring", "&Fix Script", "Check Script For Errors",
-                                   "Add Comments"}));
+                                   "Add Comments", "Lint Script"}));
   EXPECT_EQ(form->ATranslateMDB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(form->ATranslateMobs->shortcut().isEmpty());
 
@@ -299,23 +299,32 @@ TEST_F(WindowTest, EveryFileTypeOfGoReachesItsCommand) {
 
 // The file-type group, GO and the command actions all come from the command
 // table: item i of the group is command i, GO on it runs command i's action
-// (named in the status line and the undo step), and each command has its
-// action under its own object name and caption.
+// (named in the status line and the undo step), each command has its action
+// under its own object name and caption, and the commands that are no file
+// type are in the Tools menu, in the table's order after the file types.
 TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
   auto form = Open();
   const auto& commands = vt::Commands();
-  ASSERT_EQ(form->RGFileType->Items().size(), static_cast<qsizetype>(commands.size()));
   ASSERT_EQ(form->CommandActions().size(), static_cast<qsizetype>(commands.size()));
+  QList<QAction*> tools;
   for (size_t i = 0; i < commands.size(); ++i) {
     const vt::Command& command = commands[i];
     const auto index = static_cast<qsizetype>(i);
     const std::string label(command.batchName);
-    EXPECT_EQ(form->RGFileType->Item(static_cast<int>(i))->text().toStdString(), command.fileType) << label;
     QAction* action = form->CommandActions()[index];
     EXPECT_EQ(action->objectName().toStdString(), command.actionName) << label;
     EXPECT_EQ(action->text().toStdString(), command.actionCaption) << label;
     EXPECT_TRUE(form->ActionList1.contains(action)) << label;
     EXPECT_EQ(vt::FindCommand(command.batchName), &command) << label;
+    if (command.fileType.empty()) {
+      tools << action;
+      EXPECT_EQ(vt::FileTypeCommand(static_cast<int>(i)), nullptr) << label;
+      continue;
+    }
+    ASSERT_TRUE(tools.isEmpty()) << label << ": a file type after a command of the Tools menu";
+    EXPECT_EQ(vt::FileTypeCommand(static_cast<int>(i)), &command) << label;
+    ASSERT_LT(index, form->RGFileType->Items().size()) << label;
+    EXPECT_EQ(form->RGFileType->Item(static_cast<int>(i))->text().toStdString(), command.fileType) << label;
 
     if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, "1002,x,5");
@@ -329,6 +338,34 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
       EXPECT_EQ(form->AUndo->text(), "&Undo " + caption) << label;
     }
   }
+  EXPECT_EQ(form->RGFileType->Items().size(), static_cast<qsizetype>(commands.size()) - tools.size());
+  EXPECT_EQ(form->Tools->actions(), tools);
+}
+
+// Lint Script (Ctrl+L) puts the problems of the loaded script into the Check
+// Log, each leading to its line, and leaves the text as it is.
+TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
+  auto form = Open();
+  const std::string script =
+      "prontera,150,150,4\tscript\tHealer\t100,{\n"
+      "\tmes \"Hello;\n"
+      "\tgetitem 9999,1;\n"
+      "\tclose;\n"
+      "}\n"
+      "}\n";
+  Load(*form, script);
+  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  std::vector<std::pair<std::string, int>> entries;
+  for (const auto& e : form->LBLog->Entries()) entries.emplace_back(e.text, e.line);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
+                         {"Unterminated string", 1}, {"Item ID not in the item dictionary", 2}, {"Unmatched }", 5}}));
+  EXPECT_FALSE(form->AUndo->isEnabled());
+  EXPECT_TRUE(form->LabelStatus->text().startsWith("Lint Script: 3 problems")) << form->LabelStatus->text().toStdString();
+  const QRect last = form->LBLog->visualRect(form->LBLog->model()->index(2, 0));
+  QTest::mouseClick(form->LBLog->viewport(), Qt::LeftButton, {}, last.center());
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 5);
 }
 
 TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
