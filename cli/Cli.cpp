@@ -1,13 +1,13 @@
 #include "cli/Cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "commands/CommandTable.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
-#include "text/TextOps.h"
 
 namespace vt {
 
@@ -115,46 +115,61 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   return o;
 }
 
-std::string Located(const std::string& file, int line) {
-  return line == kNoLine ? file + ": " : file + ":" + IntToStr(line + 1) + ": ";
-}
-
-// Log entries, printed as they come.
-class PrintingLog : public Log {
+// Prints "FILE:LINE: TEXT", or "FILE: TEXT" for no line, in one write: a run
+// may print a line for every line of its file.
+class LinePrinter {
  public:
-  PrintingLog(std::ostream& out, const std::string& file) : out_(out), file_(file) {}
-  void Clear() override {}
-  void Add(std::string text, int line, EntryKind kind) override {
-    if (kind == EntryKind::Problem) problems_ = true;
-    std::string_view rest = text;
-    out_ << Located(file_, line);
-    if (rest.substr(0, kOddLastBlockPrefix.size()) == kOddLastBlockPrefix) {
-      out_ << "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{";  // "Кол-во{" in UTF-8
-      rest.remove_prefix(kOddLastBlockPrefix.size());
+  LinePrinter(std::ostream& out, const std::string& file) : out_(out), file_(file) {}
+  void Print(int line, std::string_view text) {
+    buffer_.assign(file_);
+    if (line != kNoLine) {
+      char number[16];
+      buffer_ += ':';
+      buffer_.append(number, std::to_chars(number, number + sizeof number, line + 1).ptr);
     }
-    out_ << rest << '\n';
+    buffer_ += ": ";
+    buffer_ += text;
+    buffer_ += '\n';
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   }
-  bool Problems() const { return problems_; }
 
  private:
   std::ostream& out_;
   const std::string& file_;
+  std::string buffer_;
+};
+
+// Log entries, printed as they come.
+class PrintingLog : public Log {
+ public:
+  PrintingLog(std::ostream& out, const std::string& file) : printer_(out, file) {}
+  void Clear() override {}
+  void Add(std::string text, int line, EntryKind kind) override {
+    if (kind == EntryKind::Problem) problems_ = true;
+    if (std::string_view(text).substr(0, kOddLastBlockPrefix.size()) == kOddLastBlockPrefix) {
+      text.replace(0, kOddLastBlockPrefix.size(), "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{");  // "Кол-во{" in UTF-8
+    }
+    printer_.Print(line, text);
+  }
+  bool Problems() const { return problems_; }
+
+ private:
+  LinePrinter printer_;
   bool problems_ = false;
 };
 
 // A command's messages: each one is a problem, or the reason it stopped.
 class PrintingPrompt : public Prompt {
  public:
-  PrintingPrompt(std::ostream& err, const std::string& file) : err_(err), file_(file) {}
+  PrintingPrompt(std::ostream& err, const std::string& file) : printer_(err, file) {}
   void Show(const std::string& message, int line) override {
-    err_ << Located(file_, line) << message << '\n';
+    printer_.Print(line, message);
     ++shown_;
   }
   int Shown() const { return shown_; }
 
  private:
-  std::ostream& err_;
-  const std::string& file_;
+  LinePrinter printer_;
   int shown_ = 0;
 };
 
@@ -201,7 +216,7 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
     }
     return log.Problems() || prompt.Shown() > 0 ? kExitFindings : kExitOk;
   } catch (const CommandError& error) {
-    err << Located(file, kNoLine) << error.what() << '\n';
+    LinePrinter(err, file).Print(kNoLine, error.what());
     return kExitError;
   }
 }

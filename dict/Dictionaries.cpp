@@ -59,10 +59,9 @@ const NameTable& ChosenItemTable(const NameTables& tables, ItemNameStyle style) 
   return style == ItemNameStyle::Alias ? tables.ItemAliases : tables.ItemNames;
 }
 
-const std::string& ItemNameFor(const NameTables& tables, ItemNameStyle style, int id) {
-  static const std::string kUnknown = "???";
-  const std::string& entry = ChosenItemTable(tables, style)[id];
-  return entry.empty() ? kUnknown : entry;
+std::string_view ItemNameFor(const NameTables& tables, ItemNameStyle style, int id) {
+  const std::string_view entry = ChosenItemTable(tables, style)[id];
+  return entry.empty() ? std::string_view("???") : entry;
 }
 
 }  // namespace vt

@@ -45,14 +45,14 @@ const NameTable& ChosenItemTable(const NameTables& tables, ItemNameStyle style);
 
 // The alias or name of an item, "???" when the ID is negative or the chosen
 // entry is empty. Never empty.
-const std::string& ItemNameFor(const NameTables& tables, ItemNameStyle style, int id);
+std::string_view ItemNameFor(const NameTables& tables, ItemNameStyle style, int id);
 
 // The item-name lookup as the script tools take it: the tables and the
 // choice that was made when the command started.
 struct ItemNaming {
   const NameTables& tables;
   ItemNameStyle style;
-  const std::string& operator()(int id) const { return ItemNameFor(tables, style, id); }
+  std::string_view operator()(int id) const { return ItemNameFor(tables, style, id); }
   const NameTable& Chosen() const { return ChosenItemTable(tables, style); }
 };
 

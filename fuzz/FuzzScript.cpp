@@ -44,7 +44,9 @@ void FuzzFix(const fuzz::Input& in) {
   CheckEntriesLeadToLines(log, text.Count());
   for (EntryKind kind : log.kinds) fuzz::Check(kind == EntryKind::Problem, "the fixer logs problems only");
   bool namesQuestionMarks = false;
-  for (const auto& entry : naming.Chosen()) namesQuestionMarks = namesQuestionMarks || entry.text.find("???") != std::string::npos;
+  for (const auto& [id, text] : naming.Chosen()) {
+    namesQuestionMarks = namesQuestionMarks || text.find("???") != std::string_view::npos;
+  }
   for (size_t i = 0; i < once.size(); ++i) {
     if (!MentionsAKeyword(in.lines[i], *in.codePage)) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
     if (!namesQuestionMarks) {

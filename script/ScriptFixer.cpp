@@ -29,19 +29,17 @@ struct FixedLine {
 
 // The chosen text of an item when it names that one item. A missing or
 // shared text would make the server hand out no item or another one: the
-// number stays, and the log says why.
-const std::string* NameOfOneItem(const FixedLine& line, const ItemNaming& itemName, int32_t id) {
+// number stays (the empty text), and the log says why.
+std::string_view NameOfOneItem(const FixedLine& line, const ItemNaming& itemName, int32_t id) {
   const NameTable& table = itemName.Chosen();
-  const NameTable::Entry* entry = table.Find(id);
-  if (!entry) {
+  const std::string_view text = table[id];
+  if (text.empty()) {
     AddLineProblem(line.log, line.index, "No name for item " + IntToStr(id));
-    return nullptr;
-  }
-  if (table.IdsWithTextOf(*entry) > 1) {
+  } else if (table.IdsWithTextOf(id) > 1) {
     AddLineProblem(line.log, line.index, "Item " + IntToStr(id) + " shares its name with another item");
-    return nullptr;
+    return {};
   }
-  return &entry->text;
+  return text;
 }
 
 // "getitem 501,1;" -> "getitem \"Name\",1;". keyword ends in a blank; at is
@@ -52,11 +50,11 @@ bool FixItemArgument(const FixedLine& line, size_t at, std::string_view keyword,
   const size_t start = at + keyword.size();
   const auto arg = ReadArgument(line.text, start, ',');
   if (!arg) return false;
-  const std::string* name = NameOfOneItem(line, itemName, arg->value);
-  if (!name) return false;
+  const std::string_view name = NameOfOneItem(line, itemName, arg->value);
+  if (name.empty()) return false;
   out.assign(line.text.substr(0, at));
   out += keyword;
-  AppendQuoted(out, *name);
+  AppendQuoted(out, name);
   out += line.text.substr(start + arg->length);
   return true;
 }
@@ -89,9 +87,9 @@ size_t FixCountItemCall(const FixedLine& line, size_t call, const ItemNaming& it
   const auto arg = ReadArgument(line.text, start, ')');
   if (!arg) return start;
   const size_t end = start + arg->length;
-  if (const std::string* name = NameOfOneItem(line, itemName, arg->value)) {
+  if (const std::string_view name = NameOfOneItem(line, itemName, arg->value); !name.empty()) {
     out.append(line.text.substr(copied, start - copied));
-    AppendQuoted(out, *name);
+    AppendQuoted(out, name);
     copied = end;
   }
   return end;

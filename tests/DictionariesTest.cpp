@@ -145,23 +145,23 @@ TEST(NameTable, HoldsWhatItIsGivenAndCountsSharedTexts) {
   EXPECT_EQ(table[2000000000], "Far Away");
   EXPECT_EQ(table[502], "");
   EXPECT_EQ(table[-1], "");
-  EXPECT_EQ(table.Find(502), nullptr);
-  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 2);
-  EXPECT_EQ(table.IdsWithTextOf(*table.Find(2000000000)), 1);
+  EXPECT_EQ(table.IdsWithTextOf(501), 2);
+  EXPECT_EQ(table.IdsWithTextOf(2000000000), 1);
+  EXPECT_EQ(table.IdsWithTextOf(502), 0);
 
   table.Set(12172, "Red Herb");  // replaced: the old text loses a user
-  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 1);
+  EXPECT_EQ(table.IdsWithTextOf(501), 1);
   table.Set(501, "");  // the empty text removes the entry
-  EXPECT_EQ(table.Find(501), nullptr);
+  EXPECT_EQ(table[501], "");
   EXPECT_EQ(table.Size(), 2u);
   std::map<int32_t, std::string> seen;
-  for (const auto& [id, text] : table) seen[id] = text;
+  for (const auto& [id, text] : table) seen[id] = std::string(text);
   EXPECT_EQ(seen, (std::map<int32_t, std::string>{{12172, "Red Herb"}, {2000000000, "Far Away"}}));
 
   const NameTable copy = table;  // a copy counts its own texts
   table.Set(7, "Red Herb");
-  EXPECT_EQ(table.IdsWithTextOf(*table.Find(12172)), 2);
-  EXPECT_EQ(copy.IdsWithTextOf(*copy.Find(12172)), 1);
+  EXPECT_EQ(table.IdsWithTextOf(12172), 2);
+  EXPECT_EQ(copy.IdsWithTextOf(12172), 1);
 
   table.Clear();
   EXPECT_EQ(table.Size(), 0u);
@@ -192,11 +192,16 @@ TEST(NameTable, AgreesWithAPlainMapThroughSetsAndRemovals) {
   std::map<std::string, int> uses;
   for (const auto& [id, text] : expected) ++uses[text];
   for (const auto& [id, text] : expected) {
-    ASSERT_NE(table.Find(id), nullptr) << id;
     EXPECT_EQ(table[id], text);
-    EXPECT_EQ(table.IdsWithTextOf(*table.Find(id)), uses[text]) << text;
+    EXPECT_EQ(table.IdsWithTextOf(id), uses[text]) << text;
   }
   for (int32_t id = 0; id < 3000; ++id) EXPECT_EQ(table[id], expected.count(id) ? expected[id] : "") << id;
+  size_t seen = 0;
+  for (const auto& [id, text] : table) {
+    EXPECT_EQ(text, expected[id]);
+    ++seen;
+  }
+  EXPECT_EQ(seen, expected.size());
 }
 
 TEST(ItemNameFor, GivesTheChosenTextOrQuestionMarks) {

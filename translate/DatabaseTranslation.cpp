@@ -33,9 +33,8 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
       if (rules.stopAtBadId) return;
       continue;
     }
-    const std::string& known = rules.names[id];
-    std::string_view name = known;
-    if (known.empty()) {
+    std::string_view name = rules.names[id];
+    if (name.empty()) {
       NameFromAlias(aliasName, ExtractField(line, ',', 2));
       name = aliasName;
     }

@@ -47,7 +47,7 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
       prompt.Show(rules.badIdMessage, i);
       continue;
     }
-    const std::string& known = rules.names[id];
+    const std::string_view known = rules.names[id];
     const std::string_view name = known.empty() ? std::string_view(rules.unknownName) : known;
     const std::string_view head = line.substr(0, firstComma);
     const std::string_view tail = secondComma == std::string_view::npos ? std::string_view() : line.substr(secondComma);

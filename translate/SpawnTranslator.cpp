@@ -49,7 +49,7 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
       prompt.Show("Index Error - NPC_Monsters", i);
       return;
     }
-    const std::string& known = tables.MobNames[id];
+    const std::string_view known = tables.MobNames[id];
     const std::string_view name = known.empty() ? std::string_view("Unknown") : known;
     Concat(built, line.substr(0, earlierTab + 1), name, line.substr(lastTab));
     ReplaceIfChanged(text, i, built);
