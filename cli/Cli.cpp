@@ -181,7 +181,7 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   try {
     return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
   } catch (const CommandError& error) {
-    err << path << ": " << error.what() << '\n';
+    LinePrinter(err, path).Print(kNoLine, error.what());
     return false;
   }
 }
