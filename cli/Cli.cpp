@@ -181,7 +181,7 @@ bool LoadDictionary(const std::string& dic, bool mobs, NameTables& tables, std::
   try {
     return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
   } catch (const CommandError& error) {
-    err << path << ": " << error.what() << '\n';
+    LinePrinter(err, path).Print(kNoLine, error.what());
     return false;
   }
 }
