@@ -1,14 +1,8 @@
 // The batch front end driven through its executable, as a user runs it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "ChildProcess.h"
 #include "TestSupport.h"
-
-extern char** environ;
 
 namespace vt {
 namespace {
@@ -34,23 +28,10 @@ class CliTest : public ::testing::Test {
   // Runs the executable with args (the dictionary folder first unless told).
   Outcome Cli(std::vector<std::string> args, bool withDic = true) {
     if (withDic) args.insert(args.begin(), {"--dic", dir.File("dic")});
-    args.insert(args.begin(), VT_CLI);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const std::string outPath = dir.File("stdout"), errPath = dir.File("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    const int spawned = posix_spawn(&pid, VT_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(outPath), ReadBytes(errPath)};
+    const int status = test::RunProgram(VT_CLI, args, outPath, errPath);
+    EXPECT_NE(status, -1) << "cannot start " << VT_CLI;
+    return {status, ReadBytes(outPath), ReadBytes(errPath)};
   }
 
   TempDir dir;
@@ -140,7 +121,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   EXPECT_EQ(Cli({"--names", "name", "fix-script", dir.File("s.txt")}).out, "getitem \"Orange Potion\",1;\r\n");
 
   const Outcome missing = Cli({"--dic", dir.File("nowhere"), "mob-db", dir.File("s.txt")}, false);
-  const std::string mobFile = dir.File("nowhere") + "/mob_db.txt";
+  const std::string mobFile = dir.File("nowhere") + kPathSeparator + "mob_db.txt";
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, mobFile + ": Cannot open file " + mobFile + "\n");
   EXPECT_EQ(missing.out, "");
@@ -148,7 +129,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n20000,X,Y\n");
   const Outcome broken = Cli({"item-db", dir.File("s.txt")});
   EXPECT_EQ(broken.status, 2);
-  EXPECT_EQ(broken.err, dir.File("dic") + "/item_db.txt:2: Index Error\n");
+  EXPECT_EQ(broken.err, dir.File("dic") + kPathSeparator + "item_db.txt:2: Index Error\n");
   // check-script reads no dictionary.
   EXPECT_EQ(Cli({"check-script", dir.File("s.txt")}).status, 0);
 }
@@ -234,7 +215,7 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
       EXPECT_EQ(r.status, 0) << c.dictionary << r.err;
     } else {
       EXPECT_EQ(r.status, 2) << c.dictionary;
-      EXPECT_EQ(r.err, dir.File("dic") + "/item_db.txt" + c.error + "\n");
+      EXPECT_EQ(r.err, dir.File("dic") + kPathSeparator + "item_db.txt" + c.error + "\n");
       EXPECT_EQ(r.out, "");
     }
   }
@@ -253,6 +234,22 @@ TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
   const Outcome folder = Cli({"mob-db", dir.File("folder")});
   EXPECT_EQ(folder.err, dir.File("folder") + ": Cannot open file " + dir.File("folder") + "\n");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(CliTest, FileNamesOutsideAsciiArriveWhole) {
+  // On Windows no single ANSI code page holds both alphabets.
+  const std::string in = dir.File("Поринг ü.txt"), out = dir.File("выход ü.txt"), missing = dir.File("нет.txt");
+  WriteBytes(in, "1002,A,x\n");
+  const Outcome r = Cli({"-o", out, "mob-db", in});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(out), "1002,A,Poring\r\n");
+  EXPECT_EQ(Cli({"mob-db", missing}).err, missing + ": Cannot open file " + missing + "\n");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace vt {
 
 // The lines of the file at path, split as TextLines::Split does. Throws
 // FileOpenError "Cannot open file %s" when it cannot be read.
-TextLines ReadTextFile(const std::string& path);
+TextLines ReadTextFile(const std::string& path, FileOps& ops = FileOps::System());
 
 // Writes every line followed by CR LF. The text goes to a temporary file
 // beside the target, which is renamed over the target only once it is
