@@ -8,20 +8,22 @@ class QWidget;
 
 class Dialogs {
  public:
+  enum class UnsavedWork { Save, Discard, Cancel };
+
   virtual ~Dialogs() = default;
-  // The file dialog for loading and saving alike, starting at startName;
-  // nothing when the user cancels.
-  virtual std::optional<QString> ChooseFile(QWidget* parent, const QString& title, const QString& startName) = 0;
+  // The file dialogs start at startName (a file or a folder) with `filter`
+  // chosen, and on return `filter` holds the one the user chose. Nothing
+  // when the user cancels.
+  // Loading: an open dialog, for a file that exists.
+  virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& startName,
+                                              QString& filter) = 0;
+  // Saving: a save dialog that takes new names and asks before replacing a file.
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& startName,
+                                              QString& filter) = 0;
+  // The question before unsaved work would be lost: save, discard or cancel.
+  virtual UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) = 0;
   // A modal message: the text, the title as caption, no icon, OK, centred.
   virtual void Message(const QString& title, const QString& text) = 0;
   // The standard error box: stop icon, OK.
   virtual void Error(const QString& title, const QString& text) = 0;
-};
-
-// The real dialogs.
-class QtDialogs : public Dialogs {
- public:
-  std::optional<QString> ChooseFile(QWidget* parent, const QString& title, const QString& startName) override;
-  void Message(const QString& title, const QString& text) override;
-  void Error(const QString& title, const QString& text) override;
 };

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include <QImageReader>
 #include <jpeglib.h>
 
 namespace {
@@ -19,6 +20,13 @@ void OnFatalError(j_common_ptr info) {
 }
 
 void OnMessage(j_common_ptr) {}  // warnings are not the user's business
+
+// A header may claim up to 65500 by 65500 pixels: no more than Qt's image
+// readers would allocate.
+bool WithinAllocationLimit(JDIMENSION width, JDIMENSION height) {
+  const unsigned long long limit = static_cast<unsigned long long>(QImageReader::allocationLimit()) << 20;
+  return limit == 0 || 3ull * width * height <= limit;  // 0: no limit
+}
 
 }  // namespace
 
@@ -41,8 +49,17 @@ QImage DecodeJpeg(const QByteArray& data) {
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
+  if (!WithinAllocationLimit(info.output_width, info.output_height)) {
+    jpeg_destroy_decompress(&info);
+    return {};
+  }
   image = new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                      QImage::Format_RGB888);
+  if (image->isNull()) {  // its memory could not be allocated
+    jpeg_destroy_decompress(&info);
+    delete image;
+    return {};
+  }
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);

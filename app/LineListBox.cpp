@@ -57,6 +57,7 @@ std::string_view LineListBox::Line(int i) const {
 
 void LineListBox::Replace(int i, std::string_view text) {
   if (i < 0 || i >= Count()) throw std::out_of_range("line index");
+  if (changes_ != nullptr) changes_->Record(i, model_.Lines()[i]);
   model_.Replace(i, text);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "text/LineChanges.h"
 #include "text/LineList.h"
 
 class LineListModel : public QAbstractListModel {
@@ -41,13 +42,18 @@ class LineListBox : public QListView, public vt::LineList {
   void Replace(int i, std::string_view text) override;
   void Select(int i) override;
   void Assign(vt::TextLines lines) override;
+  const vt::LineBreaks& Breaks() const override { return model_.Lines().Breaks(); }
 
   // Shows the lines replaced since the last call.
   void FlushChanges() { model_.FlushChanges(); }
   int SelectedIndex() const;
+  // While a command runs, the old text of every line it replaces goes to
+  // `changes`; nothing is recorded when it is null.
+  void RecordChanges(vt::LineChanges* changes) { changes_ = changes; }
 
  private:
   LineListModel model_;
+  vt::LineChanges* changes_ = nullptr;
 };
 
 // Lines of every list box are drawn 13 pixels high.

@@ -45,7 +45,10 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
 
 void LogListBox::Clear() { model_.Clear(); }
 
-void LogListBox::Add(std::string text, int line, vt::EntryKind) { model_.Add({std::move(text), line}); }
+void LogListBox::Add(std::string text, int line, vt::EntryKind kind) {
+  if (kind == vt::EntryKind::Problem) ++problemsAdded_;
+  model_.Add({std::move(text), line});
+}
 
 const LogEntry* LogListBox::SelectedEntry() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();

@@ -42,9 +42,13 @@ class LogListBox : public QListView, public vt::Log {
   const std::vector<LogEntry>& Entries() const { return model_.Entries(); }
   // The selected entry, or nothing.
   const LogEntry* SelectedEntry() const;
+  // Problem entries added since the list was made, cleared ones included:
+  // what a command reported is the difference.
+  int ProblemsAdded() const { return problemsAdded_; }
 
  private:
   LogListModel model_;
+  int problemsAdded_ = 0;
 };
 
 // How an entry's bytes are shown: the odd-last-block prefix in Cyrillic

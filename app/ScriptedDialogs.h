@@ -1,32 +1,58 @@
 #pragma once
 // Dialogs that answer from a script and record every box, so tests and
 // benchmarks drive the real window without ever blocking on a modal dialog.
+#include <QApplication>
+#include <QCursor>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "app/Dialogs.h"
 
 class ScriptedDialogs : public Dialogs {
  public:
-  std::optional<QString> ChooseFile(QWidget*, const QString& title, const QString& startName) override {
-    titles.push_back(title);
-    startNames.push_back(startName);
-    if (answers.empty()) return std::nullopt;
-    const bool cancelled = !answers.front().has_value();
-    const QString name = cancelled ? QString() : *answers.front();
-    answers.pop_front();
-    if (cancelled) return std::nullopt;
-    return name;
+  std::optional<QString> OpenFileName(QWidget*, const QString& title, const QString& startName,
+                                      QString& filter) override {
+    return Choose(title, startName, filter);
+  }
+  std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString& startName,
+                                      QString& filter) override {
+    return Choose(title, startName, filter);
+  }
+  UnsavedWork AskToSave(QWidget*, const QString& title, const QString& documentName) override {
+    captions.push_back(title);
+    questions.push_back(documentName);
+    if (unsavedAnswers.empty()) return UnsavedWork::Cancel;
+    const UnsavedWork answer = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return answer;
   }
   void Message(const QString& title, const QString& text) override {
     captions.push_back(title);
     messages.push_back(text);
+    waitCursorAtMessage.push_back(QApplication::overrideCursor() != nullptr &&
+                                  QApplication::overrideCursor()->shape() == Qt::WaitCursor);
   }
   void Error(const QString& title, const QString& text) override {
     captions.push_back(title);
     errors.push_back(text);
   }
 
-  std::deque<std::optional<QString>> answers;  // nothing: the user cancels
-  QStringList titles, startNames, messages, errors, captions;
+  std::deque<std::optional<QString>> answers;  // file names; nothing: the user cancels
+  std::deque<UnsavedWork> unsavedAnswers;      // none left: the user cancels
+  QString chosenFilter;                         // the filter the user picks, when not empty
+  QStringList titles, startNames, startFilters, messages, errors, captions, questions;
+  std::vector<bool> waitCursorAtMessage;
+
+ private:
+  std::optional<QString> Choose(const QString& title, const QString& startName, QString& filter) {
+    titles.push_back(title);
+    startNames.push_back(startName);
+    startFilters.push_back(filter);
+    if (answers.empty()) return std::nullopt;
+    const std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    if (answer && !chosenFilter.isEmpty()) filter = chosenFilter;
+    return answer;
+  }
 };

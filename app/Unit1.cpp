@@ -1,14 +1,25 @@
 #include "app/Unit1.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "app/Anchors.h"
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
+#include "app/LinesStep.h"
+#include "app/WaitCursor.h"
 #include "script/ScriptTools.h"
+#include "text/CommandSummary.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
 #include "translate/Translators.h"
@@ -28,21 +39,41 @@ const QStringList kFileTypes = {
     QStringLiteral("Add auto comments for Items IDs"),
 };
 
+// The first local file a drag carries.
+QString DraggedFile(const QMimeData* data) {
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
 }  // namespace
+
+const TForm1::Handler TForm1::kFileTypeCommands[] = {
+    &TForm1::ATranslateMobsExecute, &TForm1::ATranslateMDBExecute, &TForm1::ATranslateMBMPExecute,
+    &TForm1::ATranslateIDBExecute,  &TForm1::ATranslateIBExecute,  &TForm1::AFixScriptExecute,
+    &TForm1::ACheckScriptForErrorsExecute, &TForm1::AAddCommentsExecute,
+};
 
 // The commands' message boxes. The working text shows what was rewritten so
 // far before a box appears.
 class TForm1::MessagePrompt : public vt::Prompt {
  public:
   explicit MessagePrompt(TForm1& form) : form_(form) {}
-  void Show(const std::string& text) override { form_.ShowMessage(text); }
+  void Show(const std::string& text, int /*line*/) override { form_.ShowMessage(text); }
 
  private:
   TForm1& form_;
 };
 
-TForm1::TForm1(Dialogs& dialogs, std::string dicFolder, const QString& title, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), dicFolder_(std::move(dicFolder)), title_(title) {
+TForm1::TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      settings_(settings),
+      dicFolder_(std::move(dicFolder)),
+      title_(title),
+      dialogFileName_(settings_.LastFolder()),
+      fileFilter_(settings_.FileFilter()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(title_);
   // 8 points on a 96 dpi screen, a little narrow, as the design's captions
@@ -53,13 +84,20 @@ TForm1::TForm1(Dialogs& dialogs, std::string dicFolder, const QString& title, QW
   setFont(font);
   CreateControls();
   CreateActions();
-  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  CreateMenus();
+  setAcceptDrops(true);
+  // The status bar adds its height below the designed client area.
+  if (!restoreGeometry(settings_.Geometry())) {
+    resize(kClientSize.width(),
+           kClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  }
   FormCreate();
 }
 
 void TForm1::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
+  client->setMinimumSize(kClientSize);  // smaller, and controls would cover each other
   setCentralWidget(client);
   auto* anchors = new Anchors(client, kClientSize);
 
@@ -76,12 +114,11 @@ void TForm1::CreateControls() {
   SpeedButton2 = new QToolButton(client);
   SpeedButton3 = new QToolButton(client);
   QFile logo(QStringLiteral(":/logo.jpg"));
-  logo.open(QIODevice::ReadOnly);
-  Image1 = new LogoImage(DecodeJpeg(logo.readAll()), client);
+  Image1 = new LogoImage(logo.open(QIODevice::ReadOnly) ? DecodeJpeg(logo.readAll()) : QImage(), client);
   Image1->setToolTip(QStringLiteral("Gotcha! This tool helps in some ways!"));
   Image1->setEnabled(false);  // a stray click on the logo should not rewrite the text
   SpeedButton1 = new QToolButton(client);
-  Label1 = new QLabel(QStringLiteral("File for translation"), client);
+  Label1 = new ElidedLabel(QStringLiteral("File for translation"), client);
   ListBoxT = new LineListBox(client);
   Label4 = new QLabel(QStringLiteral("Check Log"), client);
   LBLog = new LogListBox(client);
@@ -110,6 +147,9 @@ void TForm1::CreateControls() {
   anchors->Place(SpeedButton3, {328, 80, 89, 33});
   anchors->Place(Image1, {424, 0, 99, 99}, kTop | kRight);
   anchors->Place(SpeedButton1, {424, 104, 97, 25}, kTop | kRight);
+  // Label1 shows the loaded file's path, elided to the text list's width so
+  // it never runs under the labels beside it.
+  anchors->Place(Label1, {0, 120, 329, Label1->sizeHint().height()}, kLeft | kTop | kRight);
   anchors->Place(ListBoxT, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
   anchors->Place(Label4, {QPoint(336, 120), Label4->sizeHint()}, kTop | kRight);
   anchors->Place(LBLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
@@ -117,15 +157,14 @@ void TForm1::CreateControls() {
   anchors->Place(ListBoxM, {336, 288, 185, 49}, kRight | kBottom);
   anchors->Place(Label3, {QPoint(336, 344), Label3->sizeHint()}, kRight | kBottom);
   anchors->Place(ListBoxI, {336, 360, 185, 57}, kRight | kBottom);
-  // Label1 is sized to its text, which changes with every load.
-  Label1->move(0, 120);
-  Label1->adjustSize();
 
-  setTabOrder(ListBoxM, ListBoxT);
-  setTabOrder(ListBoxT, ListBoxI);
-  setTabOrder(ListBoxI, RGFileType);
-  setTabOrder(RGFileType, LBLog);
-  setTabOrder(LBLog, RGItemName);
+  // The tab order chains what takes the focus: a radio group does not, its
+  // items do.
+  QList<QWidget*> tabOrder = {ListBoxM, ListBoxT, ListBoxI};
+  for (QAbstractButton* item : RGFileType->Items()) tabOrder << item;
+  tabOrder << LBLog;
+  for (QAbstractButton* item : RGItemName->Items()) tabOrder << item;
+  for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
   ListBoxM->setFocus();
 
   connect(LBLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::LBLogClick);
@@ -144,6 +183,7 @@ QAction* TForm1::AddAction(const char* name, const QString& caption, const QKeyS
   connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
   addAction(action);
   ActionList1.append(action);
+  commands_.emplace_back(handler, action);
   return action;
 }
 
@@ -170,13 +210,6 @@ void TForm1::CreateActions() {
                                     &TForm1::ACheckScriptForErrorsExecute);
   AAddComments = AddAction("AAddComments", QStringLiteral("Add Comments"), none, &TForm1::AAddCommentsExecute);
 
-  File = menuBar()->addMenu(QStringLiteral("File"));
-  File->setObjectName(QStringLiteral("File"));
-  File->addAction(ALoadFile);
-  File->addAction(ASaveFile);
-  File->addAction(AReloadEngDB);
-  File->addAction(AExit);
-
   const std::pair<QToolButton*, QAction*> buttons[] = {
       {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
   for (const auto& [button, action] : buttons) {
@@ -186,12 +219,77 @@ void TForm1::CreateActions() {
   connect(Image1, &LogoImage::clicked, AAddComments, &QAction::trigger);
 }
 
+void TForm1::CreateMenus() {
+  File = menuBar()->addMenu(QStringLiteral("File"));
+  File->setObjectName(QStringLiteral("File"));
+  File->addAction(ALoadFile);
+  OpenRecent = File->addMenu(QStringLiteral("Open &Recent"));
+  OpenRecent->setObjectName(QStringLiteral("OpenRecent"));
+  File->addAction(ASaveFile);
+  File->addAction(AReloadEngDB);
+  File->addSeparator();
+  File->addAction(AExit);
+  // Another window with the same settings may have added files.
+  connect(File, &QMenu::aboutToShow, this, &TForm1::RefreshRecentFiles);
+  RefreshRecentFiles();
+
+  // Loading starts a new history; saving marks where the text is saved.
+  UndoStack = new QUndoStack(this);
+  UndoStack->setObjectName(QStringLiteral("UndoStack"));
+  connect(UndoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+  AUndo = UndoStack->createUndoAction(this, QStringLiteral("&Undo"));
+  AUndo->setObjectName(QStringLiteral("AUndo"));
+  AUndo->setShortcuts(QKeySequence::Undo);
+  ARedo = UndoStack->createRedoAction(this, QStringLiteral("&Redo"));
+  ARedo->setObjectName(QStringLiteral("ARedo"));
+  ARedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(AUndo, &QAction::triggered, this, [this] { ShowStatus(QStringLiteral("Undone: ") + UndoStack->redoText()); });
+  connect(ARedo, &QAction::triggered, this, [this] { ShowStatus(QStringLiteral("Redone: ") + UndoStack->undoText()); });
+  addAction(AUndo);
+  addAction(ARedo);
+  Edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  Edit->setObjectName(QStringLiteral("Edit"));
+  Edit->addAction(AUndo);
+  Edit->addAction(ARedo);
+
+  LabelStatus = new QLabel(statusBar());
+  LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+  statusBar()->addWidget(LabelStatus, 1);
+}
+
 void TForm1::FormCreate() { AReloadEngDB->trigger(); }
 
-void TForm1::RunCommand(Handler handler) {
+bool TForm1::RunCommand(Handler handler) {
+  running_ = handler;
+  vt::LineChanges changes;
+  ListBoxT->RecordChanges(&changes);
+  const int problemsBefore = LBLog->ProblemsAdded();
+  QElapsedTimer timer;
+  timer.start();
+  const bool completed = Guarded([this, handler] { (this->*handler)(); });
+  ListBoxT->RecordChanges(nullptr);
+
+  const QString command = CommandCaption(running_);
+  if (std::find(std::begin(kFileTypeCommands), std::end(kFileTypeCommands), running_) !=
+      std::end(kFileTypeCommands)) {
+    vt::CommandOutcome outcome;
+    outcome.rewrites = running_ != &TForm1::ACheckScriptForErrorsExecute;  // the checker only reports
+    outcome.linesChanged = changes.Count();
+    outcome.problems = LBLog->ProblemsAdded() - problemsBefore;
+    outcome.stopped = !completed;
+    outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    ShowStatus(QString::fromStdString(vt::CommandSummary(command.toStdString(), outcome)));
+  }
+  // Lines changed before an error make a step too: nothing is undone by itself.
+  if (!changes.Empty()) UndoStack->push(new LinesStep(command, std::move(changes), *ListBoxT));
+  return completed;
+}
+
+bool TForm1::Guarded(const std::function<void()>& work) {
+  WaitCursor wait;
   std::optional<QString> error;
   try {
-    (this->*handler)();
+    work();
   } catch (const std::exception& e) {
     error = ErrorBoxText(e.what());
   } catch (...) {
@@ -200,11 +298,21 @@ void TForm1::RunCommand(Handler handler) {
   // The lines rewritten before an error are shown behind its box.
   ListBoxT->FlushChanges();
   if (error) dialogs_.Error(title_, *error);
+  return !error;
 }
 
 void TForm1::ShowMessage(const std::string& text) {
   ListBoxT->FlushChanges();
   dialogs_.Message(title_, DisplayText(text));
+}
+
+void TForm1::ShowStatus(const QString& text) { LabelStatus->setText(text); }
+
+QString TForm1::CommandCaption(Handler handler) const {
+  for (const auto& [command, action] : commands_) {
+    if (command == handler) return QString(action->text()).remove(QLatin1Char('&'));
+  }
+  return {};
 }
 
 vt::ItemNaming TForm1::ItemNaming() const {
@@ -217,34 +325,107 @@ void TForm1::AReloadEngDBExecute() {
 }
 
 void TForm1::ALoadFileExecute() {
-  const auto chosen = dialogs_.ChooseFile(this, QStringLiteral("Open a txt file for translation"), openDialogFileName_);
+  if (!MaySetTextAside()) return;
+  const auto chosen =
+      dialogs_.OpenFileName(this, QStringLiteral("Open a txt file for translation"), dialogFileName_, fileFilter_);
   if (!chosen) return;
-  openDialogFileName_ = *chosen;
-  ListBoxT->Assign(vt::ReadTextFile(LocalPath(*chosen)));
-  Label1->setText(*chosen);
-  Label1->adjustSize();
-  RGFileType->SetItemIndex(-1);
+  RememberChoice(*chosen);
+  LoadFile(*chosen);
 }
 
 void TForm1::ASaveFileExecute() {
-  const auto chosen = dialogs_.ChooseFile(this, QStringLiteral("Save the translated file"), openDialogFileName_);
+  const auto chosen =
+      dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
-  openDialogFileName_ = *chosen;
+  RememberChoice(*chosen);
   vt::WriteTextFile(LocalPath(*chosen), *ListBoxT);
+  UndoStack->setClean();
+  SetDocument(*chosen);
+  ShowStatus(QStringLiteral("Saved ") + documentName_);
 }
 
 void TForm1::AExitExecute() { close(); }
 
+bool TForm1::MaySetTextAside() {
+  if (UndoStack->isClean()) return true;
+  switch (dialogs_.AskToSave(this, title_, documentName_)) {
+    case Dialogs::UnsavedWork::Save:
+      Guarded([this] { ASaveFileExecute(); });
+      return UndoStack->isClean();  // not when the dialog was cancelled or the save failed
+    case Dialogs::UnsavedWork::Discard:
+      return true;
+    case Dialogs::UnsavedWork::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::OpenFile(const QString& fileName) {
+  Guarded([this, &fileName] {
+    if (!MaySetTextAside()) return;
+    dialogFileName_ = fileName;
+    LoadFile(fileName);
+  });
+}
+
+void TForm1::LoadFile(const QString& fileName) {
+  ListBoxT->Assign(vt::ReadTextFile(LocalPath(fileName)));
+  Label1->SetFullText(fileName);
+  RGFileType->SetItemIndex(-1);
+  UndoStack->clear();  // undo never goes back past a load
+  SetDocument(fileName);
+  ShowStatus(QStringLiteral("Loaded %1: %2")
+                 .arg(documentName_, QString::fromStdString(vt::Counted(ListBoxT->Count(), "line", "lines"))));
+}
+
+void TForm1::RememberChoice(const QString& fileName) {
+  dialogFileName_ = fileName;
+  settings_.RememberChoice(fileName, fileFilter_);
+}
+
+void TForm1::SetDocument(const QString& fileName) {
+  documentName_ = QFileInfo(fileName).fileName();
+  setWindowTitle(documentName_ + QStringLiteral("[*] - ") + title_);
+  settings_.AddRecentFile(fileName);
+}
+
+void TForm1::RefreshRecentFiles() {
+  OpenRecent->clear();
+  const QStringList files = settings_.RecentFiles();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString& file = files[i];
+    QAction* action = OpenRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(
+        QLatin1Char('&'), QStringLiteral("&&"))));
+    connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
+  }
+  OpenRecent->setEnabled(!files.isEmpty());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MaySetTextAside()) return event->ignore();
+  settings_.SetGeometry(saveGeometry());
+  event->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // Loaded once the drop is over: the question about unsaved work must not
+  // hold up the application the file was dragged from.
+  QMetaObject::invokeMethod(this, [this, file] { OpenFile(file); }, Qt::QueuedConnection);
+}
+
 void TForm1::ATranslateExecute() {
-  static constexpr Handler kByFileType[] = {
-      &TForm1::ATranslateMobsExecute, &TForm1::ATranslateMDBExecute, &TForm1::ATranslateMBMPExecute,
-      &TForm1::ATranslateIDBExecute,  &TForm1::ATranslateIBExecute,  &TForm1::AFixScriptExecute,
-      &TForm1::ACheckScriptForErrorsExecute, &TForm1::AAddCommentsExecute,
-  };
   if (ListBoxT->Count() == 0) return ShowMessage("Please, load the file for translation first!");
   const int fileType = RGFileType->ItemIndex();
   if (fileType < 0) return ShowMessage("Please, select the file type first!");
-  (this->*kByFileType[fileType])();
+  running_ = kFileTypeCommands[fileType];  // reported and undone under its own name
+  (this->*running_)();
 }
 
 void TForm1::ATranslateMDBExecute() {
@@ -272,7 +453,7 @@ void TForm1::ATranslateMBMPExecute() {
   vt::TranslateMobBranch(*ListBoxT, tables_, prompt);
 }
 
-void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming()); }
+void TForm1::AFixScriptExecute() { vt::FixScript(*ListBoxT, ItemNaming(), *LBLog); }
 
 void TForm1::ACheckScriptForErrorsExecute() { vt::CheckScript(*ListBoxT, *LBLog); }
 

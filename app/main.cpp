@@ -1,16 +1,22 @@
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 #include "app/DisplayText.h"
+#include "app/QtDialogs.h"
 #include "app/Unit1.h"
 #include "dict/DictionaryFolder.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("vardanetool"));
+  QCoreApplication::setApplicationName(QStringLiteral("vardanetool"));
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
   QtDialogs dialogs;
   try {
-    TForm1 form(dialogs, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title);
+    QSettings settings;
+    TForm1 form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title);
     form.show();
     QApplication::exec();
   } catch (const std::exception& error) {

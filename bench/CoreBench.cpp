@@ -1,9 +1,13 @@
 // Lines per second of each core command over an in-memory text.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "dict/Dictionaries.h"
+#include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
+#include "text/TextFile.h"
 #include "translate/Translators.h"
 
 namespace {
@@ -12,7 +16,7 @@ constexpr int kLines = 100000;
 
 class SilentPrompt : public vt::Prompt {
  public:
-  void Show(const std::string&) override {}
+  void Show(const std::string&, int) override {}
 };
 
 class SilentLog : public vt::Log {
@@ -27,10 +31,10 @@ SilentLog log;
 const vt::NameTables& Tables() {
   static const vt::NameTables tables = [] {
     vt::NameTables t;
-    for (int id = 0; id < vt::kMobCount; id += 1) t.MobNames[id] = "Monster " + std::to_string(id);
-    for (int id = 0; id < vt::kItemCount; id += 2) {
-      t.ItemNames[id] = "Item " + std::to_string(id);
-      t.ItemAliases[id] = "Item_" + std::to_string(id);
+    for (int id = 0; id < 2000; id += 1) t.MobNames.Set(id, "Monster " + std::to_string(id));
+    for (int id = 0; id < 20000; id += 2) {
+      t.ItemNames.Set(id, "Item " + std::to_string(id));
+      t.ItemAliases.Set(id, "Item_" + std::to_string(id));
     }
     return t;
   }();
@@ -73,7 +77,7 @@ void BM_Spawn(benchmark::State& s) { Run(s, kSpawn, [](auto& t) { vt::TranslateS
 void BM_MobList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateMobBranch(t, Tables(), prompt); }); }
 void BM_ItemList(benchmark::State& s) { Run(s, kList, [](auto& t) { vt::TranslateItemBox(t, Tables(), prompt); }); }
 void BM_FixScript(benchmark::State& s) {
-  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}); });
+  Run(s, kScript, [](auto& t) { vt::FixScript(t, vt::ItemNaming{Tables(), vt::ItemNameStyle::Alias}, log); });
 }
 void BM_CheckScript(benchmark::State& s) { Run(s, kScript, [](auto& t) { vt::CheckScript(t, log); }); }
 void BM_AddComments(benchmark::State& s) {
@@ -96,12 +100,44 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
   const vt::ItemNaming naming{Tables(), vt::ItemNameStyle::Alias};
   for (auto _ : state) {
     vt::LineBuffer text(std::vector<std::string>{line});
-    vt::FixScript(text, naming);
+    vt::FixScript(text, naming, log);
     vt::AddComments(text, naming, log);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
 
+class CountingLog : public vt::Log {
+ public:
+  void Clear() override {}
+  void Add(std::string, int, vt::EntryKind) override { ++entries; }
+  int64_t entries = 0;
+};
+
+// The linter as the batch front end runs it, file read included, over the
+// 1,000,000-line NPC folder and the dictionaries of vt-bench-gen in the
+// folder $VT_BENCH_DATA. The folder is clean: "problems" must read 0.
+void BM_LintScriptFile(benchmark::State& state) {
+  const char* dir = std::getenv("VT_BENCH_DATA");
+  if (!dir) return state.SkipWithError("VT_BENCH_DATA names no folder written by vt-bench-gen");
+  vt::NameTables tables;
+  vt::LineBuffer mobView, itemView;
+  if (!vt::ReloadEngDB(mobView, itemView, tables, std::string(dir) + "/dic", prompt)) {
+    return state.SkipWithError("the dictionaries did not load");
+  }
+  const std::string path = std::string(dir) + "/npc_folder.txt";
+  int64_t lines = 0, problems = 0;
+  for (auto _ : state) {
+    const vt::LineBuffer text(vt::ReadTextFile(path));
+    CountingLog found;
+    vt::ScriptLinter(tables).Lint(path, text, found);
+    lines += text.Count();
+    problems = found.entries;
+  }
+  state.SetItemsProcessed(lines);
+  state.counters["problems"] = static_cast<double>(problems);
+}
+
+BENCHMARK(BM_LintScriptFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLineOfCountCalls)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Split)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MobDb)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,19 @@
 // The window's own figures for one big file: load and show, the command of a
-// GO file type, save, and the memory the working text takes.
+// GO file type, undo and redo of it and the memory its undo step holds, save,
+// and the memory the working text takes.
 //   vt-bench-window DICFOLDER FILE FILETYPE OUTFILE     (offscreen platform)
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QUndoStack>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
+#include "app/LinesStep.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 
@@ -19,6 +25,9 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// CPU time of the process, which a busy machine disturbs less than wall time.
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,7 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScriptedDialogs dialogs;
-  TForm1 form(dialogs, argv[1], QStringLiteral("Vardanetool"));
+  const QString settingsFile = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".ini");
+  QSettings settings(settingsFile, QSettings::IniFormat);
+  TForm1 form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"));
   form.show();
   QApplication::processEvents();
   const double before = ResidentMegabytes();
@@ -44,16 +55,38 @@ int main(int argc, char** argv) {
   const double textMegabytes = ResidentMegabytes() - before;
 
   form.RGFileType->SetItemIndex(std::atoi(argv[3]));
+  double cpu = CpuMilliseconds();
   form.ATranslate->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 commandMs = timer.restart();
+  const double commandCpuMs = CpuMilliseconds() - cpu;
+
+  const auto* step = dynamic_cast<const LinesStep*>(form.UndoStack->command(0));
+  const int changedLines = step ? step->Changes().Count() : 0;
+  const double stepTextMegabytes = step ? static_cast<double>(step->Changes().TextBytes()) / (1 << 20) : 0;
+  const double stepMegabytes = step ? static_cast<double>(step->Changes().HeldBytes()) / (1 << 20) : 0;
+  timer.restart();
+  cpu = CpuMilliseconds();
+  form.AUndo->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 undoMs = timer.restart();
+  const double undoCpuMs = CpuMilliseconds() - cpu;
+  form.ARedo->trigger();
+  form.repaint();
+  QApplication::processEvents();
+  const qint64 redoMs = timer.restart();
 
   dialogs.answers.push_back(QString::fromLocal8Bit(argv[4]));
   form.ASaveFile->trigger();
   const qint64 saveMs = timer.restart();
 
-  std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\nsave_ms " << saveMs
+  QFile::remove(settingsFile);
+  std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\ncommand_cpu_ms " << commandCpuMs
+            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs
+            << "\nchanged_lines " << changedLines << "\nundo_step_text_mb " << stepTextMegabytes
+            << "\nundo_step_mb " << stepMegabytes << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs
             << "\nworking_text_mb " << textMegabytes << "\nmessages " << dialogs.messages.size() << "\nerrors "
             << dialogs.errors.size() << '\n';
   return dialogs.errors.isEmpty() ? 0 : 1;

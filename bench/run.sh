@@ -53,13 +53,16 @@ read -r awk_s _ < <(measure sh -c "mawk -f '$here/item_list_join.awk' '$out/dic/
 printf '%-13s %8s %8s %14s\n' item-list "$awk_s" "${tool_time[item-list]}" "$(ratio "$awk_s" "${tool_time[item-list]}")"
 
 echo
-echo "The window (offscreen), per file: load and show, the GO command, save, working text"
+echo "The window (offscreen), per file: load and show, the GO command, save, working text;"
+echo "then undo and redo of the command, and its undo step: lines, their old text, all it holds"
 for run in "1 mob_db.txt" "0 npc_monster.txt" "5 npc_script.txt" "6 npc_script.txt" "7 npc_script.txt"; do
   read -r type name <<< "$run"
   QT_QPA_PLATFORM=offscreen "$bin/vt-bench-window" "$out/dic" "$out/$name" "$type" "$out/window.txt" 2> /dev/null |
-    awk -v t="$type" -v n="$name" '{v[$1]=$2} END {printf "  GO item %s on %-16s load+show %5d ms  command %5d ms  save %5d ms  text %4.0f MB\n", t, n, v["load_and_show_ms"], v["command_ms"], v["save_ms"], v["working_text_mb"]}'
+    awk -v t="$type" -v n="$name" '{v[$1]=$2} END {
+      printf "  GO item %s on %-16s load+show %5d ms  command %5d ms  save %5d ms  text %4.0f MB\n", t, n, v["load_and_show_ms"], v["command_ms"], v["save_ms"], v["working_text_mb"]
+      printf "  %-30s undo %8d ms  redo %5d ms  step %7d lines, %5.1f MB text, %5.1f MB held\n", "", v["undo_ms"], v["redo_ms"], v["changed_lines"], v["undo_step_text_mb"], v["undo_step_mb"]}'
 done
 
 echo
-"$bin/vt-bench-core" --benchmark_min_time=0.2
+VT_BENCH_DATA=$out "$bin/vt-bench-core" --benchmark_min_time=0.2
 rm -f "$out"/*.txt

@@ -20,7 +20,7 @@ const std::vector<BatchCommand>& BatchCommands() {
       {"item-list", 4, "All ItemBoxes, Cardalbum, Item_Scroll", Dictionary::Items, true, false,
        [](LineList& t, const BatchContext& c) { TranslateItemBox(t, c.tables, c.prompt); }},
       {"fix-script", 5, "NPC scripts: item IDs and job numbers to names", Dictionary::Items, true, false,
-       [](LineList& t, const BatchContext& c) { FixScript(t, ItemNaming{c.tables, c.style}); }},
+       [](LineList& t, const BatchContext& c) { FixScript(t, ItemNaming{c.tables, c.style}, c.log); }},
       {"check-script", 6, "NPC scripts: headers, TABs, braces", Dictionary::None, false, false,
        [](LineList& t, const BatchContext& c) { CheckScript(t, c.log); }},
       {"add-comments", 7, "NPC scripts: item and job comments", Dictionary::Items, true, false,

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "cli/BatchCommands.h"
@@ -28,19 +29,29 @@ void PrintHelp(std::ostream& out) {
   out << kUsage
       << "\nRuns one command of the vardanetool window over text files, exactly as the window does.\n\n"
          "Commands (the file types of the window's GO choice):\n";
+  size_t width = 0;
+  for (const BatchCommand& c : BatchCommands()) width = std::max(width, c.name.size());
   for (const BatchCommand& c : BatchCommands()) {
-    out << "  " << c.name << std::string(14 - c.name.size(), ' ') << c.fileTypes << '\n';
+    out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << c.fileTypes << '\n';
   }
-  out << "\nOptions:\n"
+  out << "\nOptions, before or after COMMAND (\"--\" ends them):\n"
          "  --dic DIR           folder with mob_db.txt and item_db.txt (default: dic/ beside the\n"
          "                      program, else ~/.local/share/vardanetool/dic, else the installed samples)\n"
          "  --names alias|name  item names written by the script commands (default: alias)\n"
          "  -o OUT              write the text to OUT (one FILE)\n"
-         "  -i                  write each FILE over itself\n"
+         "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"
+         "                      untouched\n"
          "  --help, --version\n"
-         "Without -o or -i the text goes to standard output. Messages go to standard error as\n"
-         "FILE:LINE: TEXT; check-script prints its findings to standard output.\n"
-         "Exit status: 0 done, 1 check-script found problems, 2 an error.\n";
+         "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
+         "that ended the file's first line (CR LF, LF or CR), and the last line ends as it did in\n"
+         "the file. Messages go to standard error as FILE:LINE: TEXT, or FILE: TEXT when they\n"
+         "concern no line; check-script prints its findings to standard output.\n"
+         "\nExit status:\n"
+         "  0  done, nothing reported\n"
+         "  1  done, and a problem was reported: an Index Error in a command that goes on, a line\n"
+         "     left unchanged because it cannot be translated safely, a finding of check-script\n"
+         "  2  an error: a file or dictionary that cannot be read or written, a command that stopped\n"
+         "     (nothing is written for that file)\n";
 }
 
 int UsageError(std::ostream& err, const std::string& why) {
@@ -49,44 +60,48 @@ int UsageError(std::ostream& err, const std::string& why) {
 }
 
 // Parses the arguments; nothing on a usage error (already reported).
+// Options may come before or after COMMAND; after "--" every argument is a
+// COMMAND or FILE, so a file may begin with "-".
 std::optional<Options> Parse(const std::vector<std::string>& args, const std::string& defaultDic,
                              std::ostream& err) {
   Options o;
   o.dic = defaultDic;
-  size_t i = 0;
-  auto value = [&](const std::string& flag) -> std::optional<std::string> {
-    if (i + 1 >= args.size()) {
-      UsageError(err, flag + " needs a value");
-      return std::nullopt;
-    }
-    return args[++i];
-  };
-  for (; i < args.size() && !o.command; ++i) {
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--dic") {
-      const auto v = value(a);
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return UsageError(err, a + " needs a value"), std::nullopt;
+      return args[++i];
+    };
+    if (optionsEnded || a.empty() || a[0] != '-') {
+      if (o.command) {
+        o.files.push_back(a);
+        continue;
+      }
+      o.command = FindBatchCommand(a);
+      if (!o.command) return UsageError(err, "unknown command " + a), std::nullopt;
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--dic") {
+      const auto v = value();
       if (!v) return std::nullopt;
       o.dic = *v;
     } else if (a == "--names") {
-      const auto v = value(a);
+      const auto v = value();
       if (!v) return std::nullopt;
       if (*v != "alias" && *v != "name") return UsageError(err, "--names takes alias or name"), std::nullopt;
       o.style = *v == "alias" ? ItemNameStyle::Alias : ItemNameStyle::Name;
     } else if (a == "-o") {
-      const auto v = value(a);
+      const auto v = value();
       if (!v) return std::nullopt;
       o.output = *v;
     } else if (a == "-i") {
       o.inPlace = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return UsageError(err, "unknown option " + a), std::nullopt;
     } else {
-      o.command = FindBatchCommand(a);
-      if (!o.command) return UsageError(err, "unknown command " + a), std::nullopt;
+      return UsageError(err, "unknown option " + a), std::nullopt;
     }
   }
   if (!o.command) return UsageError(err, "no command given"), std::nullopt;
-  o.files.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   if (o.files.empty()) return UsageError(err, "no file given"), std::nullopt;
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
   if (!o.command->rewrites && (o.output || o.inPlace)) {
@@ -103,7 +118,7 @@ std::string Located(const std::string& file, int line) {
   return line == kNoLine ? file + ": " : file + ":" + IntToStr(line + 1) + ": ";
 }
 
-// Log entries and messages, printed as they come.
+// Log entries, printed as they come.
 class PrintingLog : public Log {
  public:
   PrintingLog(std::ostream& out, const std::string& file) : out_(out), file_(file) {}
@@ -126,12 +141,12 @@ class PrintingLog : public Log {
   bool problems_ = false;
 };
 
+// A command's messages: each one is a problem, or the reason it stopped.
 class PrintingPrompt : public Prompt {
  public:
-  PrintingPrompt(std::ostream& err, const std::string& file, const LineBuffer& text)
-      : err_(err), file_(file), text_(text) {}
-  void Show(const std::string& message) override {
-    err_ << Located(file_, text_.LastRead()) << message << '\n';
+  PrintingPrompt(std::ostream& err, const std::string& file) : err_(err), file_(file) {}
+  void Show(const std::string& message, int line) override {
+    err_ << Located(file_, line) << message << '\n';
     ++shown_;
   }
   int Shown() const { return shown_; }
@@ -139,7 +154,6 @@ class PrintingPrompt : public Prompt {
  private:
   std::ostream& err_;
   const std::string& file_;
-  const LineBuffer& text_;
   int shown_ = 0;
 };
 
@@ -149,7 +163,7 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   const bool mobs = o.command->dictionary == Dictionary::Mobs;
   const std::string path = mobs ? MobDictionaryPath(o.dic) : ItemDictionaryPath(o.dic);
   LineBuffer view;
-  PrintingPrompt prompt(err, path, view);
+  PrintingPrompt prompt(err, path);
   try {
     return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
   } catch (const CommandError& error) {
@@ -158,52 +172,64 @@ bool LoadDictionary(const Options& o, NameTables& tables, std::ostream& err) {
   }
 }
 
-void WriteLines(std::ostream& out, const LineList& lines) {
-  for (int i = 0; i < lines.Count(); ++i) out << lines.Line(i) << "\r\n";
-}
-
 int RunOnFile(const Options& o, const NameTables& tables, const std::string& file, std::ostream& out,
               std::ostream& err) {
   LineBuffer text;
   std::ostream& logStream = o.command->rewrites ? err : out;
   PrintingLog log(logStream, file);
-  PrintingPrompt prompt(err, file, text);
+  PrintingPrompt prompt(err, file);
   try {
     text.Assign(ReadTextFile(file));
     o.command->run(text, BatchContext{tables, o.style, prompt, log});
     if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
-    if (!o.command->rewrites) return log.Problems() ? kExitFindings : kExitOk;
     if (o.inPlace) {
-      WriteTextFile(file, text);
+      // A file in which nothing changed keeps its bytes and its time stamps.
+      if (text.Changed()) WriteTextFile(file, text);
     } else if (o.output) {
       WriteTextFile(*o.output, text);
-    } else {
-      WriteLines(out, text);
+    } else if (o.command->rewrites) {
+      WriteLines(text, [&out](std::string_view bytes) {
+        return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+      });
     }
-    return kExitOk;
+    return log.Problems() || prompt.Shown() > 0 ? kExitFindings : kExitOk;
   } catch (const CommandError& error) {
-    const bool aboutALine = dynamic_cast<const ConversionError*>(&error) != nullptr;
-    err << Located(file, aboutALine ? text.LastRead() : kNoLine) << error.what() << '\n';
+    err << Located(file, kNoLine) << error.what() << '\n';
     return kExitError;
   }
+}
+
+// Standard output that cannot take what was written (a full disk, a closed
+// pipe) is an error, not a silent loss.
+bool Flushed(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return true;
+  err << "vardanetool-cli: cannot write to standard output\n";
+  return false;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
            std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") return PrintHelp(out), kExitOk;
-  if (args.size() == 1 && args[0] == "--version") return out << "vardanetool-cli " << version << '\n', kExitOk;
-  const std::optional<Options> options = Parse(args, defaultDic, err);
-  if (!options) return kExitError;
-
-  NameTables tables;
-  if (!LoadDictionary(*options, tables, err)) return kExitError;
+  // --help and --version win over everything else given with them.
+  const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+  const auto given = [&](const char* option) { return std::find(args.begin(), optionsEnd, option) != optionsEnd; };
   int status = kExitOk;
-  for (const std::string& file : options->files) {
-    status = std::max(status, RunOnFile(*options, tables, file, out, err));
+  if (given("--help")) {
+    PrintHelp(out);
+  } else if (given("--version")) {
+    out << "vardanetool-cli " << version << '\n';
+  } else if (const std::optional<Options> options = Parse(args, defaultDic, err); !options) {
+    status = kExitError;
+  } else {
+    NameTables tables;
+    if (!LoadDictionary(*options, tables, err)) return err.flush(), kExitError;
+    for (const std::string& file : options->files) {
+      status = std::max(status, RunOnFile(*options, tables, file, out, err));
+      if (!Flushed(out, err)) return err.flush(), kExitError;
+    }
   }
-  out.flush();
+  if (!Flushed(out, err)) status = kExitError;
   err.flush();
   return status;
 }

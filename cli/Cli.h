@@ -8,8 +8,8 @@ namespace vt {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFindings = 1;  // check-script reported a problem
-inline constexpr int kExitError = 2;
+inline constexpr int kExitFindings = 1;  // done, and a problem was reported
+inline constexpr int kExitError = 2;     // a file that cannot be read or written, a command that stopped
 
 // args without the program name. defaultDic: the dictionary folder when no
 // --dic is given. Returns the exit status.

@@ -8,25 +8,26 @@ namespace vt {
 
 namespace {
 
-bool LoadDictionary(LineList& view, std::vector<std::string>& names, std::vector<std::string>& aliases,
-                    const std::string& path, Prompt& prompt) {
+bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const std::string& path, Prompt& prompt) {
   view.Assign(ReadTextFile(path));
   // Aliases are cleared too, so an ID the new file no longer holds keeps no
   // stale alias.
-  for (auto& name : names) name.clear();
-  for (auto& alias : aliases) alias.clear();
-  const int count = static_cast<int>(names.size());
+  names.Clear();
+  aliases.Clear();
+  names.Reserve(static_cast<size_t>(view.Count()));
+  aliases.Reserve(static_cast<size_t>(view.Count()));
   for (int i = 0; i < view.Count(); ++i) {
     const std::string_view line = view.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
-    if (idText.empty()) continue;
+    // A comment or a heading names nothing: it does not fill entry 0.
+    if (!StartsWithNumber(idText)) continue;
     const int32_t id = atol(idText);
-    if (id < 0 || id >= count) {
-      prompt.Show("Index Error");
+    if (id < 0) {
+      prompt.Show("Index Error", i);
       return false;
     }
-    aliases[static_cast<size_t>(id)] = ExtractField(line, ',', 2);
-    names[static_cast<size_t>(id)] = ExtractField(line, ',', 3);
+    aliases.Set(id, ExtractField(line, ',', 2));
+    names.Set(id, ExtractField(line, ',', 3));
   }
   return true;
 }
@@ -55,11 +56,13 @@ bool ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, cons
          LoadItemDictionary(itemView, tables, ItemDictionaryPath(folder), prompt);
 }
 
+const NameTable& ChosenItemTable(const NameTables& tables, ItemNameStyle style) {
+  return style == ItemNameStyle::Alias ? tables.ItemAliases : tables.ItemNames;
+}
+
 const std::string& ItemNameFor(const NameTables& tables, ItemNameStyle style, int id) {
   static const std::string kUnknown = "???";
-  if (id < 0 || id >= kItemCount) return kUnknown;
-  const auto& table = style == ItemNameStyle::Alias ? tables.ItemAliases : tables.ItemNames;
-  const std::string& entry = table[static_cast<size_t>(id)];
+  const std::string& entry = ChosenItemTable(tables, style)[id];
   return entry.empty() ? kUnknown : entry;
 }
 

@@ -1,21 +1,19 @@
 #pragma once
 // The English monster and item names by ID, loaded from the dictionary files.
 #include <string>
-#include <vector>
 
+#include "dict/NameTable.h"
 #include "text/LineList.h"
 
 namespace vt {
 
-inline constexpr int kMobCount = 2000;    // monster IDs 0 to 1999
-inline constexpr int kItemCount = 20000;  // item IDs 0 to 19999
-
-// An empty entry means the dictionary has no name for that ID.
+// Monster and item IDs run from 0 up; an empty entry means the dictionary
+// has no name (or alias) for that ID.
 struct NameTables {
-  std::vector<std::string> MobNames = std::vector<std::string>(kMobCount);
-  std::vector<std::string> MobAliases = std::vector<std::string>(kMobCount);
-  std::vector<std::string> ItemNames = std::vector<std::string>(kItemCount);
-  std::vector<std::string> ItemAliases = std::vector<std::string>(kItemCount);
+  NameTable MobNames;
+  NameTable MobAliases;
+  NameTable ItemNames;
+  NameTable ItemAliases;
 };
 
 // The dictionary files inside a dictionary folder (with or without its
@@ -25,11 +23,12 @@ std::string ItemDictionaryPath(const std::string& folder);
 
 // Replaces the view's lines with the monster dictionary file, clears both
 // monster tables and fills them from the view: field 1 the ID (by atol),
-// field 2 the alias, field 3 the name. An ID outside 0..1999 shows "Index
-// Error" and stops the load there; returns whether it reached the end.
+// field 2 the alias, field 3 the name. A line whose field 1 does not begin
+// with a number (a comment, a heading) is skipped. A negative ID shows
+// "Index Error" and stops the load there; returns whether it reached the end.
 // Throws FileOpenError, changing nothing, when the file cannot be read.
 bool LoadMobDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt);
-// The same for the item dictionary, IDs 0..19999.
+// The same for the item dictionary.
 bool LoadItemDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt);
 
 // Both dictionaries of the folder, monsters first; the item file is read only
@@ -41,8 +40,11 @@ bool ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, cons
 // "Items names type" group, 0 for the alias and anything else for the name.
 enum class ItemNameStyle { Alias = 0, Name = 1 };
 
-// The alias or name of an item, "???" when the ID is outside the table or the
-// chosen entry is empty. Never empty.
+// The item table the choice reads: aliases or names.
+const NameTable& ChosenItemTable(const NameTables& tables, ItemNameStyle style);
+
+// The alias or name of an item, "???" when the ID is negative or the chosen
+// entry is empty. Never empty.
 const std::string& ItemNameFor(const NameTables& tables, ItemNameStyle style, int id);
 
 // The item-name lookup as the script tools take it: the tables and the
@@ -51,6 +53,7 @@ struct ItemNaming {
   const NameTables& tables;
   ItemNameStyle style;
   const std::string& operator()(int id) const { return ItemNameFor(tables, style, id); }
+  const NameTable& Chosen() const { return ChosenItemTable(tables, style); }
 };
 
 }  // namespace vt

@@ -1,5 +1,9 @@
 #include "dict/JobNames.h"
 
+#include <algorithm>
+
+#include "text/TextOps.h"
+
 namespace vt {
 
 const std::array<std::string_view, kJobCount> JobNames = {
@@ -24,11 +28,7 @@ std::string_view JobNameFor(int job) {
 
 bool IsIdentifier(std::string_view text) {
   if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
-  for (char c : text) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    if (!ok) return false;
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), IsWordCharacter);
 }
 
 }  // namespace vt

@@ -9,7 +9,6 @@
 
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
 #include "text/LineList.h"
 #include "tests/TestSupport.h"
 
@@ -44,26 +43,26 @@ inline bool Plain(const std::string& s) {
 inline Input Decode(const uint8_t* data, size_t size) {
   FuzzedDataProvider fdp(data, size);
   Input in;
-  for (int id = 0; id <= 20; ++id) {
-    for (int target : {id, 500 + id, 1000 + id}) {
-      for (auto* table : {&in.tables.ItemAliases, &in.tables.ItemNames, &in.tables.MobAliases, &in.tables.MobNames}) {
-        (*table)[static_cast<size_t>(target)].clear();
-      }
-    }
+  for (NameTable* table : {&in.tables.ItemAliases, &in.tables.ItemNames, &in.tables.MobAliases, &in.tables.MobNames}) {
+    table->Clear();
   }
   static const int kCodePages[] = {1250, 1251, 1252, 1253, 1254, 1257};
   SetAnsiCodePage(kCodePages[fdp.ConsumeIntegralInRange<int>(0, 5)]);
   in.style = fdp.ConsumeBool() ? ItemNameStyle::Alias : ItemNameStyle::Name;
-  // A few dictionary entries at IDs the text is likely to use.
+  // A few dictionary entries at IDs the text is likely to use, far past the
+  // old bounds too; the IDs of one entry share their texts or not.
   for (int n = fdp.ConsumeIntegralInRange<int>(0, 6); n > 0; --n) {
     const int id = fdp.ConsumeIntegralInRange<int>(0, 20);
     const std::string alias = fdp.ConsumeRandomLengthString(12);
     const std::string name = fdp.ConsumeRandomLengthString(12);
-    for (int target : {id, 500 + id, 1000 + id}) {
-      in.tables.ItemAliases[static_cast<size_t>(target)] = alias;
-      in.tables.ItemNames[static_cast<size_t>(target)] = name;
-      in.tables.MobAliases[static_cast<size_t>(target)] = alias;
-      in.tables.MobNames[static_cast<size_t>(target)] = name;
+    const bool shared = fdp.ConsumeBool();
+    int k = 0;
+    for (int target : {id, 500 + id, 1000 + id, 20000 + id, 2000000000 + id}) {
+      const std::string suffix = shared ? "" : std::to_string(k++);
+      in.tables.ItemAliases.Set(target, alias + suffix);
+      in.tables.ItemNames.Set(target, name + suffix);
+      in.tables.MobAliases.Set(target, alias + suffix);
+      in.tables.MobNames.Set(target, name + suffix);
     }
     in.plainDictionary = in.plainDictionary && Plain(alias) && Plain(name);
   }
@@ -78,18 +77,6 @@ inline Input Decode(const uint8_t* data, size_t size) {
 
 inline void Check(bool holds, const char* what) {
   if (!holds) Fail(what);
-}
-
-// Runs a command that may end with the conversion error and with nothing
-// else; returns whether it went to its end.
-template <typename Command>
-bool RunAllowingConversionError(Command command) {
-  try {
-    command();
-    return true;
-  } catch (const ConversionError&) {
-    return false;
-  }
 }
 
 inline size_t CountOf(const std::string& s, char c) { return static_cast<size_t>(std::count(s.begin(), s.end(), c)); }

@@ -1,5 +1,6 @@
-// Saving what was loaded gives the input with every line break made CR LF,
-// and nothing else changed; reading the saved file gives the same lines.
+// Saving what was loaded gives the input with every line break made the one
+// that ended its first line, and nothing else changed; reading the saved file
+// gives the same lines.
 #include <unistd.h>
 
 #include <fstream>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vt::LineBuffer loaded(vt::ReadTextFile(in));
   UnsyncedOps ops;
   vt::WriteTextFile(out, loaded, ops);
-  vt::fuzz::Check(ReadAll(out) == vt::test::WithCrLfBreaks(bytes), "saved bytes are the input with CR LF breaks");
+  vt::fuzz::Check(ReadAll(out) == vt::test::AsSaved(bytes), "saved bytes are the input with its first line break");
   vt::fuzz::Check(vt::ReadTextFile(out).ToStrings() == loaded.Lines(), "the saved file reads back as loaded");
   return 0;
 }

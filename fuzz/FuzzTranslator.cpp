@@ -18,7 +18,7 @@ struct Translator {
 };
 
 constexpr Translator kTranslators[] = {
-    {TranslateSpawn, '\t', 2, -1, 0},
+    {TranslateSpawn, '\t', 3, -1, 0},
     {TranslateMobDb, ',', 2, 2, 3},
     {TranslateMobBranch, ',', 1, 1, 2},
     {TranslateItemDb, ',', 2, 2, 3},
@@ -26,9 +26,32 @@ constexpr Translator kTranslators[] = {
 };
 constexpr Translator kT = kTranslators[VT_FUZZ_TRANSLATOR];
 
+// Spawn files: only a line with three TABs or more whose second TAB field is
+// "monster" or ends in "_monster" (in any case) is a monster line.
+bool IsMonsterLine(const std::string& line) {
+  if (fuzz::CountOf(line, '\t') < 3) return false;
+  const std::string type = LowerCase(ExtractField(line, '\t', 2));
+  const std::string kind = "_monster";
+  return type == "monster" || (type.size() >= kind.size() && type.compare(type.size() - kind.size(), kind.size(), kind) == 0);
+}
+
+// Lists: field 2 of a "GroupID,ItemID,Rate" line is a number and stays.
+bool SecondFieldIsANumber(const std::string& line) {
+  const std::string_view field = ExtractField(line, ',', 2);
+  const size_t first = field.find_first_not_of(" \t\n\v\f\r");
+  if (first == std::string_view::npos) return false;
+  const size_t last = field.find_last_not_of(" \t\n\v\f\r");
+  const std::string_view digits = field.substr(first, last - first + 1);
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool LeftAlone(const std::string& line) {
-  return ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//" ||
-         fuzz::CountOf(line, kT.delimiter) < kT.delimitersNeeded;
+  if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//" ||
+      fuzz::CountOf(line, kT.delimiter) < kT.delimitersNeeded) {
+    return true;
+  }
+  if (kT.firstKept < 0) return !IsMonsterLine(line);
+  return kT.firstKept == 1 && SecondFieldIsANumber(line);
 }
 
 // The bytes before and after the name field, which a rewrite keeps.
@@ -52,9 +75,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kT.run(text, in.tables, prompt);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
+  for (int line : prompt.lines) {
+    fuzz::Check(line == kNoLine || (line >= 0 && line < text.Count()), "a message is about a line of the text");
+  }
+  if (kT.firstKept == 1) {
+    size_t kept = 0;
+    for (const std::string& line : in.lines) {
+      kept += ExtractField(line, ',', 1).size() > 0 && LeftStr(line, 2) != "//" && line.find(',') != std::string::npos &&
+              SecondFieldIsANumber(line);
+    }
+    fuzz::Check((kept > 0) == (!prompt.lines.empty() && prompt.lines.back() == kNoLine),
+                "the last message counts the kept lines, when there are any");
+    if (kept > 0) {
+      fuzz::Check(prompt.shown.back().rfind(kept == 1 ? "1 line was" : std::to_string(kept) + " lines were", 0) == 0,
+                  "the message counts every kept line");
+    }
+  }
   for (size_t i = 0; i < once.size(); ++i) {
     if (LeftAlone(in.lines[i]) || once[i] == in.lines[i]) {
-      fuzz::Check(once[i] == in.lines[i], "a line without a name column is left alone");
+      fuzz::Check(once[i] == in.lines[i],
+                  "a line without a name column, a spawn line of no monster, a list line whose second field is a "
+                  "number is left alone");
       continue;
     }
     const auto [head, tail] = Outside(in.lines[i]);

@@ -8,16 +8,18 @@ seconds=${FUZZ_SECONDS:-300}
 jobs=${FUZZ_JOBS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 data=$here/../tests/data
-targets=(textfile spawn mob-db mob-list item-db item-list fix-script check-script add-comments)
+targets=(textfile spawn mob-db mob-list item-db item-list fix-script check-script add-comments lint-script)
 
 run_one() {
   local target=$1 corpus=$build/corpus/$1
   mkdir -p "$corpus"
   local command=$target status=0
   [[ $target == textfile ]] && command='*'
-  for seed in "$data"/$command/*/input.txt; do
-    cp "$seed" "$corpus/seed-$(basename "$(dirname "$(dirname "$seed")")")-$(basename "$(dirname "$seed")")"
-  done
+  # Every input file of the command's golden cases (a case may hold a folder of them).
+  while IFS= read -r -d '' seed; do
+    local name=${seed#"$data"/}
+    cp "$seed" "$corpus/seed-${name//\//-}"
+  done < <(find "$data"/$command -type f -name '*.txt' ! -name 'expected*' -print0)
   "$build/bin/fuzz-$target" "$corpus" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -artifact_prefix="$build/fuzz-$target-" -print_final_stats=1 > "$build/fuzz-$target.log" 2>&1 || status=$?
   printf '%-14s %s  %s\n' "$target" "$(grep -E '^stat::number_of_executed_units' "$build/fuzz-$target.log" | awk '{print $2 " runs"}')" \

@@ -1,7 +1,10 @@
 #include "dict/JobNames.h"
 #include "script/ArgumentWindow.h"
+#include "script/Keywords.h"
+#include "script/LineProblem.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
+#include "text/Errors.h"
 #include "text/LineRewrite.h"
 
 namespace vt {
@@ -28,7 +31,7 @@ void AppendItem(std::string& comment, std::string_view name) {
 void CommentItemArgument(std::string_view line, size_t at, const ItemNaming& itemName, std::string& comment) {
   // The keyword's 7 letters and any one character after them.
   const auto arg = ReadArgument(line, at + 8, ',');
-  if (arg && arg->value >= 0 && arg->value < kItemCount) AppendItem(comment, itemName(arg->value));
+  if (arg && arg->value >= 0) AppendItem(comment, itemName(arg->value));
 }
 
 void CommentJobArgument(std::string_view line, size_t at, std::string& comment) {
@@ -38,32 +41,24 @@ void CommentJobArgument(std::string_view line, size_t at, std::string& comment) 
   if (!job.empty()) comment.assign(kJobMarker).append(job);
 }
 
-// Every count call of the line, in order; the window starts after the first
-// "(" at or after the keyword.
+// Every count call of the line, in order; the window starts after the "("
+// that follows the keyword.
 void CommentCountCalls(std::string_view line, const ItemNaming& itemName, std::string& comment) {
-  constexpr std::string_view kKeyword = "countitem";
-  // The first "(" at or after a call, found again only once a call is past
-  // it: a line of calls without parentheses is not searched to its end each time.
-  size_t paren = 0;
-  bool parenKnown = false;
-  for (size_t q = line.find(kKeyword); q != std::string_view::npos; q = line.find(kKeyword, q + 10)) {
-    if (!parenKnown || (paren != std::string_view::npos && paren < q)) {
-      paren = line.find('(', q);
-      parenKnown = true;
-    }
-    const size_t start = paren == std::string_view::npos ? q : paren + 1;
-    if (const auto arg = ReadArgument(line, start, ')')) AppendItem(comment, itemName(arg->value));
+  for (size_t q = FindCountCall(line); q != std::string_view::npos;
+       q = FindCountCall(line, q + kCountKeyword.size())) {
+    const size_t paren = line.find('(', q + kCountKeyword.size());
+    if (const auto arg = ReadArgument(line, paren + 1, ')')) AppendItem(comment, itemName(arg->value));
   }
 }
 
 void BuildComment(std::string_view line, std::string_view searchCopy, const ItemNaming& itemName,
                   std::string& comment) {
   for (std::string_view keyword : {std::string_view("getitem"), std::string_view("delitem")}) {
-    if (const size_t at = searchCopy.find(keyword); at != std::string_view::npos) {
+    if (const size_t at = FindKeyword(searchCopy, keyword); at != std::string_view::npos) {
       return CommentItemArgument(line, at, itemName, comment);
     }
   }
-  if (const size_t at = searchCopy.find("jobchange"); at != std::string_view::npos) {
+  if (const size_t at = FindKeyword(searchCopy, "jobchange"); at != std::string_view::npos) {
     return CommentJobArgument(line, at, comment);
   }
   CommentCountCalls(line, itemName, comment);
@@ -81,7 +76,14 @@ void AddComments(LineList& text, const ItemNaming& itemName, Log& log) {
     if (cut.empty()) continue;
     AnsiLowerCaseInto(searchCopy, cut);
     comment.assign(kItemsMarker);
-    BuildComment(cut, searchCopy, itemName, comment);
+    try {
+      BuildComment(cut, searchCopy, itemName, comment);
+    } catch (const ConversionError& error) {
+      // A number that does not parse keeps its line as read, old comments
+      // too; the next line is commented all the same.
+      AddLineProblem(log, i, error.what());
+      continue;
+    }
     const bool commented = comment.size() >= kShortestComment;
     built.assign(cut);
     if (commented) built += comment;

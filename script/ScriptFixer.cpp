@@ -1,14 +1,17 @@
 #include "dict/JobNames.h"
 #include "script/ArgumentWindow.h"
+#include "script/Keywords.h"
+#include "script/LineProblem.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
+#include "text/Errors.h"
 #include "text/LineRewrite.h"
 
 namespace vt {
 
 namespace {
 
-constexpr std::string_view kCountKeyword = "countitem";
+constexpr std::string_view kCountCall = "countitem(";
 
 void AppendQuoted(std::string& out, std::string_view name) {
   out += '"';
@@ -16,105 +19,125 @@ void AppendQuoted(std::string& out, std::string_view name) {
   out += '"';
 }
 
+// Line i, as the fixer works on it, and where its problems go.
+struct FixedLine {
+  std::string_view text;
+  std::string_view searchCopy;
+  int index;
+  Log& log;
+};
+
+// The chosen text of an item when it names that one item. A missing or
+// shared text would make the server hand out no item or another one: the
+// number stays, and the log says why.
+const std::string* NameOfOneItem(const FixedLine& line, const ItemNaming& itemName, int32_t id) {
+  const NameTable& table = itemName.Chosen();
+  const NameTable::Entry* entry = table.Find(id);
+  if (!entry) {
+    AddLineProblem(line.log, line.index, "No name for item " + IntToStr(id));
+    return nullptr;
+  }
+  if (table.IdsWithTextOf(*entry) > 1) {
+    AddLineProblem(line.log, line.index, "Item " + IntToStr(id) + " shares its name with another item");
+    return nullptr;
+  }
+  return &entry->text;
+}
+
 // "getitem 501,1;" -> "getitem \"Name\",1;". keyword ends in a blank; at is
 // its index in the line. The rest of the line starts at the comma that ended
 // the number.
-bool FixItemArgument(std::string_view line, size_t at, std::string_view keyword, const ItemNaming& itemName,
+bool FixItemArgument(const FixedLine& line, size_t at, std::string_view keyword, const ItemNaming& itemName,
                      std::string& out) {
   const size_t start = at + keyword.size();
-  const auto arg = ReadArgument(line, start, ',');
+  const auto arg = ReadArgument(line.text, start, ',');
   if (!arg) return false;
-  out.assign(line.substr(0, at));
+  const std::string* name = NameOfOneItem(line, itemName, arg->value);
+  if (!name) return false;
+  out.assign(line.text.substr(0, at));
   out += keyword;
-  AppendQuoted(out, itemName(arg->value));
-  out += line.substr(start + arg->length);
+  AppendQuoted(out, *name);
+  out += line.text.substr(start + arg->length);
   return true;
 }
 
 // "jobchange 7;" -> "JobChange Job_Knight;". Only a real constant is written
 // into code: a number outside the table or an entry that is no identifier
 // leaves the line as it is.
-bool FixJobArgument(std::string_view line, size_t at, std::string& out) {
+bool FixJobArgument(const FixedLine& line, size_t at, std::string& out) {
   constexpr std::string_view kKeyword = "jobchange ";
   const size_t start = at + kKeyword.size();
-  const auto arg = ReadArgument(line, start, ';');
+  const auto arg = ReadArgument(line.text, start, ';');
   if (!arg) return false;
   const std::string_view job = JobNameFor(arg->value);
   if (!IsIdentifier(job)) return false;
-  out.assign(line.substr(0, at));
+  out.assign(line.text.substr(0, at));
   out += "JobChange ";
   out += job;
-  out += line.substr(start + arg->length);
+  out += line.text.substr(start + arg->length);
   return true;
 }
 
-// Every count call of the line, left to right.
-bool FixCountItemCalls(std::string_view line, const ItemNaming& itemName, std::string& out) {
-  const std::string call = std::string(kCountKeyword) + '(';
-  out.clear();
-  std::string_view rest = line;
-  // Where the next call with "(" starts, in line; found again only once the
-  // search is past it, so a line of keywords without calls stays linear.
-  size_t nextCall = line.find(call);
-  for (size_t q; (q = rest.find(kCountKeyword)) != std::string_view::npos;) {
-    out += rest.substr(0, q);
-    rest.remove_prefix(q);
-    const size_t offset = static_cast<size_t>(rest.data() - line.data());
-    if (nextCall != std::string_view::npos && nextCall < offset) nextCall = line.find(call, offset);
-    const size_t at = nextCall == std::string_view::npos ? nextCall : nextCall - offset;
-    const CountCallFix fixed = FixCountCallAt(rest, kCountKeyword, at, itemName);
-    out += fixed.text;
-    rest.remove_prefix(fixed.consumed);
+// The count call at index call of the line: its number becomes the quoted
+// name when it has one. out holds the line up to index `copied`, which moves
+// past what was rewritten. Returns where the search for the next call goes
+// on: after the number, so a name that holds a count call itself is never
+// rewritten again.
+size_t FixCountItemCall(const FixedLine& line, size_t call, const ItemNaming& itemName, std::string& out,
+                        size_t& copied) {
+  const size_t start = call + kCountCall.size();
+  const auto arg = ReadArgument(line.text, start, ')');
+  if (!arg) return start;
+  const size_t end = start + arg->length;
+  if (const std::string* name = NameOfOneItem(line, itemName, arg->value)) {
+    out.append(line.text.substr(copied, start - copied));
+    AppendQuoted(out, *name);
+    copied = end;
   }
-  out += rest;
-  return out != line;
+  return end;
 }
 
-bool FixLine(std::string_view line, std::string_view searchCopy, const ItemNaming& itemName, std::string& out) {
+// Every count call of the line with "(" directly after the keyword, left to
+// right.
+bool FixCountItemCalls(const FixedLine& line, const ItemNaming& itemName, std::string& out) {
+  out.clear();
+  size_t copied = 0;
+  for (size_t call = FindKeyword(line.text, kCountCall); call != std::string_view::npos;) {
+    call = FindKeyword(line.text, kCountCall, FixCountItemCall(line, call, itemName, out, copied));
+  }
+  if (copied == 0) return false;
+  out.append(line.text.substr(copied));
+  return true;
+}
+
+bool FixLine(const FixedLine& line, const ItemNaming& itemName, std::string& out) {
   for (std::string_view keyword : {std::string_view("getitem "), std::string_view("delitem ")}) {
-    if (const size_t at = searchCopy.find(keyword); at != std::string_view::npos) {
+    if (const size_t at = FindKeyword(line.searchCopy, keyword); at != std::string_view::npos) {
       return FixItemArgument(line, at, keyword, itemName, out);
     }
   }
-  if (const size_t at = searchCopy.find("jobchange "); at != std::string_view::npos) {
+  if (const size_t at = FindKeyword(line.searchCopy, "jobchange "); at != std::string_view::npos) {
     return FixJobArgument(line, at, out);
   }
-  if (line.find(kCountKeyword) != std::string_view::npos) return FixCountItemCalls(line, itemName, out);
-  return false;
+  return FixCountItemCalls(line, itemName, out);
 }
 
 }  // namespace
 
-CountCallFix FixCountItemCall(std::string_view text, std::string_view keyword, const ItemNaming& itemName) {
-  return FixCountCallAt(text, keyword, text.find(std::string(keyword) + '('), itemName);
-}
-
-CountCallFix FixCountCallAt(std::string_view text, std::string_view keyword, size_t at, const ItemNaming& itemName) {
-  const std::string call = std::string(keyword) + '(';
-  // Without a call, the window is what follows the keyword that text begins with.
-  const size_t start = at == std::string_view::npos ? keyword.size() : at + call.size();
-  const auto arg = ReadArgument(text, start, ')');
-  if (!arg) {
-    const size_t pastKeyword = std::min(keyword.size() + 1, text.size());
-    return {std::string(text.substr(0, pastKeyword)), pastKeyword};
-  }
-  const std::string_view head = at == std::string_view::npos ? std::string_view() : text.substr(0, at);
-  CountCallFix fixed{std::string(head), start + arg->length};
-  fixed.text += call;
-  // The search goes on after the name: a name that holds a count call itself
-  // is not rewritten again.
-  AppendQuoted(fixed.text, itemName(arg->value));
-  return fixed;
-}
-
-void FixScript(LineList& text, const ItemNaming& itemName) {
+void FixScript(LineList& text, const ItemNaming& itemName, Log& log) {
+  log.Clear();
   std::string searchCopy;
   std::string built;
   for (int i = 0; i < text.Count(); ++i) {
     const std::string_view line = text.Line(i);
     if (line.empty()) continue;
     AnsiLowerCaseInto(searchCopy, line);
-    if (FixLine(line, searchCopy, itemName, built)) ReplaceIfChanged(text, i, built);
+    try {
+      if (FixLine({line, searchCopy, i, log}, itemName, built)) ReplaceIfChanged(text, i, built);
+    } catch (const ConversionError& error) {
+      // A number that does not parse keeps its line; the next line is fixed all the same.
+      AddLineProblem(log, i, error.what());
+    }
   }
 }
 

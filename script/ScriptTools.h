@@ -10,24 +10,13 @@ namespace vt {
 
 // Numeric item IDs after "getitem " / "delitem " and inside "countitem(...)"
 // become quoted item names; job numbers after "jobchange " become job
-// constants. One rule per line. Throws ConversionError for a number that does
-// not parse; the lines before it stay rewritten.
-void FixScript(LineList& text, const ItemNaming& itemName);
-
-// One count call rewritten: the text that stands for the first `consumed`
-// characters of the input. The rest of the input follows unchanged, and the
-// search for the next call goes on there: after the inserted name's closing
-// quote, or past the keyword and the character after it when nothing was
-// rewritten.
-struct CountCallFix {
-  std::string text;
-  size_t consumed;
-};
-// text begins with keyword. Looks at the first call with "(" directly after the
-// keyword and rewrites it when its argument starts with a digit.
-CountCallFix FixCountItemCall(std::string_view text, std::string_view keyword, const ItemNaming& itemName);
-// The same with the call's position in text already known (npos: none).
-CountCallFix FixCountCallAt(std::string_view text, std::string_view keyword, size_t at, const ItemNaming& itemName);
+// constants. One rule per line; keywords count only as words of their own.
+// Clears the log, then adds a problem for every item number left as it is
+// because the chosen text names no item or several ("No name for item 503
+// #7", "Item 501 shares its name with another item #7"), and for every line
+// kept as read because a number did not parse ("'' is not a valid integer
+// value #115").
+void FixScript(LineList& text, const ItemNaming& itemName, Log& log);
 
 // Lists every script header, headers and lines mentioning script without
 // exactly three TABs, and blocks whose braces or parentheses do not balance.
@@ -40,7 +29,8 @@ inline constexpr std::string_view kOddLastBlockPrefix = "\xCA\xEE\xEB-\xE2\xEE{"
 
 // Appends "//Items: name, ..." or "// Job: constant" to lines that give, take
 // or count items or change the job by number, replacing the comments of an
-// earlier run; logs each commented line. Throws ConversionError as FixScript.
+// earlier run; logs each commented line. A line whose number does not parse
+// stays as read, old comments too, with a problem in the log as FixScript.
 void AddComments(LineList& text, const ItemNaming& itemName, Log& log);
 
 }  // namespace vt

@@ -1,6 +1,6 @@
 #pragma once
 // Files a server operator may feed the tool by mistake or by habit, each of
-// which must come out byte for byte (every line break made CR LF).
+// which must come out byte for byte (every line break made the first one).
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,19 +28,22 @@ inline std::vector<BadInput> BadInputs() {
   };
 }
 
-// What saving the loaded bytes gives: every line break made CR LF, and a
-// CR LF after a last line that had none.
-inline std::string WithCrLfBreaks(const std::string& in) {
+// What saving the loaded bytes gives: every line break made the one that
+// ended the first line, and the end of the file as it was.
+inline std::string AsSaved(const std::string& in) {
+  const size_t first = in.find_first_of("\r\n");
+  const std::string lineBreak = first == std::string::npos       ? "\r\n"
+                                : in.compare(first, 2, "\r\n") == 0 ? "\r\n"
+                                                                    : in.substr(first, 1);
   std::string out;
   for (size_t i = 0; i < in.size(); ++i) {
     if (in[i] == '\r' || in[i] == '\n') {
-      out += "\r\n";
+      out += lineBreak;
       if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') ++i;
     } else {
       out += in[i];
     }
   }
-  if (!in.empty() && in.back() != '\n' && in.back() != '\r') out += "\r\n";
   return out;
 }
 

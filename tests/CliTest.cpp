@@ -1,6 +1,12 @@
 // The batch front end driven through its executable, as a user runs it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
 #include "ChildProcess.h"
 #include "TestSupport.h"
 
@@ -25,13 +31,14 @@ class CliTest : public ::testing::Test {
     WriteBytes(dir.File("dic/item_db.txt"), "501,Red_Potion,Red Potion\r\n502,Orange_Potion,Orange Potion\r\n");
   }
 
-  // Runs the executable with args (the dictionary folder first unless told).
-  Outcome Cli(std::vector<std::string> args, bool withDic = true) {
+  // Runs the executable with args (the dictionary folder first unless told),
+  // its standard output going to stdoutPath (a file of the test's own unless told).
+  Outcome Cli(std::vector<std::string> args, bool withDic = true, std::string stdoutPath = "") {
     if (withDic) args.insert(args.begin(), {"--dic", dir.File("dic")});
-    const std::string outPath = dir.File("stdout"), errPath = dir.File("stderr");
+    const std::string outPath = stdoutPath.empty() ? dir.File("stdout") : stdoutPath, errPath = dir.File("stderr");
     const int status = test::RunProgram(VT_CLI, args, outPath, errPath);
     EXPECT_NE(status, -1) << "cannot start " << VT_CLI;
-    return {status, ReadBytes(outPath), ReadBytes(errPath)};
+    return {status, stdoutPath.empty() ? ReadBytes(outPath) : "", ReadBytes(errPath)};
   }
 
   TempDir dir;
@@ -44,13 +51,13 @@ TEST_F(CliTest, EachCommandRewritesItsFileType) {
     std::string output;
   };
   const std::vector<Case> cases = {
-      {"spawn", "m,1,1\tmonster\tx\t1002,5\n", "m,1,1\tmonster\tPoring\t1002,5\r\n"},
-      {"mob-db", "1113,DROPS,x,1\n", "1113,DROPS,Drops,1\r\n"},
-      {"mob-list", "1113,x,5", "1113,Drops,5\r\n"},
-      {"item-db", "502,A,x,0\r", "502,A,Orange Potion,0\r\n"},
+      {"spawn", "m,1,1\tmonster\tx\t1002,5\n", "m,1,1\tmonster\tPoring\t1002,5\n"},
+      {"mob-db", "1113,DROPS,x,1\n", "1113,DROPS,Drops,1\n"},
+      {"mob-list", "1113,x,5", "1113,Drops,5"},
+      {"item-db", "502,A,x,0\r", "502,A,Orange Potion,0\r"},
       {"item-list", "501,x,1\r\n", "501,Red Potion,1\r\n"},
-      {"fix-script", "getitem 501,1;\n", "getitem \"Red_Potion\",1;\r\n"},
-      {"add-comments", "getitem 501,1;\n", "getitem 501,1;//Items: Red_Potion,\r\n"},
+      {"fix-script", "getitem 501,1;\n", "getitem \"Red_Potion\",1;\n"},
+      {"add-comments", "getitem 501,1;\n", "getitem 501,1;//Items: Red_Potion,\n"},
   };
   for (const auto& c : cases) {
     WriteBytes(dir.File("in.txt"), c.input);
@@ -67,40 +74,40 @@ TEST_F(CliTest, KeepsEveryByte) {
   const Outcome r = Cli({"check-script", dir.File("in.txt")});
   EXPECT_EQ(r.status, 0);
   const Outcome copy = Cli({"item-list", dir.File("in.txt")});
-  const std::string expected = "\xFF\xFE,Unknown Item,\x80\x81\r\n\r\n\r\n" + std::string(100000, 'z') + "\r\n";
+  // The first line ends with a lone CR: every line does, and the last ends as in the file.
+  const std::string expected = "\xFF\xFE,Unknown Item,\x80\x81\r\r\r" + std::string(100000, 'z');
   EXPECT_TRUE(copy.out == expected) << copy.out.size() << " bytes, not " << expected.size();
 }
 
 TEST_F(CliTest, WritesToAFileOrInPlaceOnlyOnSuccess) {
   WriteBytes(dir.File("a.txt"), "1002,A,x\n");
-  WriteBytes(dir.File("b.txt"), "1002,B,x\ngetitem\n2000,BAD,x\n1002,C,x\n");
+  WriteBytes(dir.File("b.txt"), "1002,B,x\ngetitem\n-2000,BAD,x\n1002,C,x\n");
   EXPECT_EQ(Cli({"-o", dir.File("out.txt"), "mob-db", dir.File("a.txt")}).status, 0);
-  EXPECT_EQ(ReadBytes(dir.File("out.txt")), "1002,A,Poring\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("out.txt")), "1002,A,Poring\n");
 
   // One file fails: the other is still done, the failed one is not touched.
   const Outcome r = Cli({"-i", "mob-db", dir.File("a.txt"), dir.File("b.txt")});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, dir.File("b.txt") + ":3: Index Error - MOB_DB\n");
-  EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,Poring\r\n");
-  EXPECT_EQ(ReadBytes(dir.File("b.txt")), "1002,B,x\ngetitem\n2000,BAD,x\n1002,C,x\n");
+  EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,Poring\n");
+  EXPECT_EQ(ReadBytes(dir.File("b.txt")), "1002,B,x\ngetitem\n-2000,BAD,x\n1002,C,x\n");
 }
 
-TEST_F(CliTest, AConversionErrorWritesNoText) {
+TEST_F(CliTest, ANumberThatDoesNotParseKeepsItsLine) {
   WriteBytes(dir.File("s.txt"), "getitem 501,1;\nmes \"x\";\ngetitem 501;\n");
   const Outcome r = Cli({"add-comments", dir.File("s.txt")});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "getitem 501,1;//Items: Red_Potion,\nmes \"x\";\ngetitem 501;\n");
   EXPECT_EQ(r.err, dir.File("s.txt") + ":1: Items: Red_Potion,\n" + dir.File("s.txt") +
-                       ":3: '' is not a valid integer value\n");
+                       ":3: '' is not a valid integer value #3\n");
 }
 
 TEST_F(CliTest, ReportsMessagesAndGoesOn) {
   WriteBytes(dir.File("box.txt"), "501,x\n20000,y\n-5,z\n502,w\n");
   const Outcome r = Cli({"item-list", dir.File("box.txt")});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "501,Red Potion\r\n20000,y\r\n-5,z\r\n502,Orange Potion\r\n");
-  EXPECT_EQ(r.err, dir.File("box.txt") + ":2: Index Error - Item_DB\n" + dir.File("box.txt") +
-                       ":3: Index Error - Item_DB\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "501,Red Potion\n20000,Unknown Item\n-5,z\n502,Orange Potion\n");
+  EXPECT_EQ(r.err, dir.File("box.txt") + ":3: Index Error - Item_DB\n");
 }
 
 TEST_F(CliTest, CheckScriptPrintsFindingsAndTellsByItsStatus) {
@@ -118,7 +125,7 @@ TEST_F(CliTest, CheckScriptPrintsFindingsAndTellsByItsStatus) {
 
 TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   WriteBytes(dir.File("s.txt"), "getitem 502,1;\n");
-  EXPECT_EQ(Cli({"--names", "name", "fix-script", dir.File("s.txt")}).out, "getitem \"Orange Potion\",1;\r\n");
+  EXPECT_EQ(Cli({"--names", "name", "fix-script", dir.File("s.txt")}).out, "getitem \"Orange Potion\",1;\n");
 
   const Outcome missing = Cli({"--dic", dir.File("nowhere"), "mob-db", dir.File("s.txt")}, false);
   const std::string mobFile = dir.File("nowhere") + kPathSeparator + "mob_db.txt";
@@ -126,7 +133,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   EXPECT_EQ(missing.err, mobFile + ": Cannot open file " + mobFile + "\n");
   EXPECT_EQ(missing.out, "");
 
-  WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n20000,X,Y\n");
+  WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n-20000,X,Y\n");
   const Outcome broken = Cli({"item-db", dir.File("s.txt")});
   EXPECT_EQ(broken.status, 2);
   EXPECT_EQ(broken.err, dir.File("dic") + kPathSeparator + "item_db.txt:2: Index Error\n");
@@ -136,28 +143,169 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
 
 TEST_F(CliTest, RefusesWrongUsageWithoutTouchingAnything) {
   WriteBytes(dir.File("a.txt"), "1002,A,x\n");
-  const std::vector<std::vector<std::string>> wrong = {
-      {},
-      {"mob-db"},
-      {"translate", dir.File("a.txt")},
-      {"--frobnicate", "mob-db", dir.File("a.txt")},
-      {"--names", "alias2", "fix-script", dir.File("a.txt")},
-      {"-o", dir.File("o.txt"), "-i", "mob-db", dir.File("a.txt")},
-      {"-o", dir.File("o.txt"), "mob-db", dir.File("a.txt"), dir.File("a.txt")},
-      {"mob-db", dir.File("a.txt"), dir.File("a.txt")},
-      {"-i", "check-script", dir.File("a.txt")},
-      {"--dic"},
+  const std::vector<std::pair<std::vector<std::string>, std::string>> wrong = {
+      {{}, "no command given"},
+      {{"mob-db"}, "no file given"},
+      {{"translate", dir.File("a.txt")}, "unknown command translate"},
+      {{"--frobnicate", "mob-db", dir.File("a.txt")}, "unknown option --frobnicate"},
+      {{"mob-db", dir.File("a.txt"), "--frobnicate"}, "unknown option --frobnicate"},
+      {{"--names", "alias2", "fix-script", dir.File("a.txt")}, "--names takes alias or name"},
+      {{"-o", dir.File("o.txt"), "-i", "mob-db", dir.File("a.txt")}, "-o and -i exclude each other"},
+      {{"mob-db", dir.File("a.txt"), "-i", "-o", dir.File("o.txt")}, "-o and -i exclude each other"},
+      {{"-o", dir.File("o.txt"), "mob-db", dir.File("a.txt"), dir.File("a.txt")}, "-o takes one FILE"},
+      {{"mob-db", dir.File("a.txt"), dir.File("a.txt")}, "several files need -i"},
+      {{"-i", "check-script", dir.File("a.txt")}, "check-script writes no text: no -o or -i"},
+      {{"mob-db", dir.File("a.txt"), "-o"}, "-o needs a value"},
+      {{"--", "-i", "mob-db", dir.File("a.txt")}, "unknown command -i"},  // after "--" nothing is an option
+      {{"--dic"}, "--dic needs a value"},
   };
-  for (const auto& args : wrong) {
+  for (const auto& [args, why] : wrong) {
     const Outcome r = Cli(args);
     EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
-    EXPECT_NE(r.err.find("usage: vardanetool-cli"), std::string::npos);
+    EXPECT_EQ(r.err.find("vardanetool-cli: " + why + "\nusage: vardanetool-cli"), 0u) << r.err;
     EXPECT_EQ(r.out, "");
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("o.txt")));
   EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,x\n");
-  EXPECT_EQ(Cli({"--help"}, false).status, 0);
   EXPECT_NE(Cli({"--version"}, false).out.find("vardanetool-cli "), std::string::npos);
+}
+
+// Options may follow COMMAND, as in most tools; "--" ends them.
+TEST_F(CliTest, AcceptsOptionsAfterTheCommand) {
+  WriteBytes(dir.File("a.txt"), "1002,A,x\n");
+  WriteBytes(dir.File("s.txt"), "getitem 502,1;\n");
+  EXPECT_EQ(Cli({"mob-db", dir.File("a.txt"), "-o", dir.File("o.txt")}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("o.txt")), "1002,A,Poring\n");
+  EXPECT_EQ(Cli({"fix-script", dir.File("s.txt"), "--names", "name"}).out, "getitem \"Orange Potion\",1;\n");
+  EXPECT_EQ(Cli({"mob-db", "-i", dir.File("a.txt")}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,Poring\n");
+  const Outcome dashed = Cli({"mob-db", "--", "-i"});
+  EXPECT_EQ(dashed.status, 2);
+  EXPECT_EQ(dashed.err, "-i: Cannot open file -i\n");  // a FILE, not an option
+  EXPECT_EQ(Cli({"mob-db", dir.File("a.txt"), "--help"}).out.find("usage: vardanetool-cli"), 0u);
+}
+
+TEST_F(CliTest, HelpLaysOutItsColumnsFromTheLongestCommandName) {
+  const Outcome help = Cli({"--help"}, false);
+  EXPECT_EQ(help.status, 0);
+  std::istringstream lines(help.out.substr(help.out.find("Commands")));
+  std::string line;
+  std::getline(lines, line);
+  std::vector<std::pair<size_t, size_t>> columns;  // end of the name, start of the text
+  while (std::getline(lines, line) && !line.empty()) {
+    columns.emplace_back(line.find(' ', 2), line.find_first_not_of(' ', line.find(' ', 2)));
+  }
+  ASSERT_EQ(columns.size(), 8u);
+  const size_t longest = std::max_element(columns.begin(), columns.end())->first;
+  for (const auto& [nameEnd, textStart] : columns) EXPECT_EQ(textStart, longest + 2) << help.out;
+  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+}
+
+// 0: done, nothing reported; 1: done, a problem reported (and the text
+// written); 2: an error, nothing written for that file.
+TEST_F(CliTest, TheExitStatusTellsWhatHappened) {
+  struct Case {
+    std::string command;
+    std::string input;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"mob-db", "1002,A,x\n", 0},
+      {"item-list", "501,x,1\n", 0},
+      {"check-script", "a\tscript\tGood\t1,{\n}\n", 0},
+      {"item-db", "501,A,x\n-1,B,y\n", 1},  // an Index Error in a command that goes on
+      {"item-list", "1,501,12\n", 1},        // a kept line: its second field is a number
+      {"mob-list", "-1,x,1\n", 1},
+      {"fix-script", "getitem 503,1;\n", 1},  // no name for the item
+      {"fix-script", "getitem 501 ;\n", 1},   // a number that does not parse
+      {"add-comments", "getitem 501;\n", 1},
+      {"check-script", "a script x 1,{\n", 1},
+      {"mob-db", "1002,A,x\n-1,B,y\n", 2},  // the command stopped
+      {"spawn", "a\tmonster\tx\t-1\n", 2},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir.File("in.txt"), c.input);
+    const Outcome r = Cli({c.command, dir.File("in.txt")});
+    EXPECT_EQ(r.status, c.status) << c.command << ": " << c.input << r.err;
+    if (c.command == "check-script") continue;
+    EXPECT_EQ(r.out.empty(), c.status == 2) << c.command << ": " << c.input;
+    EXPECT_EQ(r.err.empty(), c.status == 0) << c.command << ": " << r.err;
+  }
+  // A file that cannot be read: 2 as well, and the other files are still done.
+  WriteBytes(dir.File("in.txt"), "1002,A,x\n");
+  const Outcome missing = Cli({"-i", "mob-db", dir.File("missing.txt"), dir.File("in.txt")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(ReadBytes(dir.File("in.txt")), "1002,A,Poring\n");
+}
+
+// A file in which no line changed is not rewritten: its bytes, line breaks
+// and time stamps stay, so version control sees no change.
+TEST_F(CliTest, InPlaceLeavesAnUnchangedFileUntouched) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> unchanged = {
+      "1002,PORING,Poring\n1113,DROPS,Drops\n",
+      "1002,PORING,Poring\r\n1113,DROPS,Drops\n// mixed breaks\r",  // would be saved with CR LF throughout
+      "// nothing to translate",
+      "",
+  };
+  // In whole seconds: Windows keeps a file's time in steps of 100 ns.
+  const fs::file_time_type old =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
+  for (const auto& bytes : unchanged) {
+    const std::string path = dir.File("done.txt");
+    WriteBytes(path, bytes);
+    fs::last_write_time(path, old);
+    struct stat before {};
+    ::stat(path.c_str(), &before);
+    const Outcome r = Cli({"-i", "mob-db", path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(fs::last_write_time(path), old) << bytes;
+    struct stat after {};
+    ::stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced: " << bytes;  // always 0 on Windows
+  }
+  // A file that changes is written, with its own line breaks.
+  WriteBytes(dir.File("todo.txt"), "1002,PORING,x\n1113,DROPS,y");
+  fs::last_write_time(dir.File("todo.txt"), old);
+  EXPECT_EQ(Cli({"-i", "mob-db", dir.File("todo.txt")}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("todo.txt")), "1002,PORING,Poring\n1113,DROPS,Drops");
+  EXPECT_NE(fs::last_write_time(dir.File("todo.txt")), old);
+}
+
+// LF files and files whose last line has no break come back as they went in.
+TEST_F(CliTest, LineBreaksComeBackAsTheyWentIn) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"getitem 501,1;\nmes \"Hi\";\n", "getitem \"Red_Potion\",1;\nmes \"Hi\";\n"},
+      {"getitem 501,1;\nmes \"Hi\";", "getitem \"Red_Potion\",1;\nmes \"Hi\";"},
+      {"getitem 501,1;\r\nmes \"Hi\";", "getitem \"Red_Potion\",1;\r\nmes \"Hi\";"},
+      {"getitem 501,1;\rmes \"Hi\";\r", "getitem \"Red_Potion\",1;\rmes \"Hi\";\r"},
+      {"getitem 501,1;", "getitem \"Red_Potion\",1;"},
+  };
+  for (const auto& [input, output] : cases) {
+    WriteBytes(dir.File("s.txt"), input);
+    EXPECT_EQ(Cli({"fix-script", dir.File("s.txt")}).out, output);
+    EXPECT_EQ(Cli({"fix-script", dir.File("s.txt"), "-o", dir.File("o.txt")}).status, 0);
+    EXPECT_EQ(ReadBytes(dir.File("o.txt")), output);
+    EXPECT_EQ(Cli({"-i", "fix-script", dir.File("s.txt")}).status, 0);
+    EXPECT_EQ(ReadBytes(dir.File("s.txt")), output);
+  }
+}
+
+TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
+#endif
+  WriteBytes(dir.File("a.txt"), "1002,A,x\n");
+  WriteBytes(dir.File("s.txt"), "a script x 1,{\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"mob-db", dir.File("a.txt")},
+                                               std::vector<std::string>{"check-script", dir.File("s.txt")},
+                                               std::vector<std::string>{"--help"}}) {
+    const Outcome r = Cli(args, true, "/dev/full");
+    EXPECT_EQ(r.status, 2) << args.front();
+    EXPECT_EQ(r.err.substr(r.err.find("vardanetool-cli:")), "vardanetool-cli: cannot write to standard output\n")
+        << r.err;
+  }
 }
 
 TEST_F(CliTest, FilesThatCannotBeReadOrWritten) {
@@ -189,7 +337,7 @@ TEST_F(CliTest, BadInputComesOutByteForByte) {
     for (const char* command : {"fix-script", "add-comments", "mob-db", "spawn"}) {
       const Outcome r = Cli({"-o", dir.File("out.txt"), command, dir.File("in.txt")});
       EXPECT_EQ(r.status, 0) << input.name << ", " << command << ": " << r.err;
-      EXPECT_TRUE(ReadBytes(dir.File("out.txt")) == test::WithCrLfBreaks(input.bytes)) << input.name << ", " << command;
+      EXPECT_TRUE(ReadBytes(dir.File("out.txt")) == test::AsSaved(input.bytes)) << input.name << ", " << command;
     }
     EXPECT_LE(Cli({"check-script", dir.File("in.txt")}).status, 1) << input.name;
   }
@@ -202,9 +350,9 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
     std::string error;  // empty: the dictionary is fine
   };
   const std::vector<Case> cases = {
-      {"501,A,B\n20000,X,Y\n", ":2: Index Error"},
+      {"501,A,B\n20000,X,Y\n", ""},  // IDs have no ceiling
       {"501,A,B\n-1,X,Y\n", ":2: Index Error"},
-      {"99999999999,X,Y\n", ":1: Index Error"},  // wraps around to an ID out of range
+      {"3000000000,X,Y\n", ":1: Index Error"},  // wraps around to a negative ID
       {"4294967797,WRAPPED,W\n", ""},            // wraps around to 501
       {"abc,ZERO,Z\n//comment,,\n", ""},         // not numeric: ID 0
   };
@@ -212,7 +360,7 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
     WriteBytes(dir.File("dic/item_db.txt"), c.dictionary);
     const Outcome r = Cli({"fix-script", dir.File("s.txt")});
     if (c.error.empty()) {
-      EXPECT_EQ(r.status, 0) << c.dictionary << r.err;
+      EXPECT_NE(r.status, 2) << c.dictionary << r.err;  // 1 when the dictionary does not name 501
     } else {
       EXPECT_EQ(r.status, 2) << c.dictionary;
       EXPECT_EQ(r.err, dir.File("dic") + kPathSeparator + "item_db.txt" + c.error + "\n");
@@ -220,7 +368,7 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
     }
   }
   WriteBytes(dir.File("dic/item_db.txt"), "4294967797,WRAPPED,W\n");
-  EXPECT_EQ(Cli({"fix-script", dir.File("s.txt")}).out, "getitem \"WRAPPED\",1;\r\n");
+  EXPECT_EQ(Cli({"fix-script", dir.File("s.txt")}).out, "getitem \"WRAPPED\",1;\n");
 }
 
 TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {
@@ -248,7 +396,7 @@ TEST_F(CliTest, FileNamesOutsideAsciiArriveWhole) {
   WriteBytes(in, "1002,A,x\n");
   const Outcome r = Cli({"-o", out, "mob-db", in});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadBytes(out), "1002,A,Poring\r\n");
+  EXPECT_EQ(ReadBytes(out), "1002,A,Poring\n");
   EXPECT_EQ(Cli({"mob-db", missing}).err, missing + ": Cannot open file " + missing + "\n");
 }
 

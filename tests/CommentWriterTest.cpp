@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 #include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
 
 namespace vt {
 namespace {
@@ -30,12 +29,12 @@ class CommentWriterTest : public ::testing::Test {
 };
 
 TEST_F(CommentWriterTest, WorkedExamples) {
-  EXPECT_EQ(Comment({"getitem 501,1;", "jobchange 7;", "if (countitem(501) && countitem(502)) end;", "getitem 20000,1"}),
+  EXPECT_EQ(Comment({"getitem 501,1;", "jobchange 7;", "if (countitem(501) && countitem(502)) end;", "getitem -1,1"}),
             (Lines{
                 "getitem 501,1;//Items: Red_Potion,",
                 "jobchange 7;// Job: Job_Knight",
                 "if (countitem(501) && countitem(502)) end;//Items: Red_Potion, Orange_Potion,",
-                "getitem 20000,1",
+                "getitem -1,1",
             }));
   EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0},
                                   {" Job: Job_Knight", 1},
@@ -64,7 +63,8 @@ TEST_F(CommentWriterTest, ReadsTheNumberAfterAnyOneCharacter) {
       {"getitem 503,1;", "getitem 503,1;//Items: ???,"},
       {"getitem 0x1F5,1;", "getitem 0x1F5,1;//Items: Red_Potion,"},
       {"countitem (501) > 1", "countitem (501) > 1//Items: Red_Potion,"},
-      {"countitem(25000) > 1", "countitem(25000) > 1//Items: ???,"},  // no range test for counts
+      {"countitem(25000) > 1", "countitem(25000) > 1//Items: ???,"},
+      {"getitem 20000,1;", "getitem 20000,1;//Items: ???,"},  // IDs have no ceiling
       {"jobchange 22;", "jobchange 22;// Job: Wedding Class? WTF?!"},
       // One rule per line, the first call only for getitem.
       {"getitem 501,1; getitem 502,1;", "getitem 501,1; getitem 502,1;//Items: Red_Potion,"},
@@ -80,7 +80,6 @@ TEST_F(CommentWriterTest, AddsNothingWhereNoNumberIsRead) {
       "getitem \"Red_Potion\",1;",
       "getitem @x,1; if (countitem(501)) end;",
       "getitem -1,1;",
-      "getitem 20000,1;",
       "jobchange 46;",
       "jobchange Job_Knight;",
       "CountItem(501)",
@@ -91,21 +90,46 @@ TEST_F(CommentWriterTest, AddsNothingWhereNoNumberIsRead) {
   EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(CommentWriterTest, AWindowThatDoesNotParseStopsTheCommandThere) {
+// A number that does not parse keeps its line exactly as read, old comment
+// included; the log says why and the next line is commented all the same.
+TEST_F(CommentWriterTest, ANumberThatDoesNotParseKeepsItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"getitem 501;", ""}, {"getitem 501 ,1;", "501 "}, {"jobchange 7,1;", "7,1"}, {"countitem(501 )", "501 "},
+      {"getitem 501;", ""},
+      {"getitem 501 ,1;", "501 "},
+      {"jobchange 7,1;", "7,1"},
+      {"countitem(501 )", "501 "},
+      {"countitem(501) + countitem(502 )", "502 "},
+      {"getitem 12172 + .@Grade, 1;", ""},
   };
   for (const auto& [line, window] : cases) {
-    LineBuffer text({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"});
-    try {
-      AddComments(text, ItemNaming{tables, ItemNameStyle::Alias}, log);
-      ADD_FAILURE() << line;
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(std::string(error.what()), "'" + window + "' is not a valid integer value");
-    }
-    EXPECT_EQ(text.Lines(), (Lines{"getitem 501,1;//Items: Red_Potion,", line + "//Items: old,", "getitem 502,1;"}));
-    EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0}}));
+    EXPECT_EQ(Comment({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"}),
+              (Lines{"getitem 501,1;//Items: Red_Potion,", line + "//Items: old,", "getitem 502,1;//Items: Orange_Potion,"}));
+    EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0},
+                                    {"'" + window + "' is not a valid integer value #2", 1},
+                                    {"Items: Orange_Potion,", 2}}))
+        << line;
+    EXPECT_EQ(log.kinds, (std::vector<EntryKind>{EntryKind::Note, EntryKind::Problem, EntryKind::Note}));
   }
+}
+
+// Keywords count only as words of their own; "countitem" only where the
+// first character after it that is not a blank is "(". A rule is chosen only
+// by a keyword that counts.
+TEST_F(CommentWriterTest, KeywordsAreWholeWords) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"if (countitem2(7049,1,0,0) > 0) end;", "if (countitem2(7049,1,0,0) > 0) end;"},
+      {"if (countitem2(7049,1,0,0) && countitem(501)) end;",
+       "if (countitem2(7049,1,0,0) && countitem(501)) end;//Items: Red_Potion,"},
+      {"callfunc \"my_getitem\",7; if (countitem(502)) end;",
+       "callfunc \"my_getitem\",7; if (countitem(502)) end;//Items: Orange_Potion,"},
+      {"set .@x, myjobchange 7; getitem 501,1;", "set .@x, myjobchange 7; getitem 501,1;//Items: Red_Potion,"},
+      {"my_getitem 7,1; getitem 502,1;", "my_getitem 7,1; getitem 502,1;//Items: Orange_Potion,"},
+      {"countitem  (501) + countitem\t(502)", "countitem  (501) + countitem\t(502)//Items: Red_Potion, Orange_Potion,"},
+      {"countitem x(501)", "countitem x(501)"},
+      {"xcountitem(501)", "xcountitem(501)"},
+      {"GETITEM_X 501,1;", "GETITEM_X 501,1;"},
+  };
+  for (const auto& [read, written] : cases) EXPECT_EQ(CommentLine(read), written) << read;
 }
 
 TEST_F(CommentWriterTest, ASecondRunGivesTheSameTextAndLog) {
@@ -125,7 +149,7 @@ TEST_F(CommentWriterTest, ASecondRunGivesTheSameTextAndLog) {
 }
 
 TEST_F(CommentWriterTest, KeepsALongCommentWhole) {
-  tables.ItemAliases[501] = std::string(3000, 'n');
+  tables.ItemAliases.Set(501, std::string(3000, 'n'));
   Comment({"getitem 501,1;"});
   ASSERT_EQ(log.entries.size(), 1u);
   EXPECT_EQ(log.entries[0].text, "Items: " + std::string(3000, 'n') + ",");

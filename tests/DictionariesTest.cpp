@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "TestSupport.h"
 #include "dict/Dictionaries.h"
 #include "dict/JobNames.h"
@@ -32,23 +34,40 @@ TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
                        "1003,ONLY_ALIAS\n"
                        "\n"
                        ",SKIPPED,Line\n"
-                       "//a,b,c\n"
                        " 1004,A,B\n"
                        "1005abc,C,D\n"
                        "1006, SPACED ,Name \n"
-                       "1999,LAST,Last\n"));
+                       "2082,LATE,Late Addition\n"
+                       "2147483647,TOP,Highest\n"));
   EXPECT_EQ(tables.MobAliases[1002], "ALIAS");
   EXPECT_EQ(tables.MobNames[1002], "Long Name");
   EXPECT_EQ(tables.MobAliases[1003], "ONLY_ALIAS");
   EXPECT_EQ(tables.MobNames[1003], "");
-  EXPECT_EQ(tables.MobAliases[0], "b");  // a comment line reads as ID 0
-  EXPECT_EQ(tables.MobNames[0], "c");
   EXPECT_EQ(tables.MobNames[1004], "B");
   EXPECT_EQ(tables.MobNames[1005], "D");
   EXPECT_EQ(tables.MobAliases[1006], " SPACED ");
   EXPECT_EQ(tables.MobNames[1006], "Name ");
-  EXPECT_EQ(tables.MobNames[1999], "Last");
+  EXPECT_EQ(tables.MobNames[2082], "Late Addition");  // IDs have no ceiling
+  EXPECT_EQ(tables.MobAliases[2147483647], "TOP");
   EXPECT_EQ(mobView.Count(), 9);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(DictionaryTest, OnlyLinesThatBeginWithANumberAreTaken) {
+  ASSERT_TRUE(LoadMobs("ID,Alias,Name\n"
+                       "//2125,COMMENTED,Out\n"
+                       "// 0,HEADER,Zero\n"
+                       "\t# 1,HASH,Hash\n"
+                       "- 3,SIGN,Sign\n"
+                       "+1007,PLUS,Plus\n"
+                       " \t1008,INDENTED,Indented\n"
+                       "0,ZERO,Zero\n"));
+  EXPECT_EQ(tables.MobAliases[2125], "");  // a comment line names nothing
+  EXPECT_EQ(tables.MobNames[1007], "Plus");
+  EXPECT_EQ(tables.MobNames[1008], "Indented");
+  EXPECT_EQ(tables.MobAliases[0], "ZERO");  // entry 0 from its own line alone
+  EXPECT_EQ(tables.MobNames.Size(), 3u);
+  EXPECT_EQ(mobView.Count(), 8);  // the view shows every line
   EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -58,8 +77,8 @@ TEST_F(DictionaryTest, ALaterLineWithTheSameIdReplacesTheEarlierOne) {
   EXPECT_EQ(tables.MobNames[1002], "");
 }
 
-TEST_F(DictionaryTest, AnIdOutOfRangeStopsTheLoadThere) {
-  for (const std::string bad : {"2000,X,Y", "-5,X,Y"}) {
+TEST_F(DictionaryTest, ANegativeIdStopsTheLoadThere) {
+  for (const std::string bad : {"-5,X,Y", " -1,X,Y", "3000000000,WRAPS,Negative"}) {
     tables = NameTables();
     prompt.shown.clear();
     EXPECT_FALSE(LoadMobs("1001,A,Before\n" + bad + "\n1003,C,After\n"));
@@ -79,13 +98,13 @@ TEST_F(DictionaryTest, ReloadForgetsWhatTheNewFileNoLongerHolds) {
 
 TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
   WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
-  WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n19999,Last,Last Item\n");
+  WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n20000,Later,Later Item\n");
   EXPECT_TRUE(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt));
   EXPECT_EQ(tables.MobNames[1002], "Poring");
-  EXPECT_EQ(tables.ItemNames[19999], "Last Item");
+  EXPECT_EQ(tables.ItemNames[20000], "Later Item");
 
-  // An item ID out of range: the monster half is complete, the item half stops.
-  WriteBytes(dir.File("item_db.txt"), "502,Orange,Orange Potion\n20000,X,Y\n503,Y,Yellow\n");
+  // A negative item ID: the monster half is complete, the item half stops.
+  WriteBytes(dir.File("item_db.txt"), "502,Orange,Orange Potion\n-7,X,Y\n503,Y,Yellow\n");
   EXPECT_FALSE(ReloadEngDB(mobView, itemView, tables, dir.Path().string() + "/", prompt));
   EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
   EXPECT_EQ(tables.ItemNames[502], "Orange Potion");
@@ -117,16 +136,81 @@ TEST_F(DictionaryTest, AMissingFileChangesNothing) {
   EXPECT_EQ(mobView.Lines(), std::vector<std::string>{"1003,LUNATIC,Lunatic"});
 }
 
+TEST(NameTable, HoldsWhatItIsGivenAndCountsSharedTexts) {
+  NameTable table;
+  table.Set(501, "Red Potion");
+  table.Set(2000000000, "Far Away");
+  table.Set(12172, "Red Potion");
+  EXPECT_EQ(table[501], "Red Potion");
+  EXPECT_EQ(table[2000000000], "Far Away");
+  EXPECT_EQ(table[502], "");
+  EXPECT_EQ(table[-1], "");
+  EXPECT_EQ(table.Find(502), nullptr);
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 2);
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(2000000000)), 1);
+
+  table.Set(12172, "Red Herb");  // replaced: the old text loses a user
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(501)), 1);
+  table.Set(501, "");  // the empty text removes the entry
+  EXPECT_EQ(table.Find(501), nullptr);
+  EXPECT_EQ(table.Size(), 2u);
+  std::map<int32_t, std::string> seen;
+  for (const auto& [id, text] : table) seen[id] = text;
+  EXPECT_EQ(seen, (std::map<int32_t, std::string>{{12172, "Red Herb"}, {2000000000, "Far Away"}}));
+
+  const NameTable copy = table;  // a copy counts its own texts
+  table.Set(7, "Red Herb");
+  EXPECT_EQ(table.IdsWithTextOf(*table.Find(12172)), 2);
+  EXPECT_EQ(copy.IdsWithTextOf(*copy.Find(12172)), 1);
+
+  table.Clear();
+  EXPECT_EQ(table.Size(), 0u);
+  EXPECT_EQ(table[12172], "");
+}
+
+// Against a std::map over many IDs set, replaced and removed in a mixed
+// order, far past any old bound and in runs that collide in the index.
+TEST(NameTable, AgreesWithAPlainMapThroughSetsAndRemovals) {
+  NameTable table;
+  std::map<int32_t, std::string> expected;
+  uint32_t seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int step = 0; step < 60000; ++step) {
+    const uint32_t r = next();
+    const int32_t ids[] = {static_cast<int32_t>(r % 3000), static_cast<int32_t>((r % 300) * 1024),
+                           static_cast<int32_t>(r & 0x7FFFFFFF)};
+    const int32_t id = ids[(r >> 8) % 3];
+    const std::string text = (next() % 4 == 0) ? "" : "T" + std::to_string(next() % 500);
+    table.Set(id, text);
+    if (text.empty()) {
+      expected.erase(id);
+    } else {
+      expected[id] = text;
+    }
+  }
+  ASSERT_EQ(table.Size(), expected.size());
+  std::map<std::string, int> uses;
+  for (const auto& [id, text] : expected) ++uses[text];
+  for (const auto& [id, text] : expected) {
+    ASSERT_NE(table.Find(id), nullptr) << id;
+    EXPECT_EQ(table[id], text);
+    EXPECT_EQ(table.IdsWithTextOf(*table.Find(id)), uses[text]) << text;
+  }
+  for (int32_t id = 0; id < 3000; ++id) EXPECT_EQ(table[id], expected.count(id) ? expected[id] : "") << id;
+}
+
 TEST(ItemNameFor, GivesTheChosenTextOrQuestionMarks) {
   NameTables tables;
-  tables.ItemAliases[501] = "Red_Potion";
-  tables.ItemNames[501] = "Red Potion";
-  tables.ItemAliases[502] = "Orange_Potion";  // no name
-  tables.ItemNames[503] = "Yellow Potion";    // no alias
+  tables.ItemAliases.Set(501, "Red_Potion");
+  tables.ItemNames.Set(501, "Red Potion");
+  tables.ItemAliases.Set(502, "Orange_Potion");  // no name
+  tables.ItemNames.Set(503, "Yellow Potion");    // no alias
+  tables.ItemAliases.Set(1500000, "Custom_Box");
   EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, 501), "Red_Potion");
   EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, 501), "Red Potion");
   EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, 502), "???");
   EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, 503), "???");
+  EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, 1500000), "Custom_Box");
   for (int id : {-1, 20000, 1 << 30}) {
     EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Alias, id), "???");
     EXPECT_EQ(ItemNameFor(tables, ItemNameStyle::Name, id), "???");

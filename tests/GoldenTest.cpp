@@ -1,7 +1,8 @@
 // Golden cases: tests/data/<command>/<case>/input.txt run through the batch
-// front end with the sample dictionaries; the text it writes must equal
-// expected.txt byte for byte, its messages expected_stderr.txt and its status
-// expected_status (0 when absent).
+// front end with the sample dictionaries and the options of the case's
+// `options` file, if any; the text it writes must equal expected.txt byte for
+// byte, its messages expected_stderr.txt and its status expected_status (0
+// when absent).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,8 +37,12 @@ TEST_P(GoldenTest, WritesTheExpectedText) {
   SetAnsiCodePage(1252);
   const fs::path dir = GetParam();
   const std::string command = dir.parent_path().filename().string();
+  std::vector<std::string> args = {"--dic", VT_SAMPLE_DIC};
+  std::istringstream options(ReadIfPresent(dir / "options"));
+  for (std::string option; options >> option;) args.push_back(option);
+  args.insert(args.end(), {command, (dir / "input.txt").string()});
   std::ostringstream out, err;
-  const int status = RunCli({"--dic", VT_SAMPLE_DIC, command, (dir / "input.txt").string()}, "", "", out, err);
+  const int status = RunCli(args, "", "", out, err);
   // Messages name the file as given: make that the case's own name.
   const auto relative = [given = (dir / "input.txt").string()](std::string text) {
     for (size_t at; (at = text.find(given)) != std::string::npos;) text.replace(at, given.size(), "input.txt");

@@ -17,11 +17,15 @@
 
 namespace vt::test {
 
-// Records every message a command shows.
+// Records every message a command shows, and the line it is about.
 class RecordingPrompt : public Prompt {
  public:
-  void Show(const std::string& text) override { shown.push_back(text); }
+  void Show(const std::string& text, int line) override {
+    shown.push_back(text);
+    lines.push_back(line);
+  }
   std::vector<std::string> shown;
+  std::vector<int> lines;
 };
 
 struct Entry {
@@ -36,6 +40,7 @@ class RecordingLog : public Log {
  public:
   void Clear() override {
     entries.clear();
+    kinds.clear();
     ++clears;
   }
   void Add(std::string text, int line, EntryKind kind) override {
@@ -50,10 +55,10 @@ class RecordingLog : public Log {
 // The script tests' dictionary: two items with an alias and a name each.
 inline NameTables TwoItemTables() {
   NameTables tables;
-  tables.ItemAliases[501] = "Red_Potion";
-  tables.ItemNames[501] = "Red Potion";
-  tables.ItemAliases[502] = "Orange_Potion";
-  tables.ItemNames[502] = "Orange Potion";
+  tables.ItemAliases.Set(501, "Red_Potion");
+  tables.ItemNames.Set(501, "Red Potion");
+  tables.ItemAliases.Set(502, "Orange_Potion");
+  tables.ItemNames.Set(502, "Orange Potion");
   return tables;
 }
 

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <functional>
 
 #include "TestSupport.h"
 #include "text/Errors.h"
@@ -43,21 +49,56 @@ TEST(TextFile, ReadsLinesAcrossChunkBoundaries) {
   EXPECT_EQ(lines[2], std::string(1 << 20, 'b'));
 }
 
-TEST(TextFile, SavingWritesCrLfAfterEveryLineBytesUnchanged) {
+TEST(TextLines, RemembersTheFirstLineBreakAndTheEndOfTheFile) {
+  struct Case {
+    std::string bytes;
+    std::string lineBreak;
+    bool afterLastLine;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb\r\n", "\r\n", true}, {"a\nb", "\n", false},    {"a\rb\r", "\r", true},
+      {"a\r\r\nb", "\r", false},    {"a\n\r\nb", "\n", false}, {"only", "\r\n", false},
+      {"", "\r\n", true},            {"\r\n", "\r\n", true},     {"x\r", "\r", true},
+  };
+  for (const auto& c : cases) {
+    const TextLines lines = TextLines::Split(c.bytes);
+    EXPECT_EQ(lines.Breaks().text, c.lineBreak) << c.bytes;
+    EXPECT_EQ(lines.Breaks().afterLastLine, c.afterLastLine) << c.bytes;
+  }
+  // A text that was never loaded is saved with CR LF after every line.
+  EXPECT_EQ(TextLines::FromStrings({"a"}).Breaks().text, "\r\n");
+  EXPECT_TRUE(TextLines::FromStrings({"a"}).Breaks().afterLastLine);
+}
+
+TEST(TextFile, SavingKeepsTheLineBreaksOfTheLoadedFile) {
   TempDir dir;
   const std::string path = dir.File("out.txt");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a\rb\rc", "a\r\nb\r\nc\r\n"},
-      {"last without break", "last without break\r\n"},
+      {"a\nb\nc\n", "a\nb\nc\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},
+      {"a\rb\rc", "a\rb\rc"},
+      {"a\nb", "a\nb"},  // no break after the last line, as loaded
+      {"last without break", "last without break"},
       {"", ""},
-      {"\n", "\r\n"},
-      {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\r\n", 5)},
+      {"\n", "\n"},
+      {"\n\n", "\n\n"},
+      {"a\nb\r\nc\rd\n", "a\nb\nc\nd\n"},  // mixed: all made the first
+      {"a\r\r\nb", "a\r\rb"},             // CR CR LF is two breaks, the first a lone CR
+      {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\n", 4)},
   };
   for (const auto& [input, saved] : cases) {
     WriteBytes(dir.File("in.txt"), input);
     WriteTextFile(path, LineBuffer(ReadTextFile(dir.File("in.txt"))));
-    EXPECT_EQ(ReadBytes(path), saved);
+    EXPECT_EQ(ReadBytes(path), saved) << input;
   }
+  // Rewritten lines keep the breaks too.
+  WriteBytes(dir.File("in.txt"), "one\ntwo");
+  LineBuffer text(ReadTextFile(dir.File("in.txt")));
+  text.Replace(1, "2");
+  WriteTextFile(path, text);
+  EXPECT_EQ(ReadBytes(path), "one\n2");
+  WriteTextFile(path, LineBuffer(std::vector<std::string>{"new", "text"}));
+  EXPECT_EQ(ReadBytes(path), "new\r\ntext\r\n");
 }
 
 TEST(TextFile, ReadingWhatCannotBeOpenedSaysSo) {
@@ -125,6 +166,66 @@ TEST(TextFile, NamesOutsideAsciiAreKeptWhole) {
   EXPECT_EQ(names, std::vector<std::filesystem::path>{PathFromBytes(name)});
 }
 
+// Runs work as a user without privileges, in a child process when we are
+// root (who may write any file); returns the message of the FileCreateError
+// it threw, or "" when it threw none.
+std::string AsUnprivilegedUser(const std::function<void()>& work) {
+  auto run = [&work]() -> std::string {
+    try {
+      work();
+    } catch (const FileCreateError& error) {
+      return error.what();
+    }
+    return "";
+  };
+#ifdef _WIN32
+  return run();  // the read-only attribute binds every user, administrators too
+#else
+  if (::geteuid() != 0) return run();
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+    const std::string message = run();
+    const bool written = ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+#endif
+}
+
+TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
+  TempDir dir;
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);  // the folder is writable to all
+  const std::string target = dir.File("locked.txt");
+  WriteBytes(target, "old\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(target, LineBuffer({"new"})); }), "Cannot create file " + target);
+  EXPECT_EQ(ReadBytes(target), "old\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 1u);
+
+  // A file the user may write is replaced as before.
+  const std::string writable = dir.File("writable.txt");
+  WriteBytes(writable, "old\r\n");
+  std::filesystem::permissions(writable, std::filesystem::perms::all);
+  EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(writable, LineBuffer({"new"})); }), "");
+  EXPECT_EQ(ReadBytes(writable), "new\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::all);  // Windows deletes no read-only file
+}
+
 }  // namespace
 }  // namespace vt
 
@@ -134,8 +235,9 @@ namespace {
 // Fails one step of reading or saving, after the real call where there is one.
 class FailingOps : public FileOps {
  public:
-  enum class Step { CreateTemp, SetMode, FirstWrite, SecondWrite, Sync, Close, Rename, SecondRead };
+  enum class Step { ReadOnly, CreateTemp, SetMode, FirstWrite, SecondWrite, Sync, Close, Rename, SecondRead };
   explicit FailingOps(Step step) : step_(step) {}
+  bool MayReplace(const std::string& t) override { return step_ != Step::ReadOnly && FileOps::MayReplace(t); }
   int CreateTemp(std::string& t) override { return step_ == Step::CreateTemp ? -1 : FileOps::CreateTemp(t); }
   bool SetModeFor(int fd, const std::string& target) override {
     return FileOps::SetModeFor(fd, target) && step_ != Step::SetMode;
@@ -167,8 +269,8 @@ TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
   using Step = FailingOps::Step;
   // Over 1 MiB, so the text goes out in more than one write.
   const LineBuffer text(std::vector<std::string>(20000, std::string(80, 'n')));
-  for (Step step : {Step::CreateTemp, Step::SetMode, Step::FirstWrite, Step::SecondWrite, Step::Sync, Step::Close,
-                    Step::Rename}) {
+  for (Step step : {Step::ReadOnly, Step::CreateTemp, Step::SetMode, Step::FirstWrite, Step::SecondWrite, Step::Sync,
+                    Step::Close, Step::Rename}) {
     test::TempDir dir;
     const std::string target = dir.File("keep.txt");
     test::WriteBytes(target, "old\r\n");

@@ -166,6 +166,15 @@ TEST(Atol, ReadsLikeTheCLibraryAndNeverFails) {
   for (const auto& [text, value] : cases) EXPECT_EQ(atol(text), value) << '"' << text << '"';
 }
 
+TEST(StartsWithNumber, IsWhatAtolReadsANumberFrom) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"1002", true}, {" \t1002abc", true}, {"+5", true},  {"-5", true},   {"0", true},
+      {"", false},    {"//2125", false},     {"ID", false}, {"- 5", false}, {"+", false},
+      {"\xA0" "9", false}, {"x12", false},
+  };
+  for (const auto& [text, starts] : cases) EXPECT_EQ(StartsWithNumber(text), starts) << '"' << text << '"';
+}
+
 TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
       {"12", 12},          {" 12", 12},          {"007", 7},         {"-0", 0},

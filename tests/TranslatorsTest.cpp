@@ -12,11 +12,14 @@ using test::RecordingPrompt;
 using Lines = std::vector<std::string>;
 using Command = std::function<void(LineList&, const NameTables&, Prompt&)>;
 
-// The dictionary of the examples: one monster and one item with a name.
+// The dictionary of the examples: one monster and one item with a name, and
+// one of each far past the old fixed bounds.
 NameTables ExampleTables() {
   NameTables tables;
-  tables.MobNames[1002] = "English Name";
-  tables.ItemNames[501] = "English Name";
+  tables.MobNames.Set(1002, "English Name");
+  tables.MobNames.Set(2082, "Late Monster");
+  tables.ItemNames.Set(501, "English Name");
+  tables.ItemNames.Set(2000000000, "Custom Item");
   return tables;
 }
 
@@ -82,18 +85,23 @@ TEST(TranslateMobDb, KeepsATailOfAnyLength) {
   ExpectEachLine(TranslateMobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
 }
 
-TEST(TranslateMobDb, StopsAtTheFirstBadId) {
-  for (const std::string bad : {"2000,X,Y", "-1,X,Y"}) {
+// IDs have no ceiling: only a negative ID is an "Index Error".
+TEST(TranslateMobDb, StopsAtTheFirstNegativeId) {
+  for (const std::string bad : {"-1,X,Y", " -2082,X,Y"}) {
     const RunResult r = RunOn(TranslateMobDb, {"1002,A,Name", bad, "1002,A,Name"});
     EXPECT_EQ(r.lines, (Lines{"1002,A,English Name", bad, "1002,A,Name"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - MOB_DB"});
   }
-  EXPECT_EQ(RunOn(TranslateMobDb, {"1999,L,x"}).lines, Lines{"1999,L,L"});
+  const RunResult high = RunOn(TranslateMobDb, {"2000,EDGE,x", "2082,LATE,x,1", "2147483647,TOP,x"});
+  EXPECT_EQ(high.lines, (Lines{"2000,EDGE,Edge", "2082,LATE,Late Monster,1", "2147483647,TOP,Top"}));
+  EXPECT_TRUE(high.shown.empty());
 }
 
-TEST(TranslateItemDb, ReportsEachBadIdAndGoesOn) {
-  const RunResult r = RunOn(TranslateItemDb, {"501,A,Name", "20000,X,Y", "501,A,Name", "-3,X,Y", "19999,LAST,x"});
-  EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "20000,X,Y", "501,A,English Name", "-3,X,Y", "19999,LAST,Last"}));
+TEST(TranslateItemDb, ReportsEachNegativeIdAndGoesOn) {
+  const RunResult r =
+      RunOn(TranslateItemDb, {"501,A,Name", "-1,X,Y", "20000,HIGH,x", "-3,X,Y", "2000000000,C,x", "12172,NEW,x"});
+  EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "-1,X,Y", "20000,HIGH,High", "-3,X,Y", "2000000000,C,Custom Item",
+                            "12172,NEW,New"}));
   EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB", "Index Error - Item_DB"}));
 }
 
@@ -107,34 +115,60 @@ TEST(TranslateItemDb, UsesTheItemTable) {
 
 TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
   ExpectEachLine(TranslateSpawn, {
-      {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t1002,5,0,0,0"},
-      {"a,1,1\tb\tName\t1003,5,0,0,0", "a,1,1\tb\tUnknown\t1003,5,0,0,0"},
-      {"a,1,1\tb\tName\t 1002,5,0,0,0", "a,1,1\tb\tEnglish Name\t 1002,5,0,0,0"},
-      {"a\tb\tc\td\t1002,1", "a\tb\tc\tEnglish Name\t1002,1"},
-      {"a\tb\tc\t", "a\tb\tUnknown\t"},  // an empty ID window reads as ID 0
-      {"a\tb\tc\t          1002", "a\tb\tUnknown\t          1002"},  // only 10 characters are read
-      {"a\t\t\t1002", "a\t\tEnglish Name\t1002"},
-      {"\t\t1002", "\tEnglish Name\t1002"},  // field 1 by comma is the whole line
-      {"//a,1,1\tb\tName\t1002,5", "//a,1,1\tb\tName\t1002,5"},
-      {",a\tb\tName\t1002,5", ",a\tb\tName\t1002,5"},
+      {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0"},
+      {"a,1,1\tmonster\tName\t1003,5,0,0,0", "a,1,1\tmonster\tUnknown\t1003,5,0,0,0"},
+      {"a,1,1\tmonster\tName\t 1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t 1002,5,0,0,0"},
+      {"a\tmonster\tc\td\t1002,1", "a\tmonster\tc\tEnglish Name\t1002,1"},
+      {"a\tmonster\tc\t", "a\tmonster\tUnknown\t"},  // an empty ID window reads as ID 0
+      {"a\tmonster\tc\t          1002", "a\tmonster\tUnknown\t          1002"},  // only 10 characters are read
+      {"a\tmonster\t\t1002", "a\tmonster\tEnglish Name\t1002"},
+      {"\tmonster\t\t1002", "\tmonster\tEnglish Name\t1002"},  // field 1 by comma is the whole line
+      {"//a,1,1\tmonster\tName\t1002,5", "//a,1,1\tmonster\tName\t1002,5"},
+      {",a\tmonster\tName\t1002,5", ",a\tmonster\tName\t1002,5"},
   });
 }
 
-TEST(TranslateSpawn, LeavesLinesWithFewerThanTwoTabsAlone) {
+// Spawn files hold script headers, warps, shops and mapflags among the
+// monster lines; only the monster lines are rewritten, and the others raise
+// no message even when their last field reads as a negative number.
+TEST(TranslateSpawn, RewritesMonsterLinesOnly) {
+  ExpectEachLine(TranslateSpawn, {
+      {"prt_fild08,0,0,0,0\tboss_monster\tBoss\t1002,1,3600000,600000,1",
+       "prt_fild08,0,0,0,0\tboss_monster\tEnglish Name\t1002,1,3600000,600000,1"},
+      {"prt_fild08,0,0\tminiboss_monster\tx\t2082,1", "prt_fild08,0,0\tminiboss_monster\tLate Monster\t2082,1"},
+      {"prt_fild08,0,0\tMONSTER\tx\t1002,1", "prt_fild08,0,0\tMONSTER\tEnglish Name\t1002,1"},
+      {"prt_fild08,0,0\tBoss_Monster\tx\t1002,1", "prt_fild08,0,0\tBoss_Monster\tEnglish Name\t1002,1"},
+      {"prt_fild08,0,0\t_monster\tx\t1002,1", "prt_fild08,0,0\t_monster\tEnglish Name\t1002,1"},
+      {"prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{", "prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{"},
+      {"prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150",
+       "prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150"},
+      {"prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1", "prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1"},
+      {"prontera,150,150,4\tduplicate(Healer)\tHealer2\t100", "prontera,150,150,4\tduplicate(Healer)\tHealer2\t100"},
+      {"prt_fild08\tmapflag\tnomemo\t", "prt_fild08\tmapflag\tnomemo\t"},
+      {"prt_fild08,0,0\tmonsters\tx\t1002", "prt_fild08,0,0\tmonsters\tx\t1002"},
+      {"prt_fild08,0,0\tmonster_boss\tx\t1002", "prt_fild08,0,0\tmonster_boss\tx\t1002"},
+      {"prt_fild08,0,0\t monster\tx\t1002", "prt_fild08,0,0\t monster\tx\t1002"},
+      {"prt_fild08,0,0\tmonster\tPoring 1002", "prt_fild08,0,0\tmonster\tPoring 1002"},  // two TABs
+  });
+}
+
+TEST(TranslateSpawn, LeavesLinesWithFewerThanThreeTabsAlone) {
   // Nothing is carried over from an earlier line's TABs.
   const RunResult r =
-      RunOn(TranslateSpawn, {"a,1,1\tb\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
-  EXPECT_EQ(r.lines, (Lines{"a,1,1\tb\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
+      RunOn(TranslateSpawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
+  EXPECT_EQ(r.lines, (Lines{"a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
   EXPECT_TRUE(r.shown.empty());
 }
 
-TEST(TranslateSpawn, StopsAtTheFirstBadId) {
-  for (const std::string bad : {"a\tb\tc\t2000,1", "a\tb\tc\t-4,1"}) {
-    const RunResult r = RunOn(TranslateSpawn, {"a\tb\tc\t1002", bad, "a\tb\tc\t1002"});
-    EXPECT_EQ(r.lines, (Lines{"a\tb\tEnglish Name\t1002", bad, "a\tb\tc\t1002"}));
+TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
+  for (const std::string bad : {"a\tmonster\tc\t-4,1", "a\tmonster\tc\t -2082,1"}) {
+    const RunResult r = RunOn(TranslateSpawn, {"a\tmonster\tc\t1002", bad, "a\tmonster\tc\t1002"});
+    EXPECT_EQ(r.lines, (Lines{"a\tmonster\tEnglish Name\t1002", bad, "a\tmonster\tc\t1002"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
   }
-  EXPECT_EQ(RunOn(TranslateSpawn, {"a\tb\tc\t1999"}).lines, Lines{"a\tb\tUnknown\t1999"});
+  const RunResult high = RunOn(TranslateSpawn, {"a\tmonster\tc\t2000", "a\tmonster\tc\t2082,1"});
+  EXPECT_EQ(high.lines, (Lines{"a\tmonster\tUnknown\t2000", "a\tmonster\tLate Monster\t2082,1"}));
+  EXPECT_TRUE(high.shown.empty());
 }
 
 TEST(TranslateItemBox, WritesTheNameIntoField2) {
@@ -154,10 +188,55 @@ TEST(TranslateItemBox, WritesTheNameIntoField2) {
   });
 }
 
-TEST(TranslateItemBox, ReportsEachBadIdAndGoesOn) {
-  const RunResult r = RunOn(TranslateItemBox, {"501,a", "20000,b", "501,c", "0,x,-1", "19999,z"});
-  EXPECT_EQ(r.lines, (Lines{"501,English Name", "20000,b", "501,English Name", "0,x,-1", "19999,Unknown Item"}));
+TEST(TranslateItemBox, ReportsEachNegativeIdAndGoesOn) {
+  const RunResult r = RunOn(TranslateItemBox, {"501,a", "-5,b", "20000,c", "0,x,-1", "2000000000,z"});
+  EXPECT_EQ(r.lines,
+            (Lines{"501,English Name", "-5,b", "20000,Unknown Item", "0,x,-1", "2000000000,Custom Item"}));
   EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Item_DB"));
+}
+
+// In a "GroupID,ItemID,Rate" list field 2 is an ID, not a name: such a line
+// stays, and one message at the end says how many stayed.
+TEST(TranslateItemBox, KeepsLinesWhoseSecondFieldIsANumber) {
+  const std::string one = "1 line was left unchanged: its second field is a number, not a name";
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"1,501,12\t// Red Tonic", true},
+      {"1, 501\t,12", true},
+      {"1,501", true},
+      {"0,12172,1", true},
+      {"-5,501,1", true},  // kept before its ID is read: no Index Error
+      {"1,501a,12", false},
+      {"1,-501,12", false},
+      {"1,+501,12", false},
+      {"1,5 01,12", false},
+      {"1,0x1F5,12", false},
+      {"1,,12", false},
+      {"1, ,12", false},
+  };
+  const NameTables tables = ExampleTables();
+  for (const auto& [read, kept] : cases) {
+    LineBuffer text({read});
+    RecordingPrompt prompt;
+    TranslateItemBox(text, tables, prompt);
+    if (kept) {
+      EXPECT_EQ(text.Line(0), read);
+      EXPECT_EQ(prompt.shown, std::vector<std::string>{one}) << read;
+      EXPECT_EQ(prompt.lines, std::vector<int>{kNoLine}) << read;
+    } else {
+      EXPECT_EQ(text.Line(0), "1,Unknown Item,12") << read;
+      EXPECT_TRUE(prompt.shown.empty()) << read;
+    }
+  }
+}
+
+TEST(TranslateItemBox, CountsKeptLinesInOneMessageAfterTheIndexErrors) {
+  const RunResult r = RunOn(TranslateItemBox, {"1,501,12", "501,Red_Potion,1", "-3,x,1", "//1,501,1", "2,502,5"});
+  EXPECT_EQ(r.lines, (Lines{"1,501,12", "501,English Name,1", "-3,x,1", "//1,501,1", "2,502,5"}));
+  EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB",
+                                               "2 lines were left unchanged: their second field is a number, not a name"}));
+  const RunResult mobs = RunOn(TranslateMobBranch, {"1002,5,1", "1002,Poring,1"});
+  EXPECT_EQ(mobs.lines, (Lines{"1002,5,1", "1002,English Name,1"}));
+  EXPECT_EQ(mobs.shown, std::vector<std::string>{"1 line was left unchanged: its second field is a number, not a name"});
 }
 
 TEST(TranslateMobBranch, UsesTheMonsterTable) {
@@ -166,15 +245,15 @@ TEST(TranslateMobBranch, UsesTheMonsterTable) {
       {"1003,x,5", "1003,Unknown Mob,5"},
       {"0,x,1002", "0,English Name,1002"},
   });
-  const RunResult r = RunOn(TranslateMobBranch, {"2000,x", "1002,y"});
-  EXPECT_EQ(r.lines, (Lines{"2000,x", "1002,English Name"}));
+  const RunResult r = RunOn(TranslateMobBranch, {"2082,x", "-1,x", "2000,y"});
+  EXPECT_EQ(r.lines, (Lines{"2082,Late Monster", "-1,x", "2000,Unknown Mob"}));
   EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - Mob_Branch"});
 }
 
 // Properties every translator keeps, over generated lines of all shapes.
 TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
   Lines lines;
-  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t"};
+  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t", "\tmonster\t", "\tscript\t", "-1"};
   uint32_t seed = 12345;
   for (int i = 0; i < 3000; ++i) {
     std::string line;
@@ -186,11 +265,13 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
     seed = seed * 1103515245u + 12345u;
     lines.push_back(line);
   }
-  for (const Command& command : {Command(TranslateMobDb), Command(TranslateItemDb), Command(TranslateSpawn),
-                                 Command(TranslateItemBox), Command(TranslateMobBranch)}) {
+  const std::pair<Command, bool> commands[] = {{TranslateMobDb, true},    {TranslateItemDb, false},
+                                               {TranslateSpawn, true},    {TranslateItemBox, false},
+                                               {TranslateMobBranch, false}};
+  for (const auto& [command, stopsAtAMessage] : commands) {
     const RunResult once = RunOn(command, lines);
     ASSERT_EQ(once.lines.size(), lines.size());
-    if (!once.shown.empty()) continue;  // a stop leaves later lines for the second run
+    if (stopsAtAMessage && !once.shown.empty()) continue;  // a stop leaves later lines for the second run
     EXPECT_EQ(RunOn(command, once.lines).lines, once.lines);
   }
 }

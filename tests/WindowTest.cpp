@@ -6,13 +6,29 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QUrl>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QFile>
 
 #include "TestSupport.h"
 #include "app/DisplayText.h"
+#include "app/JpegImage.h"
+#include "app/QtDialogs.h"
 #include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 #include "text/AnsiCodePage.h"
+
+// Failures show Qt strings as text.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -30,7 +46,8 @@ class WindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<TForm1> Open(const std::string& dic = "") {
-    auto form = std::make_unique<TForm1>(dialogs, dic.empty() ? dir.File("dic") : dic, QStringLiteral("Vardanetool"));
+    auto form = std::make_unique<TForm1>(dialogs, settings, dic.empty() ? dir.File("dic") : dic,
+                                         QStringLiteral("Vardanetool"));
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -54,8 +71,40 @@ class WindowTest : public ::testing::Test {
 
   static QString Shown(const LineListBox* box, int row) { return box->model()->index(row, 0).data().toString(); }
 
+  // Loads a line that Add Comments rewrites and rewrites it: unsaved work.
+  std::string LoadAndChange(TForm1& form, const std::string& name = "work.txt") {
+    const std::string path = Load(form, "getitem 501,1;\n", name);
+    form.SpeedButton3->click();
+    EXPECT_TRUE(form.isWindowModified());
+    return path;
+  }
+
+  // Drags a file onto the window and drops it, as a file manager does.
+  static bool Drop(TForm1& form, const QUrl& url) {
+    QMimeData data;
+    data.setUrls({url});
+    const QPoint at = form.ListBoxT->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QApplication::processEvents();  // the file is loaded once the drop is over
+    return drop.isAccepted();
+  }
+
+  // The recent files as File > Open Recent shows them.
+  static QStringList RecentMenu(TForm1& form) {
+    emit form.File->aboutToShow();
+    QStringList items;
+    for (QAction* a : form.OpenRecent->actions()) items << a->text();
+    return items;
+  }
+
   TempDir dir;
   ScriptedDialogs dialogs;
+  // Settings of the test's own, never the user's.
+  QSettings settings{QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat};
 };
 
 TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
@@ -77,7 +126,7 @@ TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
   EXPECT_EQ(form->SpeedButton1->text(), "&GO GO GO!");
   EXPECT_EQ(form->SpeedButton2->text(), "Check Script For Errors");
   EXPECT_EQ(form->SpeedButton3->text(), "Add Comments");
-  EXPECT_EQ(form->Label1->text(), "File for translation");
+  EXPECT_EQ(form->Label1->FullText(), "File for translation");
   EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
   EXPECT_EQ(form->LBLog->geometry(), QRect(336, 136, 185, 129));
   EXPECT_EQ(form->Image1->geometry(), QRect(424, 0, 99, 99));
@@ -112,18 +161,27 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   EXPECT_EQ(form->ATranslateMDB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(form->ATranslateMobs->shortcut().isEmpty());
 
-  QStringList menu;
-  for (QAction* a : form->File->actions()) menu << a->text() + "|" + a->shortcut().toString();
-  EXPECT_EQ(menu, (QStringList{"Load Txt File|Ctrl+O", "Save &As...|Ctrl+S", "Reload English DB|", "&Exit|"}));
+  auto menu = [](const QMenu* m) {
+    QStringList items;
+    for (QAction* a : m->actions()) {
+      if (!a->isSeparator()) items << a->text() + "|" + a->shortcut().toString();
+    }
+    return items;
+  };
+  EXPECT_EQ(menu(form->File), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "Save &As...|Ctrl+S",
+                                           "Reload English DB|", "&Exit|"}));
+  EXPECT_EQ(menu(form->Edit), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
+  EXPECT_EQ(form->ARedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   auto form = Open();
-  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n2000,BAD,z\n1002,LAST,w\n");
+  Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n-2000,BAD,z\n1002,LAST,w\n");
   form->RGFileType->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
   form->ListBoxT->setFocus();          // a list box that searches as letters are typed
   QTest::keyClick(form->ListBoxT, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "2000,BAD,z",
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z",
                                                     "1002,LAST,w"}));
   EXPECT_EQ(Shown(form->ListBoxT, 1), "1113,DROPS,Drops,2");
   EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
@@ -134,7 +192,7 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   auto form = Open();
   const std::string path = Load(*form, "a\rb\r\nc");
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(form->Label1->text().toStdString(), path);
+  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
   EXPECT_EQ(dialogs.titles.back(), "Open a txt file for translation");
 
   // Cancelling changes nothing.
@@ -148,13 +206,25 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.titles.back(), "Save the translated file");
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
-  EXPECT_EQ(ReadBytes(path), "a\r\nb\r\nc\r\n");
-  EXPECT_EQ(form->Label1->text().toStdString(), path);
+  EXPECT_EQ(ReadBytes(path), "a\rb\rc");  // the first line's break, and no break after the last line, as loaded
+  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
 
   // Another load replaces the text and clears the file type.
   Load(*form, "", "empty.txt");
   EXPECT_EQ(form->ListBoxT->Count(), 0);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// An LF file comes back with LF breaks and, like here, without a break
+// after its last line when it had none: only the changed lines differ.
+TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
+  auto form = Open();
+  const std::string path = Load(*form, "// monsters\n1002,PORING,x,1\n1113,DROPS,y,2");
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  dialogs.answers.push_back(QString::fromStdString(path));
+  form->ASaveFile->trigger();
+  EXPECT_EQ(ReadBytes(path), "// monsters\n1002,PORING,Poring,1\n1113,DROPS,Drops,2");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -169,7 +239,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".");
   EXPECT_EQ(dialogs.captions.back(), "Vardanetool");
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
-  EXPECT_EQ(form->Label1->text().toStdString(), path);
+  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
   EXPECT_EQ(form->RGFileType->ItemIndex(), 2);
 
   const std::string folder = dir.File("no/such/folder.txt");
@@ -182,34 +252,42 @@ TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
-  Load(*form, "501,x,1\n20000,y,2\n");
+  Load(*form, "501,x,1\n-1,y,2\n");
   form->SpeedButton1->click();
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
   form->RGFileType->Item(4)->click();
   form->SpeedButton1->click();
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "20000,y,2"}));
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
   EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
 }
 
+// One line of each file type, what its GO command makes of it, and the
+// command's name.
+struct GoCase {
+  int fileType;
+  std::string input;
+  std::string output;
+  QString command;
+};
+
+std::vector<GoCase> GoCases() {
+  return {
+      {0, "m,1,1\tmonster\tx\t1002,5", "m,1,1\tmonster\tPoring\t1002,5", "Translate Monsters"},
+      {1, "1113,DROPS,x,1", "1113,DROPS,Drops,1", "Translate Mob_DB"},
+      {2, "1113,x,5", "1113,Drops,5", "Translate Mob_Branch Mob_Poring"},
+      {3, "502,A,x,0", "502,A,Orange Potion,0", "Translate Item_DB"},
+      {4, "501,x,1", "501,Red Potion,1", "Translate ItemBox"},
+      {5, "getitem 501,1;", "getitem \"Red_Potion\",1;", "Fix Script"},
+      {6, "getitem 501,1;", "getitem 501,1;", "Check Script For Errors"},
+      {7, "getitem 501,1;", "getitem 501,1;//Items: Red_Potion,", "Add Comments"},
+  };
+}
+
 TEST_F(WindowTest, EveryFileTypeOfGoReachesItsCommand) {
-  struct Case {
-    int fileType;
-    std::string input;
-    std::string output;
-  };
-  const std::vector<Case> cases = {
-      {0, "m,1,1\tmonster\tx\t1002,5", "m,1,1\tmonster\tPoring\t1002,5"},
-      {1, "1113,DROPS,x,1", "1113,DROPS,Drops,1"},
-      {2, "1113,x,5", "1113,Drops,5"},
-      {3, "502,A,x,0", "502,A,Orange Potion,0"},
-      {4, "501,x,1", "501,Red Potion,1"},
-      {5, "getitem 501,1;", "getitem \"Red_Potion\",1;"},
-      {6, "getitem 501,1;", "getitem 501,1;"},
-      {7, "getitem 501,1;", "getitem 501,1;//Items: Red_Potion,"},
-  };
   auto form = Open();
-  for (const auto& c : cases) {
+  for (const auto& c : GoCases()) {
+    if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, c.input);
     form->RGFileType->Item(c.fileType)->click();
     form->SpeedButton1->click();
@@ -242,17 +320,39 @@ TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
 }
 
-TEST_F(WindowTest, ScriptButtonsFillTheLogAndAConversionErrorKeepsEarlierLines) {
+TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
   auto form = Open();
   Load(*form, "getitem 501,1;\njobchange 7;\ngetitem 502;\ngetitem 502,1;\n");
   form->RGItemName->Item(1)->click();  // "Just Name"
   form->SpeedButton3->click();
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
-                                                    "getitem 502;", "getitem 502,1;"}));
-  EXPECT_EQ(dialogs.errors, QStringList{"'' is not a valid integer value."});
-  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+                                                    "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+  ASSERT_EQ(form->LBLog->Entries().size(), 4u);
   EXPECT_EQ(form->LBLog->Entries()[1].text, " Job: Job_Knight");
+  EXPECT_EQ(form->LBLog->Entries()[2].text, "'' is not a valid integer value #3");
   EXPECT_EQ(Shown(form->ListBoxT, 0), "getitem 501,1;//Items: Red Potion,");
+}
+
+// The fixer clears the log and reports there; its entries lead to their
+// lines like the checker's.
+TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
+  auto form = Open();
+  Load(*form, "getitem 501,1;\ngetitem 503,1;\ngetitem 502; // script\n");
+  form->SpeedButton2->click();  // "* Missing TAB #3", gone when the fixer starts
+  ASSERT_EQ(form->LBLog->Entries().size(), 1u);
+  form->RGFileType->Item(5)->click();
+  form->SpeedButton1->click();
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
+  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
+  EXPECT_EQ(form->LBLog->Entries()[0].text, "No name for item 503 #2");
+  EXPECT_EQ(form->LBLog->Entries()[1].text, "'' is not a valid integer value #3");
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(1, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 2);
+  form->LBLog->setCurrentIndex(form->LBLog->model()->index(0, 0));
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 1);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
@@ -279,6 +379,393 @@ TEST_F(WindowTest, ExitClosesTheWindow) {
   auto form = Open();
   form->AExit->trigger();
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInTheDesignedOrder) {
+  auto form = Open();
+  form->RGFileType->SetItemIndex(5);
+  // The control a focused widget belongs to: a radio group for its items.
+  auto control = [](QWidget* w) {
+    return qobject_cast<RadioGroup*>(w->parentWidget()) ? w->parentWidget()->objectName() : w->objectName();
+  };
+  const QStringList order = {"ListBoxM", "ListBoxT", "ListBoxI", "RGFileType", "LBLog", "RGItemName", "ListBoxM"};
+  const QStringList reversed(order.rbegin(), order.rend());
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Tab, order}, std::pair{Qt::Key_Backtab, reversed}}) {
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+      visited << control(QApplication::focusWidget());
+      // The group is entered at its selected item.
+      if (visited.last() == "RGFileType") {
+        EXPECT_EQ(QApplication::focusWidget(), form->RGFileType->Item(5));
+      }
+      if (i + 1 < order.size()) QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    EXPECT_EQ(visited, expected);
+  }
+}
+
+TEST_F(WindowTest, ArrowKeysSelectTheFileTypeTheyMoveTo) {
+  auto form = Open();
+  for (int load = 0; load < 2; ++load) {
+    Load(*form, "1002,PORING,x\n");
+    ASSERT_EQ(form->RGFileType->ItemIndex(), -1);
+    form->ListBoxI->setFocus();
+    QTest::keyClick(form->ListBoxI, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->RGFileType->Item(0));  // none selected: the first
+    EXPECT_EQ(form->RGFileType->ItemIndex(), -1);  // entering the group selects nothing
+    // Items 0 to 3 in the first column, 4 to 7 in the second.
+    const std::pair<Qt::Key, int> moves[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_Right, 5}, {Qt::Key_Down, 6}, {Qt::Key_Up, 5}, {Qt::Key_Left, 1}};
+    for (const auto& [key, selected] : moves) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      EXPECT_EQ(form->RGFileType->ItemIndex(), selected) << "load " << load << ", key " << key;
+      EXPECT_EQ(QApplication::focusWidget(), form->RGFileType->Item(selected));
+    }
+  }
+}
+
+TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
+  TempDir dir;
+  WriteBytes(dir.File("README"), "no extension\n");
+  WriteBytes(dir.File("mob_db.txt"), "1002,PORING,x\n");
+  const QString folder = QString::fromStdString(dir.Path().string());
+  const QString existing = QString::fromStdString(dir.File("mob_db.txt"));
+  for (const bool native : {false, true}) {
+    const auto open = NewFileDialog(nullptr, "Open a txt file for translation", QFileDialog::AcceptOpen, existing,
+                                    kAllFilesFilter);
+    const auto save = NewFileDialog(nullptr, "Save the translated file", QFileDialog::AcceptSave, existing, {});
+    for (QFileDialog* d : {open.get(), save.get()}) {
+      d->setOption(QFileDialog::DontUseNativeDialog, !native);
+      EXPECT_EQ(d->nameFilters(), (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+      EXPECT_EQ(d->selectedFiles(), QStringList{existing});  // starts from the last chosen name
+      EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+    EXPECT_EQ(open->windowTitle(), "Open a txt file for translation");
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(open->selectedNameFilter(), kAllFilesFilter);
+    EXPECT_EQ(save->windowTitle(), "Save the translated file");
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);  // a GTK dialog then takes new names
+    EXPECT_EQ(save->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(save->defaultSuffix(), "txt");
+    EXPECT_EQ(save->selectedNameFilter(), kTextFilesFilter);
+  }
+
+  // Qt's own dialog, driven by keys: what a name typed and Enter give.
+  auto type = [&](QFileDialog::AcceptMode mode, const QString& name, QString* question) -> QStringList {
+    const auto d = NewFileDialog(nullptr, "t", mode, folder, kAllFilesFilter);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    edit->setText(name);
+    // A question the dialog asks is answered No, and recorded.
+    QTimer::singleShot(0, d.get(), [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        *question = box->text();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    return d->result() == QDialog::Accepted ? d->selectedFiles() : QStringList();
+  };
+  QString question;
+  // All Files shows and opens a file without an extension.
+  EXPECT_EQ(type(QFileDialog::AcceptOpen, "README", &question), QStringList{folder + "/README"});
+  // Save As takes a new name and gives it the default suffix...
+  EXPECT_EQ(type(QFileDialog::AcceptSave, "new_file", &question), QStringList{folder + "/new_file.txt"});
+  EXPECT_TRUE(question.isEmpty());
+  // ... and asks before it replaces a file; No keeps the dialog open.
+  EXPECT_EQ(type(QFileDialog::AcceptSave, "mob_db", &question), QStringList());
+  EXPECT_TRUE(question.contains("mob_db.txt already exists")) << question.toStdString();
+}
+
+TEST_F(WindowTest, ALongPathIsElidedInTheMiddleWithTheWholePathInItsTooltip) {
+  auto form = Open();
+  std::string folder = "";
+  for (int i = 0; i < 6; ++i) folder += "/a_rather_long_folder_name_" + std::to_string(i);
+  std::filesystem::create_directories(dir.File(folder.substr(1)));
+  const QString path = QString::fromStdString(Load(*form, "x\n", folder.substr(1) + "/npc_script.txt"));
+  EXPECT_EQ(form->Label1->FullText(), path);
+  EXPECT_EQ(form->Label1->toolTip(), path);
+  const QString shown = form->Label1->text();
+  EXPECT_TRUE(shown.contains(QChar(u'\u2026'))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("npc_script.txt")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
+  EXPECT_LT(form->Label1->geometry().right(), form->Label4->geometry().left());
+  EXPECT_LE(form->Label1->fontMetrics().horizontalAdvance(shown), form->Label1->width());
+
+  // A wider window shows more of it.
+  form->resize(form->width() + 300, form->height());
+  QApplication::processEvents();
+  EXPECT_GT(form->Label1->text().size(), shown.size());
+  EXPECT_LT(form->Label1->geometry().right(), form->Label4->geometry().left());
+}
+
+TEST_F(WindowTest, TheWindowDoesNotShrinkBelowItsDesign) {
+  auto form = Open();
+  form->resize(200, 150);
+  QApplication::processEvents();
+  EXPECT_EQ(form->centralWidget()->size(), QSize(523, 417));
+  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
+  EXPECT_EQ(form->LBLog->geometry(), QRect(336, 136, 185, 129));
+  EXPECT_EQ(form->ListBoxI->geometry(), QRect(336, 360, 185, 57));
+}
+
+TEST(DecodeJpeg, RefusesAnImageTooLargeToAllocate) {
+  QFile file(":/logo.jpg");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray jpeg = file.readAll();
+  EXPECT_EQ(DecodeJpeg(jpeg).size(), QSize(99, 100));
+  // The frame header claims 10000 by 10000 pixels: 300 MB.
+  const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2)) >= 0 ? jpeg.indexOf(QByteArray("\xFF\xC0", 2))
+                                                                        : jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+  ASSERT_GT(frame, 0);
+  for (int at : {5, 7}) {  // height, then width, big-endian
+    jpeg[frame + at] = static_cast<char>(10000 >> 8);
+    jpeg[frame + at + 1] = static_cast<char>(10000 & 0xFF);
+  }
+  EXPECT_TRUE(DecodeJpeg(jpeg).isNull());
+}
+
+// How the user sets unsaved work aside.
+enum class SetAside { LoadDialog, Drop, RecentFile, Exit, CloseWindow };
+
+TEST_F(WindowTest, UnsavedWorkIsNeverLostSilently) {
+  using Answer = Dialogs::UnsavedWork;
+  for (SetAside how : {SetAside::LoadDialog, SetAside::Drop, SetAside::RecentFile, SetAside::Exit,
+                       SetAside::CloseWindow}) {
+    for (Answer answer : {Answer::Save, Answer::Discard, Answer::Cancel}) {
+      const std::string label = "way " + std::to_string(static_cast<int>(how)) + ", answer " +
+                                std::to_string(static_cast<int>(answer));
+      dialogs = ScriptedDialogs();
+      auto form = Open();
+      const std::string other = Load(*form, "other\n", "other.txt");
+      const std::string work = LoadAndChange(*form);
+      const std::string changed = "getitem 501,1;//Items: Red_Potion,\n";  // saved with the loaded break
+
+      if (answer == Answer::Save) dialogs.answers.push_back(QString::fromStdString(work));  // Save As
+      dialogs.unsavedAnswers.push_back(answer);
+      switch (how) {
+        case SetAside::LoadDialog:
+          dialogs.answers.push_back(QString::fromStdString(other));
+          form->ALoadFile->trigger();
+          break;
+        case SetAside::Drop:
+          EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(other)))) << label;
+          break;
+        case SetAside::RecentFile:
+          ASSERT_EQ(RecentMenu(*form).size(), 2) << label;
+          form->OpenRecent->actions()[1]->trigger();
+          break;
+        case SetAside::Exit:
+          form->AExit->trigger();
+          break;
+        case SetAside::CloseWindow:
+          form->close();
+          break;
+      }
+      EXPECT_EQ(dialogs.questions, QStringList{"work.txt"}) << label;
+      EXPECT_EQ(ReadBytes(work), answer == Answer::Save ? changed : "getitem 501,1;\n") << label;
+      const bool setAside = answer != Answer::Cancel;
+      if (how == SetAside::Exit || how == SetAside::CloseWindow) {
+        EXPECT_EQ(form->isVisible(), !setAside) << label;
+      } else {
+        EXPECT_EQ(Lines(*form), std::vector<std::string>{setAside ? "other" : "getitem 501,1;//Items: Red_Potion,"})
+            << label;
+        EXPECT_EQ(form->isWindowModified(), !setAside) << label;
+      }
+      EXPECT_TRUE(dialogs.answers.empty() || !setAside) << label;  // the open dialog showed when it should
+      EXPECT_TRUE(dialogs.errors.isEmpty()) << label;
+    }
+  }
+}
+
+TEST_F(WindowTest, SaveCancelledOrFailedInTheQuestionKeepsTheWork) {
+  auto form = Open();
+  LoadAndChange(*form);
+  dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Save, Dialogs::UnsavedWork::Save};
+  dialogs.answers = {std::nullopt, QString::fromStdString(dir.File("no/such/folder.txt"))};
+  form->AExit->trigger();  // Save As cancelled
+  EXPECT_TRUE(form->isVisible());
+  form->AExit->trigger();  // Save As fails
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(form->isWindowModified());
+
+  dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Discard};
+  Load(*form, "x\n", "clean.txt");
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  form->AExit->trigger();  // nothing unsaved: no question
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(WindowTest, UndoAndRedoRestoreTheLinesOfEveryCommandAndLeaveTheLog) {
+  auto form = Open();
+  for (const auto& c : GoCases()) {
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+    Load(*form, c.input);
+    form->LBLog->Clear();
+    form->RGFileType->Item(c.fileType)->click();
+    form->SpeedButton1->click();
+    const size_t logEntries = form->LBLog->Entries().size();
+    const QString label = QString("file type %1").arg(c.fileType);
+    if (c.input == c.output) {  // the checker changes nothing: nothing to undo
+      EXPECT_FALSE(form->AUndo->isEnabled()) << label.toStdString();
+      continue;
+    }
+    EXPECT_EQ(form->AUndo->text(), "&Undo " + c.command);
+    EXPECT_TRUE(QRegularExpression("^" + c.command + ": 1 line changed, \\d+\\.\\d\\d s$")
+                    .match(form->LabelStatus->text())
+                    .hasMatch())
+        << form->LabelStatus->text().toStdString();
+    form->ListBoxT->setFocus();
+    QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(*form), std::vector<std::string>{c.input}) << label.toStdString();
+    EXPECT_EQ(Shown(form->ListBoxT, 0).toStdString(), c.input) << label.toStdString();
+    EXPECT_EQ(form->LBLog->Entries().size(), logEntries);
+    EXPECT_FALSE(form->isWindowModified());
+    QTest::keyClick(form->ListBoxT, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
+    form->AUndo->trigger();
+    QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
+    EXPECT_EQ(Shown(form->ListBoxT, 0).toStdString(), c.output) << label.toStdString();
+  }
+}
+
+TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
+  auto form = Open();
+  EXPECT_EQ(form->windowTitle(), "Vardanetool");
+  const std::string work = Load(*form, "getitem 501,1;\ngetitem 502,1;\n");
+  EXPECT_EQ(form->windowTitle(), "work.txt[*] - Vardanetool");
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_FALSE(form->AUndo->isEnabled());
+
+  form->SpeedButton3->click();  // Add Comments
+  EXPECT_TRUE(form->isWindowModified());
+  dialogs.answers.push_back(QString::fromStdString(work));
+  form->ASaveFile->trigger();
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->LabelStatus->text(), "Saved work.txt");
+
+  form->RGItemName->Item(1)->click();
+  form->RGFileType->Item(5)->click();
+  form->SpeedButton1->click();  // Fix Script: a second step after the saved state
+  EXPECT_TRUE(form->isWindowModified());
+  form->AUndo->trigger();  // back to what was saved
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->LabelStatus->text(), "Undone: Fix Script");
+  form->AUndo->trigger();  // before it
+  EXPECT_TRUE(form->isWindowModified());
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;", "getitem 502,1;"}));
+  form->ARedo->trigger();
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->LabelStatus->text(), "Redone: Add Comments");
+
+  // Save As gives the text a new name.
+  dialogs.answers.push_back(QString::fromStdString(dir.File("npc_script.txt")));
+  form->ASaveFile->trigger();
+  EXPECT_EQ(form->windowTitle(), "npc_script.txt[*] - Vardanetool");
+  EXPECT_EQ(form->Label1->FullText().toStdString(), work);  // the loaded file, as before
+
+  // Undo never goes back past a load.
+  form->RGFileType->Item(5)->click();
+  form->SpeedButton1->click();
+  dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+  Load(*form, "getitem 501,1;\n", "next.txt");
+  EXPECT_FALSE(form->AUndo->isEnabled());
+  EXPECT_EQ(form->UndoStack->count(), 0);
+  form->ListBoxT->setFocus();
+  QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem 501,1;"});
+  EXPECT_EQ(form->windowTitle(), "next.txt[*] - Vardanetool");
+  EXPECT_FALSE(form->isWindowModified());
+}
+
+TEST_F(WindowTest, DroppingAFileLoadsItAsLoadDoes) {
+  auto form = Open();
+  form->RGFileType->SetItemIndex(3);
+  const std::string path = dir.File("dropped.txt");
+  WriteBytes(path, "a\r\nb\r\n");
+  EXPECT_FALSE(Drop(*form, QUrl("https://example.org/dropped.txt")));  // no local file: refused
+  EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(path))));
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
+  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_EQ(form->windowTitle(), "dropped.txt[*] - Vardanetool");
+  form->ASaveFile->trigger();  // the save dialog starts at the dropped file
+  EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
+
+  // A file that cannot be read shows the error box and changes nothing.
+  EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(dir.File("gone.txt")))));
+  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + dir.File("gone.txt") + ".")});
+  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
+  std::vector<std::string> files;
+  {
+    auto first = Open();
+    for (int i = 0; i < 10; ++i) files.push_back(Load(*first, "x\n", "file" + std::to_string(i) + ".txt"));
+    dialogs.chosenFilter = kAllFilesFilter;
+    Load(*first, "x\n", "file3.txt");  // again: it moves to the top, once
+    first->resize(700, 520);
+    first->AExit->trigger();
+  }
+  // A second window, with its own settings object on the same file, as the
+  // next run of the tool has.
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool");
+  second.show();
+  QStringList expected = {"&1 " + QString::fromStdString(files[3])};
+  for (int i : {9, 8, 7, 6, 5, 4, 2}) expected << QString("&%1 ").arg(expected.size() + 1) + QString::fromStdString(files[i]);
+  EXPECT_EQ(RecentMenu(second), expected);
+  EXPECT_EQ(second.size(), QSize(700, 520));
+
+  second.ALoadFile->trigger();  // cancelled; it started where the first window left off
+  EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.Path().string());
+  EXPECT_EQ(dialogs.startFilters.back(), kAllFilesFilter);
+
+  // Both windows at once: a file one of them opens is in the other's menu.
+  auto third = Open();
+  second.OpenRecent->actions()[4]->trigger();  // file6.txt
+  EXPECT_EQ(second.Label1->FullText().toStdString(), files[6]);
+  EXPECT_EQ(RecentMenu(*third).first(), "&1 " + QString::fromStdString(files[6]));
+  EXPECT_EQ(RecentMenu(*third).size(), 8);
+}
+
+TEST_F(WindowTest, TheStatusLineSaysWhatEachCommandDid) {
+  auto form = Open();
+  const int clientBottom = form->centralWidget()->geometry().bottom();
+  EXPECT_GT(form->statusBar()->geometry().top(), clientBottom);  // below the designed controls
+  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
+
+  Load(*form, "a\tscript\tFirst\t1,{\n(\n}\nb script Second 2,{\ngetitem 501,1;\n");
+  EXPECT_EQ(form->LabelStatus->text(), "Loaded work.txt: 5 lines");
+  auto matches = [&](const QString& pattern) {
+    return QRegularExpression("^" + pattern + ", \\d+\\.\\d\\d s$").match(form->LabelStatus->text()).hasMatch();
+  };
+  form->SpeedButton2->click();
+  EXPECT_TRUE(matches("Check Script For Errors: 3 problems")) << form->LabelStatus->text().toStdString();
+  form->SpeedButton3->click();
+  EXPECT_TRUE(matches("Add Comments: 1 line changed")) << form->LabelStatus->text().toStdString();
+  form->SpeedButton3->click();
+  EXPECT_TRUE(matches("Add Comments: no line changed")) << form->LabelStatus->text().toStdString();
+  dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+  Load(*form, "getitem 12172 + .@Grade, 1;\n", "computed.txt");
+  form->SpeedButton3->click();
+  EXPECT_TRUE(matches("Add Comments: no line changed, 1 kept")) << form->LabelStatus->text().toStdString();
+}
+
+TEST_F(WindowTest, AWaitCursorShowsWhileACommandRuns) {
+  auto form = Open();
+  Load(*form, "1002,PORING,x\n-5,BAD,y\n");
+  QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
+  EXPECT_EQ(dialogs.waitCursorAtMessage, std::vector<bool>{true});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(DisplayText, ShowsBytesWithoutChangingThem) {
@@ -331,7 +818,7 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
     form->SpeedButton3->click();  // Add Comments: nothing to comment in these
     dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
     form->ASaveFile->trigger();
-    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::WithCrLfBreaks(input.bytes)) << input.name;
+    EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }

@@ -20,6 +20,10 @@ class FileOps {
 
   // Saving, in this order: a temporary file, its bytes on disk, then the
   // rename over the target.
+  // False when the target exists and may not be written. Saving replaces the
+  // target by renaming, which only the folder's permissions govern, so a
+  // read-only file has to be refused here.
+  virtual bool MayReplace(const std::string& target);
   // A new file named by the template, whose last six characters ("XXXXXX")
   // it fills in; -1 on failure.
   virtual int CreateTemp(std::string& pathTemplate);

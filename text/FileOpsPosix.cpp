@@ -11,6 +11,10 @@
 
 namespace vt {
 
+bool FileOps::MayReplace(const std::string& target) {
+  return ::access(target.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+
 int FileOps::CreateTemp(std::string& pathTemplate) { return ::mkstemp(pathTemplate.data()); }
 
 bool FileOps::SetModeFor(int fd, const std::string& target) {

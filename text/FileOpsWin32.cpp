@@ -32,6 +32,12 @@ void FillRandomName(std::string& pathTemplate) {
 
 }  // namespace
 
+bool FileOps::MayReplace(const std::string& target) {
+  // A read-only file would refuse the rename too; a missing one is made.
+  const DWORD attributes = GetFileAttributesW(WideFromUtf8(target).c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 int FileOps::CreateTemp(std::string& pathTemplate) {
   if (pathTemplate.size() < 6) return -1;
   for (int attempt = 0; attempt < 100; ++attempt) {

@@ -6,13 +6,13 @@ namespace vt {
 
 std::string_view LineBuffer::Line(int i) const {
   if (i < 0 || i >= Count()) throw std::out_of_range("line index");
-  lastRead_ = i;
   return lines_[i];
 }
 
 void LineBuffer::Replace(int i, std::string_view text) {
   if (i < 0 || i >= Count()) throw std::out_of_range("line index");
   lines_.Replace(i, text);
+  changed_ = true;
 }
 
 void LineBuffer::Select(int i) {
@@ -22,7 +22,7 @@ void LineBuffer::Select(int i) {
 void LineBuffer::Assign(TextLines lines) {
   lines_ = std::move(lines);
   selected_ = -1;
-  lastRead_ = -1;
+  changed_ = false;
 }
 
 }  // namespace vt

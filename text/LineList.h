@@ -24,6 +24,8 @@ class LineList {
   // Highlights line i and brings it into view.
   virtual void Select(int i) = 0;
   virtual void Assign(TextLines lines) = 0;
+  // The line breaks the lines are saved with.
+  virtual const LineBreaks& Breaks() const = 0;
 };
 
 // A log entry either concerns a line of the working text or none.
@@ -40,11 +42,13 @@ class Log {
   virtual void Add(std::string text, int line, EntryKind kind) = 0;
 };
 
-// A modal message with an OK button; returns once it is dismissed.
+// A modal message with an OK button; returns once it is dismissed. line is
+// the line the message is about, or kNoLine: the window does not show it,
+// the batch front end prints it.
 class Prompt {
  public:
   virtual ~Prompt() = default;
-  virtual void Show(const std::string& text) = 0;
+  virtual void Show(const std::string& text, int line) = 0;
 };
 
 // A line list in memory: for the batch front end, tests and benchmarks.
@@ -59,16 +63,18 @@ class LineBuffer : public LineList {
   void Replace(int i, std::string_view text) override;
   void Select(int i) override;
   void Assign(TextLines lines) override;
+  const LineBreaks& Breaks() const override { return lines_.Breaks(); }
 
   std::vector<std::string> Lines() const { return lines_.ToStrings(); }
   int Selected() const { return selected_; }
-  // The index of the last line read: where a command that failed stopped.
-  int LastRead() const { return lastRead_; }
+  // Whether a line was replaced since the text was assigned. Commands replace
+  // only a line whose text changes.
+  bool Changed() const { return changed_; }
 
  private:
   TextLines lines_;
   int selected_ = -1;
-  mutable int lastRead_ = -1;
+  bool changed_ = false;
 };
 
 }  // namespace vt

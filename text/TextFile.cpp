@@ -60,24 +60,30 @@ TextLines ReadTextFile(const std::string& path, FileOps& ops) {
   return TextLines::Split(std::move(buffer), size);
 }
 
+bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {
+  const LineBreaks& breaks = lines.Breaks();
+  std::string buffer;
+  buffer.reserve(kChunk + 4096);
+  for (int i = 0, n = lines.Count(); i < n; ++i) {
+    buffer += lines.Line(i);
+    if (i + 1 < n || breaks.afterLastLine) buffer += breaks.text;
+    if (buffer.size() >= kChunk) {
+      if (!sink(buffer)) return false;
+      buffer.clear();
+    }
+  }
+  return sink(buffer);
+}
+
 void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
   const std::string target = ops.ResolvedTarget(path);
+  if (!ops.MayReplace(target)) throw FileCreateError("Cannot create file " + path);
   std::string temp = target + ".vt-XXXXXX";
   const int fd = ops.CreateTemp(temp);
   if (fd < 0) throw FileCreateError("Cannot create file " + path);
 
-  bool ok = ops.SetModeFor(fd, target);
-  std::string buffer;
-  buffer.reserve(kChunk + 4096);
-  for (int i = 0, n = lines.Count(); ok && i < n; ++i) {
-    buffer += lines.Line(i);
-    buffer += "\r\n";
-    if (buffer.size() >= kChunk) {
-      ok = ops.Write(fd, buffer.data(), buffer.size());
-      buffer.clear();
-    }
-  }
-  ok = ok && ops.Write(fd, buffer.data(), buffer.size());
+  bool ok = ops.SetModeFor(fd, target) &&
+            WriteLines(lines, [&](std::string_view bytes) { return ops.Write(fd, bytes.data(), bytes.size()); });
   ok = ok && ops.Sync(fd);  // the bytes are on disk before the name points at them
   ok = ops.Close(fd) && ok;
   ok = ok && ops.Rename(temp, target);

@@ -52,6 +52,15 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size) {
     p = lineEnd + 1;
     if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
   }
+  // Saving writes the breaks back as the file had them.
+  if (!t.spans_.empty()) {
+    const char* firstBreak = t.spans_.front().data + t.spans_.front().size;
+    if (firstBreak < end) {
+      const bool crLf = *firstBreak == '\r' && firstBreak + 1 < end && firstBreak[1] == '\n';
+      t.breaks_.text = crLf ? "\r\n" : *firstBreak == '\n' ? "\n" : "\r";
+    }
+  }
+  t.breaks_.afterLastLine = size == 0 || end[-1] == '\n' || end[-1] == '\r';
   return t;
 }
 

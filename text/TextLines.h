@@ -12,6 +12,14 @@
 
 namespace vt {
 
+// How a text's lines are written back: after every line the break that ended
+// the loaded file's first line (CR LF when it had none, or for a text never
+// loaded), and after the last line only when the file had one there too.
+struct LineBreaks {
+  std::string_view text = "\r\n";
+  bool afterLastLine = true;
+};
+
 class TextLines {
  public:
   TextLines() = default;
@@ -25,6 +33,7 @@ class TextLines {
   TextLines& operator=(TextLines&&) noexcept = default;
 
   int Count() const { return static_cast<int>(spans_.size()); }
+  const LineBreaks& Breaks() const { return breaks_; }
   // Valid until the next Replace.
   std::string_view operator[](int i) const { return spans_[static_cast<size_t>(i)].View(); }
   void Replace(int i, std::string_view text);
@@ -50,6 +59,7 @@ class TextLines {
   size_t arenaBytes_ = 0;  // every chunk
   size_t heldBytes_ = 0;  // original_ plus every chunk
   size_t liveBytes_ = 0;  // bytes of the current lines
+  LineBreaks breaks_;
 };
 
 }  // namespace vt

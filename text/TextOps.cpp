@@ -39,17 +39,29 @@ int Pos(std::string_view needle, std::string_view text) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
+void LowerCaseInto(std::string& out, std::string_view text) {
+  out.assign(text);
+  for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string result;
+  LowerCaseInto(result, text);
   return result;
 }
 
-namespace {
+bool LowerCaseEquals(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
 
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+namespace {
 
 int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -64,9 +76,15 @@ int HexDigitValue(char c) {
 
 }  // namespace
 
+bool StartsWithNumber(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return StartsWithDigit(text);
+}
+
 int32_t atol(std::string_view text) {
+  text = SkipLeadingBlanks(text);
   size_t i = 0;
-  while (i < text.size() && IsCSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   uint32_t value = 0;  // unsigned: the wrap-around is defined

@@ -29,16 +29,40 @@ int Pos(std::string_view needle, std::string_view text);
 
 // A copy with A..Z lowered; no other byte changes.
 std::string LowerCase(std::string_view text);
+// The same into out, reusing its storage.
+void LowerCaseInto(std::string& out, std::string_view text);
+
+// Whether LowerCase(text) equals lower, without making the copy.
+bool LowerCaseEquals(std::string_view text, std::string_view lower);
 
 // The C library's conversion: leading white space, optional sign, digits;
 // wraps around in 32 bits and never fails.
 int32_t atol(std::string_view text);
+
+// The white space atol skips: blank, TAB, LF, VT, FF, CR.
+inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The text without the leading white space that atol skips.
+inline std::string_view SkipLeadingBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+// Whether atol reads a number: after leading white space, a digit, or a sign
+// followed by a digit.
+bool StartsWithNumber(std::string_view text);
 
 // Decimal or hexadecimal ($, x, X, 0x, 0X) integer filling the text after
 // leading blanks; throws ConversionError "'%s' is not a valid integer value".
 int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(int32_t n);
+
+// An ASCII letter, digit or "_": what names in scripts are made of.
+inline bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // The scripts' number test: the first byte is an ASCII digit (an empty text fails).
 inline bool StartsWithDigit(std::string_view text) {

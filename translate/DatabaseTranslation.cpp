@@ -18,7 +18,6 @@ void NameFromAlias(std::string& out, std::string_view alias) {
 }  // namespace
 
 void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& prompt) {
-  const int32_t idCount = static_cast<int32_t>(rules.names.size());
   std::string built;
   std::string aliasName;
   for (int i = 0; i < text.Count(); ++i) {
@@ -29,12 +28,12 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
     if (secondComma > line.size()) continue;  // no name column to write into
 
     const int32_t id = atol(idText);
-    if (id < 0 || id >= idCount) {
-      prompt.Show(rules.badIdMessage);
+    if (id < 0) {
+      prompt.Show(rules.badIdMessage, i);
       if (rules.stopAtBadId) return;
       continue;
     }
-    const std::string& known = rules.names[static_cast<size_t>(id)];
+    const std::string& known = rules.names[id];
     std::string_view name = known;
     if (known.empty()) {
       NameFromAlias(aliasName, ExtractField(line, ',', 2));

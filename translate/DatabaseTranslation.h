@@ -1,14 +1,12 @@
 #pragma once
 // The engine shared by the monster and item database commands.
-#include <string>
-#include <vector>
-
+#include "dict/NameTable.h"
 #include "text/LineList.h"
 
 namespace vt {
 
 struct DatabaseRules {
-  const std::vector<std::string>& names;  // the dictionary table; its size bounds the IDs
+  const NameTable& names;  // the dictionary table
   const char* badIdMessage;
   bool stopAtBadId;
 };

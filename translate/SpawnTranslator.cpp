@@ -1,8 +1,36 @@
+#include <cstring>
+
 #include "text/TextOps.h"
 #include "text/LineRewrite.h"
 #include "translate/Translators.h"
 
 namespace vt {
+
+namespace {
+
+// A monster's spawn line has three TABs or more and a second TAB field of
+// "monster" or "..._monster" in any case. Script headers, warps, shops,
+// duplicates and mapflags share the file and are no business of this
+// command. firstTab and earlierTab: the line's first and second-to-last TAB.
+bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
+  if (firstTab >= earlierTab) return false;  // fewer than three TABs
+  constexpr std::string_view kMonster = "monster";
+  constexpr std::string_view kKindOfMonster = "_monster";
+  // Nearly every line: "monster" as it is, followed by its TAB; compared as
+  // one 8-byte word.
+  constexpr char kPlainMonster[] = "monster\t";
+  constexpr size_t kPlainSize = sizeof kPlainMonster - 1;
+  if (line.size() - firstTab > kPlainSize && std::memcmp(line.data() + firstTab + 1, kPlainMonster, kPlainSize) == 0) {
+    return true;
+  }
+  const size_t secondTab = line.find('\t', firstTab + 1);
+  const std::string_view type = line.substr(firstTab + 1, secondTab - firstTab - 1);
+  return LowerCaseEquals(type, kMonster) ||
+         (type.size() >= kKindOfMonster.size() &&
+          LowerCaseEquals(type.substr(type.size() - kKindOfMonster.size()), kKindOfMonster));
+}
+
+}  // namespace
 
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
   std::string built;
@@ -13,18 +41,17 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     const size_t lastTab = line.rfind('\t');
     if (lastTab == std::string_view::npos || lastTab == 0) continue;
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
-    if (earlierTab == std::string_view::npos) continue;  // no name field before the ID field
+    if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
     const int32_t id = atol(ExtractField(idWindow, ',', 1));
-    if (id < 0 || id >= kMobCount) {
-      prompt.Show("Index Error - NPC_Monsters");
+    if (id < 0) {
+      prompt.Show("Index Error - NPC_Monsters", i);
       return;
     }
-    const std::string& known = tables.MobNames[static_cast<size_t>(id)];
+    const std::string& known = tables.MobNames[id];
     const std::string_view name = known.empty() ? std::string_view("Unknown") : known;
-    const std::string_view whole = line;
-    Concat(built, whole.substr(0, earlierTab + 1), name, whole.substr(lastTab));
+    Concat(built, line.substr(0, earlierTab + 1), name, line.substr(lastTab));
     ReplaceIfChanged(text, i, built);
   }
 }

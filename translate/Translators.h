@@ -8,24 +8,28 @@
 namespace vt {
 
 // mob_db.txt, pet_db.txt: the name from MobNames, or built from the line's
-// alias, into field 3. A bad ID shows "Index Error - MOB_DB" and stops.
+// alias, into field 3. A negative ID shows "Index Error - MOB_DB" and stops.
 void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt);
 
-// item_db.txt, item_value_db.txt: as TranslateMobDb with ItemNames; a bad ID
+// item_db.txt, item_value_db.txt: as TranslateMobDb with ItemNames; a negative ID
 // shows "Index Error - Item_DB" and the command goes on with the next line.
 void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt);
 
-// npc_monster.txt: the name of the monster whose ID starts the last TAB field,
-// or "Unknown", into the field before it. A bad ID shows
+// npc_monster.txt: in each monster line (three TABs or more, second TAB
+// field "monster" or "..._monster" in any case), the name of the monster
+// whose ID starts the last TAB field, or "Unknown", into the field before
+// it; other lines stay as they are. A negative ID shows
 // "Index Error - NPC_Monsters" and stops.
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt);
 
 // Item boxes, card albums, item scrolls: the item name, or "Unknown Item",
-// into field 2. A bad ID shows "Index Error - Item_DB" and goes on.
+// into field 2, unless field 2 is a number (the "GroupID,ItemID,Rate" layout).
+// A negative ID shows "Index Error - Item_DB" and goes on.
 void TranslateItemBox(LineList& text, const NameTables& tables, Prompt& prompt);
 
 // mob_branch, mob_poring, mob_boss: the monster name, or "Unknown Mob", into
-// field 2. A bad ID shows "Index Error - Mob_Branch" and goes on.
+// field 2, unless field 2 is a number. A negative ID shows
+// "Index Error - Mob_Branch" and goes on.
 void TranslateMobBranch(LineList& text, const NameTables& tables, Prompt& prompt);
 
 }  // namespace vt

@@ -1,0 +1,20 @@
+#include "app/ElidedLabel.h"
+
+#include <QFontMetrics>
+
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) { SetFullText(text); }
+
+void ElidedLabel::SetFullText(const QString& text) {
+  fullText_ = text;
+  setToolTip(text);
+  Elide();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Elide();
+}
+
+void ElidedLabel::Elide() {
+  setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, contentsRect().width()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The real dialogs: QFileDialog and QMessageBox.
+#include <QFileDialog>
+#include <memory>
+
+#include "app/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+ public:
+  std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& startName,
+                                      QString& filter) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& startName,
+                                      QString& filter) override;
+  UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) override;
+  void Message(const QString& title, const QString& text) override;
+  void Error(const QString& title, const QString& text) override;
+};
+
+// The file filters, text files first.
+inline const QString kTextFilesFilter = QStringLiteral("Text Files (*.txt)");
+inline const QString kAllFilesFilter = QStringLiteral("All Files (*)");
+
+// The file dialog as Load (AcceptOpen) and Save As (AcceptSave) show it, set
+// up but not shown.
+std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
+                                           const QString& startName, const QString& filter);

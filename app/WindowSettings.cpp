@@ -1,0 +1,43 @@
+#include "app/WindowSettings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kRecentFilesKey = QStringLiteral("recentFiles");
+const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
+const QString kFilterKey = QStringLiteral("fileDialog/filter");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+
+}  // namespace
+
+QStringList WindowSettings::RecentFiles() const {
+  settings_.sync();
+  return settings_.value(kRecentFilesKey).toStringList().mid(0, kRecentFiles);
+}
+
+void WindowSettings::AddRecentFile(const QString& fileName) {
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  Set(kRecentFilesKey, files.mid(0, kRecentFiles));
+}
+
+QString WindowSettings::LastFolder() const { return settings_.value(kLastFolderKey).toString(); }
+
+QString WindowSettings::FileFilter() const { return settings_.value(kFilterKey).toString(); }
+
+void WindowSettings::RememberChoice(const QString& fileName, const QString& filter) {
+  Set(kLastFolderKey, QFileInfo(fileName).absolutePath());
+  Set(kFilterKey, filter);
+}
+
+QByteArray WindowSettings::Geometry() const { return settings_.value(kGeometryKey).toByteArray(); }
+
+void WindowSettings::SetGeometry(const QByteArray& geometry) { Set(kGeometryKey, geometry); }
+
+void WindowSettings::Set(const QString& key, const QVariant& value) {
+  settings_.setValue(key, value);
+  settings_.sync();
+}

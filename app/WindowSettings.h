@@ -1,0 +1,32 @@
+#pragma once
+// What the window remembers between runs: recent files, the last folder and
+// filter of the file dialogs, and its geometry.
+#include <QByteArray>
+#include <QSettings>
+#include <QStringList>
+
+class WindowSettings {
+ public:
+  static constexpr int kRecentFiles = 8;
+
+  explicit WindowSettings(QSettings& settings) : settings_(settings) {}
+
+  // Newest first.
+  QStringList RecentFiles() const;
+  // Puts the file first, once, and forgets the oldest beyond kRecentFiles.
+  void AddRecentFile(const QString& fileName);
+
+  QString LastFolder() const;
+  QString FileFilter() const;
+  // The folder of a file chosen in a file dialog, and the filter it showed.
+  void RememberChoice(const QString& fileName, const QString& filter);
+
+  QByteArray Geometry() const;
+  void SetGeometry(const QByteArray& geometry);
+
+ private:
+  // Written at once, so another window with the same settings sees it.
+  void Set(const QString& key, const QVariant& value);
+
+  QSettings& settings_;
+};

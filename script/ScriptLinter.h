@@ -1,0 +1,41 @@
+#pragma once
+// The script linter: real problems only, each on its line. It reads a script
+// as the server does (comments, strings, top-level definitions and the blocks
+// of the scripts) and knows the dictionaries.
+#include <string>
+#include <vector>
+
+#include "dict/Dictionaries.h"
+#include "script/LintDictionary.h"
+#include "script/TextIndex.h"
+#include "text/LineList.h"
+
+namespace vt {
+
+// Fed the files of one run one at a time: NPC names and function names
+// repeat across them, as they do among the files the server loads together.
+// A run over one file is a fresh linter.
+class ScriptLinter {
+ public:
+  // Keeps a reference to the tables: they must outlive the linter.
+  explicit ScriptLinter(const NameTables& tables);
+
+  // Adds a problem entry to the log for each problem of the file, attached
+  // to its line, in the order of the lines; never clears the log and never
+  // changes the text. `file` is how later reports name this file.
+  void Lint(const std::string& file, const LineList& text, Log& log);
+
+ private:
+  struct Place {
+    int file;  // into files_
+    int line;
+  };
+  class FileLint;
+
+  LintDictionary dictionary_;
+  std::vector<std::string> files_;
+  TextIndex<Place> npcNames_;
+  TextIndex<Place> functions_;
+};
+
+}  // namespace vt

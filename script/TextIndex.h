@@ -1,0 +1,94 @@
+#pragma once
+// Texts and a value for each, for look-ups by the hundred thousand. Open
+// addressing over an array of small slot numbers, the entries in the order
+// they came and their texts' bytes in large blocks: a look-up reads a slot and
+// its entry, and adding a text seldom allocates or touches fresh memory.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vt {
+
+template <typename Value>
+class TextIndex {
+ public:
+  // The value stored for text, or null.
+  const Value* Find(std::string_view text) const {
+    const uint32_t entry = slots_[SlotFor(text, Hash(text))];
+    return entry == kEmpty ? nullptr : &entries_[entry].value;
+  }
+
+  // Stores value for text unless text is there already. Returns the value
+  // stored for text, and whether it is the one just given.
+  std::pair<const Value*, bool> Insert(std::string_view text, const Value& value) {
+    const size_t hash = Hash(text);
+    const size_t slot = SlotFor(text, hash);
+    if (slots_[slot] != kEmpty) return {&entries_[slots_[slot]].value, false};
+    slots_[slot] = static_cast<uint32_t>(entries_.size());
+    entries_.push_back({Keep(text), hash, value});
+    if (2 * entries_.size() > slots_.size()) Grow();
+    return {&entries_.back().value, true};
+  }
+
+ private:
+  static constexpr size_t kFirstSlots = 16;  // a power of two
+  static constexpr uint32_t kEmpty = UINT32_MAX;
+  static constexpr size_t kBlockBytes = size_t{1} << 16;
+
+  struct Entry {
+    std::string_view text;
+    size_t hash;
+    Value value;
+  };
+
+  static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+  // The slot that holds text, or the empty one where it would go.
+  size_t SlotFor(std::string_view text, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == kEmpty) return i;
+      const Entry& entry = entries_[slots_[i]];
+      if (entry.hash == hash && entry.text == text) return i;
+    }
+  }
+
+  // Twice the slots, so that at most half of them are taken.
+  void Grow() {
+    slots_.assign(slots_.size() * 2, kEmpty);
+    const size_t mask = slots_.size() - 1;
+    for (size_t e = 0; e < entries_.size(); ++e) {
+      size_t i = entries_[e].hash & mask;
+      while (slots_[i] != kEmpty) i = (i + 1) & mask;
+      slots_[i] = static_cast<uint32_t>(e);
+    }
+  }
+
+  // A copy of text's bytes that lives as long as the index.
+  std::string_view Keep(std::string_view text) {
+    if (text.size() > blockLeft_) {
+      const size_t size = std::max(kBlockBytes, text.size());
+      blocks_.push_back(std::make_unique<char[]>(size));
+      blockNext_ = blocks_.back().get();
+      blockLeft_ = size;
+    }
+    char* copy = blockNext_;
+    std::copy(text.begin(), text.end(), copy);
+    blockNext_ += text.size();
+    blockLeft_ -= text.size();
+    return {copy, text.size()};
+  }
+
+  std::vector<uint32_t> slots_ = std::vector<uint32_t>(kFirstSlots, kEmpty);  // entry numbers
+  std::vector<Entry> entries_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* blockNext_ = nullptr;
+  size_t blockLeft_ = 0;
+};
+
+}  // namespace vt

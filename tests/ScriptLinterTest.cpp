@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "script/ScriptLinter.h"
+#include "text/TextFile.h"
+#include "text/TextOps.h"
+
+namespace vt {
+namespace {
+
+using test::Entry;
+using test::RecordingLog;
+using Entries = std::vector<Entry>;
+using Lines = std::vector<std::string>;
+
+const std::string kHeader = "harrowmere,150,150,4\tscript\tHealer\t100,{";
+const std::string kGuard = "harrowmere,160,150,4\tscript\tGuard\t101,{";
+
+// Items and monsters enough to tell named from unnamed, with IDs far beyond
+// the usual ones too.
+NameTables Dictionary() {
+  NameTables tables = test::TwoItemTables();
+  tables.ItemAliases.Set(2000000000, "Last_Relic");
+  tables.ItemNames.Set(40000, "Festival Mask");  // a name without an alias
+  tables.MobAliases.Set(1002, "PUDDLE_SLIME");
+  tables.MobNames.Set(1002, "Puddle Slime");
+  tables.MobAliases.Set(2147483647, "WORLD_EATER");
+  return tables;
+}
+
+Entries Lint(const Lines& lines, const NameTables& tables = Dictionary()) {
+  ScriptLinter linter(tables);
+  LineBuffer text(lines);
+  RecordingLog log;
+  linter.Lint("npc.txt", text, log);
+  EXPECT_EQ(text.Lines(), lines) << "the linter changed the text";
+  EXPECT_EQ(log.clears, 0);
+  for (EntryKind kind : log.kinds) EXPECT_EQ(kind, EntryKind::Problem);
+  return log.entries;
+}
+
+// The body between a script header (line 0) and its closing brace: body line
+// k is line k + 1 of the file.
+Lines InBlock(Lines body) {
+  body.insert(body.begin(), kHeader);
+  body.push_back("}");
+  return body;
+}
+
+std::string Joined(const Lines& lines) {
+  std::string joined;
+  for (const auto& line : lines) joined += line + "\\n";
+  return joined;
+}
+
+struct Case {
+  Lines lines;
+  Entries expected;
+};
+
+void ExpectAll(const std::vector<Case>& cases, const NameTables& tables = Dictionary()) {
+  for (const auto& c : cases) EXPECT_EQ(Lint(c.lines, tables), c.expected) << Joined(c.lines);
+}
+
+TEST(LintScript, StringsEndAtTheirQuoteOrTheEndOfTheLine) {
+  const Entry open{"Unterminated string", 1};
+  ExpectAll({
+      {InBlock({"\tmes \"Welcome to Harrowmere;"}), {open}},
+      {InBlock({"\tmes \"He said \\\"hi\\\";"}), {open}},  // both quotes escaped
+      {InBlock({"\tmes \"C:\\\\\\\";"}), {open}},          // an escaped backslash, then an escaped quote
+      {InBlock({"\tmes \"A\\\";"}), {open}},
+      {InBlock({"\tmes \"oops {;"}), {open}},  // the brace is inside the string: the block still closes
+      {InBlock({"\tmes \"first", "line\";"}), {open, {"Unterminated string", 2}}},
+      // Look-alikes.
+      {InBlock({"\tmes \"He said \\\"hi\\\"\";"}), {}},
+      {InBlock({"\tmes \"C:\\\\\";"}), {}},
+      {InBlock({"\tmes \"{ } ( ) // /* \";"}), {}},
+      {InBlock({"\tmes \"\x95\\\";"}), {}},  // the backslash is the second byte of a character
+      {InBlock({"\tmes \"\xE9\\\";"}), {}},
+      {InBlock({"\tmes \"http://harrowmere.example/\"; // the \"guide"}), {}},
+      {InBlock({"\t/* he said \"hi */", "\tclose;"}), {}},
+      {InBlock({"\tset .@s$, \"a\" + \"b\" + .@name$;"}), {}},
+      {{"harrowmere,150,150,4\tscript\tAlden \"the Wise\t100,{", "}"}, {}},
+      {{"harrowmere,150,150,4\tshop\tTom's \"Tools\t4_M_01,501:-1"}, {}},
+  });
+}
+
+TEST(LintScript, ACommentNeverClosedIsReportedWhereItOpens) {
+  ExpectAll({
+      {{kHeader, "\tclose;", "}", "/* disabled until the festival", kHeader, "\tclose;", "}"},
+       {{"Unterminated comment", 3}}},
+      // The comment swallows the closing brace as well.
+      {{kHeader, "\tclose; /* TODO: the second menu", "}"}, {{"Block not closed", 0}, {"Unterminated comment", 1}}},
+      // Look-alikes.
+      {{"/* Harrowmere healer", " * by Alden", " */", kHeader, "\tclose;", "}"}, {}},
+      {InBlock({"\tclose; /* a */ /* b", "c */"}), {}},
+      {InBlock({"\tmes \"/* not a comment\";"}), {}},
+      {{"harrowmere,0,0,0,0\tmonster\tSlime /*\t1002,25,0,0,0"}, {}},
+      {InBlock({"\tclose; //* a line comment"}), {}},
+      {InBlock({"\tclose; */"}), {}},
+  });
+}
+
+TEST(LintScript, ABraceClosesOnlyAnOpenBlock) {
+  ExpectAll({
+      {InBlock({"\tclose;", "}"}), {{"Unmatched }", 3}}},
+      {{kHeader, "\tif (.@a) {", "\t} } else {", "\t}", "}"}, {{"Unmatched }", 4}}},
+      // A duplicate's "{" opens nothing, so a body after it closes nothing.
+      {{"harrowmere,155,150,4\tduplicate(Healer)\tHealer#2\t100,{", "\tclose;", "}"}, {{"Unmatched }", 2}}},
+      // Look-alikes.
+      {InBlock({"\tmes \"}\";", "\t// }", "\tif (.@a) {", "\t\tclose;", "\t} else {", "\t\tend;", "\t}"}), {}},
+      {{"-\tscript\tDummy\t-1,{}"}, {}},
+  });
+}
+
+TEST(LintScript, ABlockStillOpenAtTheNextDefinitionOrTheEnd) {
+  ExpectAll({
+      {{kHeader, "\tclose;", kGuard, "}"}, {{"Block not closed", 0}}},
+      {{kHeader, "\tclose;"}, {{"Block not closed", 0}}},
+      {{kHeader, "\tif (.@a) {", "\t\tclose;", "harrowmere,0,0,0,0\tmonster\tSlime\t1002,25,0,0,0"},
+       {{"Block not closed", 0}, {"Block not closed", 1}}},
+      {{kHeader, "\tif (.@a) {", "\t\tclose;", "}"}, {{"Block not closed", 0}}},
+      {{"function\tscript\tF_Heal\t{", "\treturn;", "harrowmere\tmapflag\tnomemo"}, {{"Block not closed", 0}}},
+      {{kHeader, "\tclose;", "harrowmere,160,150,4 script Guard 101,{", "}"},
+       {{"Block not closed", 0}, {"Definition needs 4 TAB-separated fields", 2}}},
+      // Look-alikes.
+      {{"harrowmere,155,150,4\tduplicate(Healer)\tHealer#2\t100,{", "harrowmere\tmapflag\tnosave"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,", "{", "\tclose;", "}"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer {1}\t100,{", "\tclose;", "}"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer }\t100,{", "\tclose;", "}"}, {}},
+      {{"harrowmere,150,150,4\tscript\tAlden {the Wise\t100,{", "\tclose;", "}"}, {}},
+      {InBlock({"//harrowmere,160,150,4\tscript\tOld Guard\t101,{", "\tclose;"}), {}},
+      {InBlock({"/*", "harrowmere,160,150,4\tscript\tOld Guard\t101,{", "*/", "\tclose;"}), {}},
+  });
+}
+
+TEST(LintScript, ParenthesesCloseWithinTheirStatement) {
+  ExpectAll({
+      {InBlock({"\tclose);"}), {{"Unmatched )", 1}}},
+      {InBlock({"\tif (countitem(501) > 1 {", "\t\tclose;", "\t}"}), {{"Unclosed (", 1}}},
+      {InBlock({"\tset .@a, (1 + 2;", "\tclose;"}), {{"Unclosed (", 1}}},
+      {InBlock({"\tset .@a, ((1 + 2;"}), {{"Unclosed (", 1}, {"Unclosed (", 1}}},
+      // Once reported, the parenthesis is closed: a later ")" has none to match.
+      {InBlock({"\tif (.@a > 1 {", "\t\tclose);", "\t}"}), {{"Unclosed (", 1}, {"Unmatched )", 2}}},
+      {{kHeader, "\tset .@a, (1 + 2;"}, {{"Block not closed", 0}, {"Unclosed (", 1}}},
+      {{kHeader, "\tset .@a, (1 + 2;", kGuard, "}"}, {{"Block not closed", 0}, {"Unclosed (", 1}}},
+      // Look-alikes.
+      {InBlock({"\tfor (.@i = 0; .@i < 5; .@i++) {", "\t\tgetitem 501,1;", "\t}"}), {}},
+      {InBlock({"\tif (countitem(501) > 1 &&", "\t    countitem(502) > 1) {", "\t\tclose;", "\t}"}), {}},
+      {InBlock({"\tmes \")\";", "\t// (", "\tset .@a, (1 + (2));"}), {}},
+      {{"harrowmere,150,150,4\tscript\tHealer (old)\t100,{", "\tclose;", "}"}, {}},
+  });
+}
+
+TEST(LintScript, DefinitionsNeedFourTabSeparatedFields) {
+  const Entry needs{"Definition needs 4 TAB-separated fields", 0};
+  ExpectAll({
+      // The block still opens, so its closing brace is no second problem.
+      {{"harrowmere,150,150,4 script Healer 100,{", "\tclose;", "}"}, {needs}},
+      {{"harrowmere,150,150,4\tscript\tHealer 100,{", "\tclose;", "}"}, {needs}},
+      {{"harrowmere,150,150,4\tscript Healer\t100,{", "\tclose;", "}"}, {needs}},
+      {{"harrowmere,150,150,4 script\tHealer\t100,{", "\tclose;", "}"}, {needs}},
+      {{"function script F_Heal {", "\treturn;", "}"}, {needs}},
+      {{"harrowmere,0,0,0,0\tmonster\tSlime"}, {needs}},
+      {{"harrowmere,150,150,4\tshop\tTool Dealer"}, {needs}},
+      {{"harrowmere,10,10,0\twarp\thar001\t1,1,harrowmere_fild,200,180", "harrowmere,12,10,0 warp har002"},
+       {{"Definition needs 4 TAB-separated fields", 1}}},
+      // Look-alikes.
+      {{"harrowmere\tmapflag\tnomemo", "harrowmere\tmapflag\tnosave\tSavePoint", "harrowmere mapflag nopvp"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer\t\t100,{", "\tclose;", "}"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,{\t", "\tclose;", "}\t"}, {}},
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,{ // the healer", "\tclose;", "}"}, {}},
+      {{"// script by Alden, for the festival", "//harrowmere,150,150,4 script Old 100,{"}, {}},
+      {{"Healer script by Alden, version 2"}, {}},
+      {InBlock({"\tif (.@a) warp \"harrowmere\",150,150;", "\telse warp \"harrowmere\",150,150;",
+                "else warp \"harrowmere\",150,150;"}),
+       {}},
+  });
+}
+
+TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
+  const Entry id{"Item ID not in the item dictionary", 1};
+  ExpectAll({
+      {InBlock({"\tgetitem 999,1;"}), {id}},
+      {InBlock({"\tdelitem 999, 1;"}), {id}},
+      {InBlock({"\tgetitem 999 ,1;"}), {id}},
+      {InBlock({"\tgetitem 19999,1;"}), {id}},
+      {InBlock({"\tgetitem 2000000001,1;"}), {id}},
+      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id}},
+      {InBlock({"\tif (countitem(999) > 1) close;"}), {id}},
+      {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id}},
+      {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id, id}},
+      {InBlock({"\tgetitem \"Blue_Potion\",1;"}), {{"No item named \"Blue_Potion\"", 1}}},
+      {InBlock({"\tif (countitem(\"Blue Potion\") > 0) close;"}), {{"No item named \"Blue Potion\"", 1}}},
+      // Look-alikes.
+      {InBlock({"\tgetitem 501,1;", "\tdelitem 502,1;", "\tif (countitem(501) > 1) close;"}), {}},
+      {InBlock({"\tgetitem 2000000000,1;", "\tgetitem 40000,1;", "\tgetitem \"last_relic\",1;"}), {}},
+      {InBlock({"\tgetitem \"red_potion\",1;", "\tgetitem \"RED POTION\",1;", "\tgetitem \"Orange Potion\",1;"}), {}},
+      {InBlock({"\tgetitem 12172 + .@Grade, 1;", "\tgetitem .@id,1;", "\tgetitem \"Red\" + \"_Potion\",1;"}), {}},
+      {InBlock({"\tif (countitem2(999,1,0,0,0,0,0)) close;", "\tgetitem2 999,1,1,0,0,0,0,0,0;",
+                "\tmy_getitem 999,1;"}),
+       {}},
+      {InBlock({"\tGetItem 999,1;", "\tgetitem(999,1);", "\tif (countitem (999)) close;"}), {}},
+      {InBlock({"\tmes \"getitem 999,1;\";", "\t// getitem 999,1;", "\tgetitem \"Bob\\\"s Axe\",1;"}), {}},
+      {InBlock({"\tgetitem 999"}), {}},  // the argument goes on past the line
+  });
+  // Without item entries nothing is checked.
+  NameTables noItems;
+  noItems.MobNames.Set(1002, "Puddle Slime");
+  ExpectAll({{InBlock({"\tgetitem 999,1;", "\tgetitem \"Blue_Potion\",1;"}), {}}}, noItems);
+}
+
+TEST(LintScript, MonsterLinesTheMonsterDictionaryDoesNotName) {
+  const Entry id{"Monster ID not in the monster dictionary", 0};
+  ExpectAll({
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {id}},
+      {{"harrowmere,0,0,0,0\tboss_monster\tGhost\t9999,1,3600000,600000,0"}, {id}},
+      {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id}},
+      // Look-alikes.
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\t1002,25,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\t1002"}, {}},
+      {{"harrowmere,0,0,0,0\tmonster\tEater\t2147483647,1"}, {}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t.@mob,1", "harrowmere,0,0,0,0\tmonster\tGhost\t9999x,1"}, {}},
+      {InBlock({"\tmonster \"harrowmere\",0,0,\"Ghost\",9999,1;"}), {}},
+  });
+  NameTables noMobs = test::TwoItemTables();
+  ExpectAll({{{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {}}}, noMobs);
+}
+
+TEST(LintScript, NamesThatRepeatWithinAFile) {
+  ExpectAll({
+      {{kHeader, "}", kHeader, "}"}, {{"NPC name Healer is already used at npc.txt:1", 2}}},
+      {{kHeader, "}", "harrowmere,160,150,4\tshop\tHealer\t4_M_01,501:-1"},
+       {{"NPC name Healer is already used at npc.txt:1", 2}}},
+      {{"harrowmere,10,10,0\twarp\thar001\t1,1,harrowmere_fild,200,180",
+        "harrowmere,12,10,0\twarp\thar001\t1,1,harrowmere_fild,202,180"},
+       {{"NPC name har001 is already used at npc.txt:1", 1}}},
+      {{kHeader, "}", "harrowmere,155,150,4\tduplicate(Healer)\tHealer\t100"},
+       {{"NPC name Healer is already used at npc.txt:1", 2}}},
+      {{"-\tscript\tHealer::healer_main\t-1,{", "}", "-\tcashshop\tShop::healer_main\t-1,501:100"},
+       {{"NPC name healer_main is already used at npc.txt:1", 2}}},
+      {{"function\tscript\tF_Heal\t{", "}", "function\tscript\tF_Heal\t{", "}"},
+       {{"Function F_Heal is already defined at npc.txt:1", 2}}},
+      // Look-alikes.
+      {{"harrowmere,150,150,4\tscript\tKafra#1\t100,{", "}", "harrowmere,155,150,4\tduplicate(Kafra#1)\tKafra#2\t100"},
+       {}},
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\t1002,25", "harrowmere,9,9,0,0\tmonster\tSlime\t1002,5"}, {}},
+      {{"harrowmere\tmapflag\tnosave\tSavePoint", "harrowmere\tmapflag\tnosave\tSavePoint"}, {}},
+      {{"-\tscript\tHealer::healer_a\t-1,{", "}", "-\tscript\tHealer::healer_b\t-1,{", "}"}, {}},
+      {{"function\tscript\tHealer\t{", "}", kHeader, "}"}, {}},
+      {{kHeader, "}", "harrowmere,160,150,4\tscript\thealer\t101,{", "}"}, {}},
+      // A definition with blanks has no name to compare.
+      {{kHeader, "}", "harrowmere,150,150,4 script Healer 100,{", "}"},
+       {{"Definition needs 4 TAB-separated fields", 2}}},
+  });
+}
+
+TEST(LintScript, NamesRepeatAcrossTheFilesOfOneRun) {
+  const NameTables tables = Dictionary();
+  ScriptLinter linter(tables);
+  RecordingLog first, second;
+  linter.Lint("npc/cities/harrowmere.txt", LineBuffer(Lines{"// Harrowmere", kHeader, "}"}), first);
+  linter.Lint("npc/functions.txt", LineBuffer(Lines{"function\tscript\tF_Heal\t{", "}"}), first);
+  linter.Lint("npc/custom/healer.txt",
+              LineBuffer(Lines{"function\tscript\tF_Heal\t{", "}", "harrowmere,1,1,4\tscript\tHealer\t100,{", "}"}),
+              second);
+  EXPECT_EQ(first.entries, Entries{});
+  EXPECT_EQ(second.entries, (Entries{{"Function F_Heal is already defined at npc/functions.txt:1", 0},
+                                     {"NPC name Healer is already used at npc/cities/harrowmere.txt:2", 2}}));
+  // Each file starts outside any block and comment.
+  RecordingLog third;
+  linter.Lint("npc/a.txt", LineBuffer(Lines{"function\tscript\tF_A\t{", "/*"}), third);
+  linter.Lint("npc/b.txt", LineBuffer(Lines{"\tclose;", "}"}), third);
+  EXPECT_EQ(third.entries,
+            (Entries{{"Block not closed", 0}, {"Unterminated comment", 1}, {"Unmatched }", 1}}));
+  // A fresh linter remembers nothing.
+  RecordingLog fresh;
+  ScriptLinter(tables).Lint("npc/custom/healer.txt", LineBuffer(Lines{kHeader, "}"}), fresh);
+  EXPECT_EQ(fresh.entries, Entries{});
+}
+
+TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
+  EXPECT_EQ(Lint({kHeader, "\tmes \"a;", "\tclose);", "", "harrowmere,0,0,0,0\tmonster\tGhost\t9999,1", "{"}),
+            (Entries{{"Block not closed", 0},
+                     {"Unterminated string", 1},
+                     {"Unmatched )", 2},
+                     {"Monster ID not in the monster dictionary", 4},
+                     {"Block not closed", 5}}));
+  EXPECT_EQ(Lint({}), Entries{});
+  EXPECT_EQ(Lint({"", "", ""}), Entries{});
+}
+
+// Golden cases: tests/data/lint-script/<case>/ holds a folder of scripts
+// linted in one run, in the order of their paths, and expected.txt, the
+// entries as the batch front end prints them: FILE:N: TEXT.
+namespace fs = std::filesystem;
+
+std::vector<fs::path> GoldenCases() {
+  std::vector<fs::path> cases;
+  for (const auto& c : fs::directory_iterator(fs::path(VT_TEST_DATA) / "lint-script")) cases.push_back(c.path());
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+class LintScriptGolden : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(LintScriptGolden, ReportsExactlyThePlantedProblems) {
+  const fs::path dir = GetParam();
+  NameTables tables;
+  LineBuffer mobView, itemView;
+  test::RecordingPrompt prompt;
+  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, VT_SAMPLE_DIC, prompt));
+
+  std::vector<std::string> files;
+  for (const auto& f : fs::recursive_directory_iterator(dir)) {
+    if (f.is_regular_file() && f.path().filename() != "expected.txt") {
+      files.push_back(fs::relative(f.path(), dir).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+
+  ScriptLinter linter(tables);
+  std::string printed;
+  for (const std::string& file : files) {
+    RecordingLog log;
+    linter.Lint(file, LineBuffer(ReadTextFile((dir / file).string())), log);
+    for (const Entry& e : log.entries) printed += file + ":" + IntToStr(e.line + 1) + ": " + e.text + "\n";
+  }
+  EXPECT_EQ(printed, test::ReadBytes((dir / "expected.txt").string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LintScriptGolden, ::testing::ValuesIn(GoldenCases()),
+                         [](const auto& info) {
+                           std::string name = info.param.filename().string();
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace vt
