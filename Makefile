@@ -1,10 +1,13 @@
 # Front doors: `make run` starts the window, `make test` runs every test
-# (in a normal build and in one with AddressSanitizer and UBSan). The builds
-# are the presets of CMakePresets.json; CMAKE_ARGS adds cache settings to all
-# of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+# (in a normal build and in one with AddressSanitizer and UBSan).
+# `make test-windows` runs the Windows cross build's tests under Wine, the last
+# comparing its batch front end's output with the normal build's; it joins
+# `make test` once it has run green in CI's time. The builds are the presets of
+# CMakePresets.json; CMAKE_ARGS adds cache settings to all of them (CI passes
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
-.PHONY: run test build build-sanitize deps bench fuzz package clean
+.PHONY: run test test-windows build build-sanitize build-windows deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -17,12 +20,20 @@ build-sanitize: deps
 	@cmake --preset sanitize $(CMAKE_ARGS) > /dev/null
 	@cmake --build --preset sanitize
 
+# The core, the batch front end and their tests for Windows (MinGW-w64).
+build-windows: deps
+	@cmake --preset windows $(CMAKE_ARGS) > /dev/null
+	@cmake --build --preset windows
+
 run: build
 	build/bin/vardanetool
 
 test: build build-sanitize
 	ctest --preset default
 	ctest --preset sanitize
+
+test-windows: build build-windows
+	ctest --preset windows
 
 # A Debian package of the normal build (build/vardanetool_*.deb).
 package: build
@@ -37,4 +48,4 @@ fuzz: deps
 	fuzz/run.sh build-fuzz
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-windows

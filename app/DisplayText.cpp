@@ -45,4 +45,10 @@ QString ApplicationTitle(const QString& executablePath) {
   return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string LocalPath(const QString& fileName) {
+#ifdef Q_OS_WIN
+  return fileName.toStdString();  // UTF-8, as the core takes paths on Windows
+#else
+  return QFile::encodeName(fileName).toStdString();
+#endif
+}

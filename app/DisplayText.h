@@ -24,5 +24,6 @@ QString ErrorBoxText(std::string_view message);
 // letter and the rest in lower case: "Vardanetool".
 QString ApplicationTitle(const QString& executablePath);
 
-// A file name as the core takes it: the bytes of the local file system.
+// A file name as the core takes it: the bytes of the local file system, UTF-8
+// on Windows.
 std::string LocalPath(const QString& fileName);

@@ -1,5 +1,6 @@
 #include "dict/Dictionaries.h"
 
+#include "text/Platform.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 
@@ -32,7 +33,7 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
 }
 
 std::string WithSeparator(const std::string& folder) {
-  return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+  return folder.empty() || IsPathSeparator(folder.back()) ? folder : folder + kPathSeparator;
 }
 
 }  // namespace

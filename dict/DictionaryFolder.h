@@ -8,7 +8,8 @@ namespace vt {
 // The first of these folders that exists, for a program in programFolder:
 // - dic/ beside the program (a build, or a copy unpacked anywhere);
 // - vardanetool/dic in the user's data folder ($XDG_DATA_HOME, else
-//   ~/.local/share): a user's own dictionaries beside an installed program;
+//   ~/.local/share; %LOCALAPPDATA% on Windows): a user's own dictionaries
+//   beside an installed program;
 // - the installed sample dictionaries (share/vardanetool/dic under the
 //   program's prefix).
 // When none exists, dic/ beside the program, so an error names the usual

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running vardanetool need, from Debian's packages.
+# Installs what building, testing and running vardanetool need, from Debian's packages
+# (the Windows cross build too: MinGW-w64, and Wine to run its tests).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   xvfb xauth mawk time
   clang libclang-rt-14-dev
   help2man dpkg-dev desktop-file-utils
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

@@ -1,20 +1,15 @@
 // The batch front end driven through its executable, as a user runs it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <sstream>
 
+#include "ChildProcess.h"
 #include "TestSupport.h"
 #include "commands/CommandTable.h"
-
-extern char** environ;
 
 namespace vt {
 namespace {
@@ -41,24 +36,10 @@ class CliTest : public ::testing::Test {
   // its standard output going to stdoutPath (a file of the test's own unless told).
   Outcome Cli(std::vector<std::string> args, bool withDic = true, std::string stdoutPath = "") {
     if (withDic) args.insert(args.begin(), {"--dic", dir.File("dic")});
-    args.insert(args.begin(), VT_CLI);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const std::string outPath = stdoutPath.empty() ? dir.File("stdout") : stdoutPath, errPath = dir.File("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    const int spawned = posix_spawn(&pid, VT_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutPath.empty() ? ReadBytes(outPath) : "",
-            ReadBytes(errPath)};
+    const int status = test::RunProgram(VT_CLI, args, outPath, errPath);
+    EXPECT_NE(status, -1) << "cannot start " << VT_CLI;
+    return {status, stdoutPath.empty() ? ReadBytes(outPath) : "", ReadBytes(errPath)};
   }
 
   TempDir dir;
@@ -148,7 +129,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   EXPECT_EQ(Cli({"--names", "name", "fix-script", dir.File("s.txt")}).out, "getitem \"Orange Potion\",1;\n");
 
   const Outcome missing = Cli({"--dic", dir.File("nowhere"), "mob-db", dir.File("s.txt")}, false);
-  const std::string mobFile = dir.File("nowhere") + "/mob_db.txt";
+  const std::string mobFile = dir.File("nowhere") + kPathSeparator + "mob_db.txt";
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, mobFile + ": Cannot open file " + mobFile + "\n");
   EXPECT_EQ(missing.out, "");
@@ -156,7 +137,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n-20000,X,Y\n");
   const Outcome broken = Cli({"item-db", dir.File("s.txt")});
   EXPECT_EQ(broken.status, 2);
-  EXPECT_EQ(broken.err, dir.File("dic") + "/item_db.txt:2: Index Error\n");
+  EXPECT_EQ(broken.err, dir.File("dic") + kPathSeparator + "item_db.txt:2: Index Error\n");
   // check-script reads no dictionary.
   EXPECT_EQ(Cli({"check-script", dir.File("s.txt")}).status, 0);
 }
@@ -302,7 +283,9 @@ TEST_F(CliTest, InPlaceLeavesAnUnchangedFileUntouched) {
       "// nothing to translate",
       "",
   };
-  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  // In whole seconds: Windows keeps a file's time in steps of 100 ns.
+  const fs::file_time_type old =
+      std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
   for (const auto& bytes : unchanged) {
     const std::string path = dir.File("done.txt");
     WriteBytes(path, bytes);
@@ -315,7 +298,7 @@ TEST_F(CliTest, InPlaceLeavesAnUnchangedFileUntouched) {
     EXPECT_EQ(fs::last_write_time(path), old) << bytes;
     struct stat after {};
     ::stat(path.c_str(), &after);
-    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced: " << bytes;
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced: " << bytes;  // always 0 on Windows
   }
   // A file that changes is written, with its own line breaks.
   WriteBytes(dir.File("todo.txt"), "1002,PORING,x\n1113,DROPS,y");
@@ -345,6 +328,9 @@ TEST_F(CliTest, LineBreaksComeBackAsTheyWentIn) {
 }
 
 TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
+#endif
   WriteBytes(dir.File("a.txt"), "1002,A,x\n");
   WriteBytes(dir.File("s.txt"), "a script x 1,{\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"mob-db", dir.File("a.txt")},
@@ -412,7 +398,7 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
       EXPECT_NE(r.status, 2) << c.dictionary << r.err;  // 1 when the dictionary does not name 501
     } else {
       EXPECT_EQ(r.status, 2) << c.dictionary;
-      EXPECT_EQ(r.err, dir.File("dic") + "/item_db.txt" + c.error + "\n");
+      EXPECT_EQ(r.err, dir.File("dic") + kPathSeparator + "item_db.txt" + c.error + "\n");
       EXPECT_EQ(r.out, "");
     }
   }
@@ -431,6 +417,22 @@ TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
   const Outcome folder = Cli({"mob-db", dir.File("folder")});
   EXPECT_EQ(folder.err, dir.File("folder") + ": Cannot open file " + dir.File("folder") + "\n");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST_F(CliTest, FileNamesOutsideAsciiArriveWhole) {
+  // On Windows no single ANSI code page holds both alphabets.
+  const std::string in = dir.File("Поринг ü.txt"), out = dir.File("выход ü.txt"), missing = dir.File("нет.txt");
+  WriteBytes(in, "1002,A,x\n");
+  const Outcome r = Cli({"-o", out, "mob-db", in});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(out), "1002,A,Poring\n");
+  EXPECT_EQ(Cli({"mob-db", missing}).err, missing + ": Cannot open file " + missing + "\n");
 }
 
 }  // namespace

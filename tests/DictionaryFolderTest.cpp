@@ -21,11 +21,19 @@ class DictionaryFolderTest : public testing::Test {
 
   test::TempDir root;
   const fs::path programs = root.Path() / "prefix" / VT_INSTALL_BINDIR;
-  const fs::path installed = root.Path() / "prefix" / VT_DIC_INSTALL_DIR;
+  const fs::path installed = root.Path() / "prefix" / fs::path(VT_DIC_INSTALL_DIR).make_preferred();
   const fs::path home = root.Path() / "home";
-  const fs::path userDic = home / ".local" / "share" / "vardanetool" / "dic";
+#ifdef _WIN32
+  const fs::path userData = home / "AppData" / "Local";
+  const char* userDataVariable = "LOCALAPPDATA";
+  test::ScopedEnv userDataEnv{userDataVariable, userData.string()};
+#else
+  const fs::path userData = home / ".local" / "share";
+  const char* userDataVariable = "HOME";
   test::ScopedEnv homeEnv{"HOME", home.string()};
   test::ScopedEnv xdgEnv{"XDG_DATA_HOME", std::nullopt};
+#endif
+  const fs::path userDic = userData / "vardanetool" / "dic";
 };
 
 TEST_F(DictionaryFolderTest, BesideTheProgramComesFirst) {
@@ -40,7 +48,13 @@ TEST_F(DictionaryFolderTest, TheUserFolderComesBeforeTheInstalledSamples) {
   Make(userDic);
   Make(installed);
   EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(userDic));
+}
 
+TEST_F(DictionaryFolderTest, XdgDataHomeMovesTheUserFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "XDG_DATA_HOME is a freedesktop.org setting; Windows keeps a user's data in %LOCALAPPDATA%";
+#endif
+  Make(userDic);
   const fs::path xdg = root.Path() / "data";
   Make(xdg / "vardanetool" / "dic");
   test::ScopedEnv set("XDG_DATA_HOME", xdg.string());
@@ -54,15 +68,15 @@ TEST_F(DictionaryFolderTest, TheInstalledSamplesAreFoundFromTheProgramsFolder) {
   Make(installed);
   // Named without "..", so messages show a plain path.
   EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(installed));
-  test::ScopedEnv noHome("HOME", std::nullopt);
+  test::ScopedEnv noUserData(userDataVariable, std::nullopt);
   EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(installed));
 }
 
 TEST_F(DictionaryFolderTest, WithoutAnyItIsBesideTheProgram) {
   Make(programs);
-  Make(home / ".local" / "share" / "vardanetool");  // no dic/ inside
+  Make(userData / "vardanetool");  // no dic/ inside
   EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(programs / "dic"));
-  EXPECT_EQ(DictionaryFolderFor("."), "dic/");
+  EXPECT_EQ(DictionaryFolderFor("."), std::string("dic") + kPathSeparator);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 
@@ -129,16 +131,39 @@ TEST(TextFile, AFailedSaveLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(entries, 1u);  // only "folder"
 }
 
-TEST(TextFile, SavingReplacesTheTargetKeepingItsModeAndLinks) {
+TEST(TextFile, SavingReplacesAnExistingTarget) {
   TempDir dir;
   const std::string target = dir.File("target.txt");
   WriteBytes(target, "old content that is longer\r\n");
+  WriteTextFile(target, LineBuffer({"new"}));
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+}
+
+TEST(TextFile, SavingKeepsTheTargetsModeAndLinks) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no POSIX permissions; a symbolic link there needs a privilege, and Wine makes none";
+#endif
+  TempDir dir;
+  const std::string target = dir.File("target.txt");
+  WriteBytes(target, "old\r\n");
   std::filesystem::permissions(target, std::filesystem::perms(0640));
   std::filesystem::create_symlink(target, dir.File("link.txt"));
   WriteTextFile(dir.File("link.txt"), LineBuffer({"new"}));
   EXPECT_EQ(ReadBytes(target), "new\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+}
+
+TEST(TextFile, NamesOutsideAsciiAreKeptWhole) {
+  // On Windows no single ANSI code page holds both alphabets.
+  TempDir dir;
+  const std::string name = "Поринг ü.txt";
+  WriteTextFile(dir.File(name), LineBuffer({"a"}));
+  WriteTextFile(dir.File(name), LineBuffer({"b"}));
+  EXPECT_EQ(ReadTextFile(dir.File(name)).ToStrings(), Lines{"b"});
+  std::vector<std::filesystem::path> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::filesystem::path>{PathFromBytes(name)});
 }
 
 // Runs work as a user without privileges, in a child process when we are
@@ -153,6 +178,9 @@ std::string AsUnprivilegedUser(const std::function<void()>& work) {
     }
     return "";
   };
+#ifdef _WIN32
+  return run();  // the read-only attribute binds every user, administrators too
+#else
   if (::geteuid() != 0) return run();
   int channel[2];
   if (::pipe(channel) != 0) return "no pipe";
@@ -173,6 +201,7 @@ std::string AsUnprivilegedUser(const std::function<void()>& work) {
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+#endif
 }
 
 TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
@@ -194,6 +223,7 @@ TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
   std::filesystem::permissions(writable, std::filesystem::perms::all);
   EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(writable, LineBuffer({"new"})); }), "");
   EXPECT_EQ(ReadBytes(writable), "new\r\n");
+  std::filesystem::permissions(target, std::filesystem::perms::all);  // Windows deletes no read-only file
 }
 
 }  // namespace
@@ -202,13 +232,16 @@ TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
 namespace vt {
 namespace {
 
-// Fails one step of saving.
+// Fails one step of reading or saving, after the real call where there is one.
 class FailingOps : public FileOps {
  public:
-  enum class Step { ReadOnly, CreateTemp, FirstWrite, SecondWrite, Sync, Rename };
+  enum class Step { ReadOnly, CreateTemp, SetMode, FirstWrite, SecondWrite, Sync, Close, Rename, SecondRead };
   explicit FailingOps(Step step) : step_(step) {}
   bool MayReplace(const std::string& t) override { return step_ != Step::ReadOnly && FileOps::MayReplace(t); }
   int CreateTemp(std::string& t) override { return step_ == Step::CreateTemp ? -1 : FileOps::CreateTemp(t); }
+  bool SetModeFor(int fd, const std::string& target) override {
+    return FileOps::SetModeFor(fd, target) && step_ != Step::SetMode;
+  }
   bool Write(int fd, const char* data, size_t size) override {
     ++writes_;
     if ((step_ == Step::FirstWrite && writes_ == 1) || (step_ == Step::SecondWrite && writes_ == 2)) {
@@ -218,20 +251,26 @@ class FailingOps : public FileOps {
     return FileOps::Write(fd, data, size);
   }
   bool Sync(int fd) override { return step_ != Step::Sync && FileOps::Sync(fd); }
+  bool Close(int fd) override { return FileOps::Close(fd) && step_ != Step::Close; }
   bool Rename(const std::string& from, const std::string& to) override {
     return step_ != Step::Rename && FileOps::Rename(from, to);
+  }
+  std::ptrdiff_t Read(int fd, char* data, size_t size) override {
+    return step_ == Step::SecondRead && ++reads_ == 2 ? -1 : FileOps::Read(fd, data, size);
   }
 
  private:
   Step step_;
   int writes_ = 0;
+  int reads_ = 0;
 };
 
 TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
   using Step = FailingOps::Step;
   // Over 1 MiB, so the text goes out in more than one write.
   const LineBuffer text(std::vector<std::string>(20000, std::string(80, 'n')));
-  for (Step step : {Step::ReadOnly, Step::CreateTemp, Step::FirstWrite, Step::SecondWrite, Step::Sync, Step::Rename}) {
+  for (Step step : {Step::ReadOnly, Step::CreateTemp, Step::SetMode, Step::FirstWrite, Step::SecondWrite, Step::Sync,
+                    Step::Close, Step::Rename}) {
     test::TempDir dir;
     const std::string target = dir.File("keep.txt");
     test::WriteBytes(target, "old\r\n");
@@ -246,6 +285,20 @@ TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
     EXPECT_EQ(files, 1u) << "a temporary file was left behind at step " << static_cast<int>(step);
+  }
+}
+
+TEST(TextFile, AReadThatFailsMidwayLoadsNothing) {
+  test::TempDir dir;
+  const std::string path = dir.File("in.txt");
+  // The first read fills the buffer; the second, which would find the end, fails.
+  test::WriteBytes(path, std::string(3 << 20, 'x'));
+  FailingOps ops(FailingOps::Step::SecondRead);
+  try {
+    ReadTextFile(path, ops);
+    ADD_FAILURE() << "a failed read loaded a part of the file";
+  } catch (const FileOpenError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
   }
 }
 

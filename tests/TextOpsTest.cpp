@@ -126,6 +126,9 @@ TEST(AnsiCodePage, TakesTheLanguageOfAPosixLocaleName) {
 }
 
 TEST(AnsiCodePage, SystemCodePageFollowsTheCharacterTypeLocale) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows gives its ANSI code page itself (GetACP); no environment variable chooses it";
+#endif
   struct Case {
     std::optional<std::string> lcAll, lcCtype, lang;
     int codePage;

@@ -1,7 +1,6 @@
 #include "text/AnsiCodePage.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "text/AnsiCodePageTables.h"
@@ -31,15 +30,6 @@ int AnsiCodePageForLocale(std::string_view localeName) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return AnsiCodePageForLanguage(language);
-}
-
-int SystemAnsiCodePage() {
-  // The variables that choose the C library's character type, in its order.
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return AnsiCodePageForLocale(value);
-  }
-  return AnsiCodePageForLanguage("");
 }
 
 const AnsiCodePageTable& AnsiCodePage(int cp) {

@@ -1,7 +1,8 @@
 #pragma once
-// Memory for large texts. A large block is aligned to 2 MiB and the kernel is
-// asked to back it with huge pages before it is first touched: filling 80 MB
-// then costs a few dozen page faults instead of twenty thousand.
+// Memory for large texts. Where the system has huge pages (Linux), a large
+// block is aligned to 2 MiB and the kernel is asked to back it with huge pages
+// before it is first touched: filling 80 MB then costs a few dozen page faults
+// instead of twenty thousand. Elsewhere it is plain memory.
 #include <cstddef>
 #include <cstdlib>
 #include <memory>

@@ -1,17 +1,9 @@
 #include "text/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "text/Errors.h"
-#include "text/FileOps.h"
 #include "text/HugePages.h"
 
 namespace vt {
@@ -20,61 +12,39 @@ namespace {
 
 constexpr size_t kChunk = 1 << 20;
 
-class FileDescriptor {
+class OpenFile {
  public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+  OpenFile(FileOps& ops, int fd) : ops_(ops), fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ops_.Close(fd_);
   }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
   int get() const { return fd_; }
 
  private:
+  FileOps& ops_;
   int fd_;
 };
 
-// Where the text really goes: through a symbolic link to its target, so the
-// link stays a link.
-std::string ResolvedTarget(const std::string& path) {
-  char resolved[PATH_MAX];
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-      ::realpath(path.c_str(), resolved) != nullptr) {
-    return resolved;
-  }
-  return path;
-}
-
-mode_t NewFileMode(const std::string& target) {
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
-TextLines ReadTextFile(const std::string& path) {
+TextLines ReadTextFile(const std::string& path, FileOps& ops) {
   const auto fail = [&path]() { return FileOpenError("Cannot open file " + path); };
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st;
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw fail();
+  OpenFile file(ops, ops.OpenForReading(path));
+  if (file.get() < 0) throw fail();
 
   // One buffer of the file's size; it grows only when the file does.
-  size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : kChunk;
+  const uint64_t sizeHint = ops.SizeHint(file.get());
+  size_t capacity = sizeHint > 0 ? static_cast<size_t>(sizeHint) : kChunk;
   ByteBlock buffer = AllocateBytes(capacity);
   size_t size = 0;
   for (;;) {
     if (size == capacity) {
       char probe;
-      const ssize_t n = ::read(fd.get(), &probe, 1);
+      const std::ptrdiff_t n = ops.Read(file.get(), &probe, 1);
       if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw fail();
-      }
+      if (n < 0) throw fail();
       ByteBlock bigger = AllocateBytes(capacity * 2);
       std::memcpy(bigger.get(), buffer.get(), size);
       buffer = std::move(bigger);
@@ -82,12 +52,9 @@ TextLines ReadTextFile(const std::string& path) {
       buffer[size++] = probe;
       continue;
     }
-    const ssize_t n = ::read(fd.get(), buffer.get() + size, capacity - size);
+    const std::ptrdiff_t n = ops.Read(file.get(), buffer.get() + size, capacity - size);
     if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw fail();
-    }
+    if (n < 0) throw fail();
     size += static_cast<size_t>(n);
   }
   return TextLines::Split(std::move(buffer), size);
@@ -109,13 +76,13 @@ bool WriteLines(const LineList& lines, const std::function<bool(std::string_view
 }
 
 void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
-  const std::string target = ResolvedTarget(path);
+  const std::string target = ops.ResolvedTarget(path);
   if (!ops.MayReplace(target)) throw FileCreateError("Cannot create file " + path);
   std::string temp = target + ".vt-XXXXXX";
   const int fd = ops.CreateTemp(temp);
   if (fd < 0) throw FileCreateError("Cannot create file " + path);
 
-  bool ok = ops.SetMode(fd, NewFileMode(target)) &&
+  bool ok = ops.SetModeFor(fd, target) &&
             WriteLines(lines, [&](std::string_view bytes) { return ops.Write(fd, bytes.data(), bytes.size()); });
   ok = ok && ops.Sync(fd);  // the bytes are on disk before the name points at them
   ok = ops.Close(fd) && ok;

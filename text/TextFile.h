@@ -12,7 +12,7 @@ namespace vt {
 
 // The lines of the file at path, split as TextLines::Split does. Throws
 // FileOpenError "Cannot open file %s" when it cannot be read.
-TextLines ReadTextFile(const std::string& path);
+TextLines ReadTextFile(const std::string& path, FileOps& ops = FileOps::System());
 
 // The bytes of a saved text, handed to sink a piece of about a megabyte at a
 // time: every line followed by the text's line break, the last line only

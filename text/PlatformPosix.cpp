@@ -1,0 +1,45 @@
+#include "text/Platform.h"
+
+#include <cstdlib>
+
+#include "text/AnsiCodePage.h"
+
+namespace vt {
+
+namespace fs = std::filesystem;
+
+fs::path PathFromBytes(const std::string& path) { return fs::path(path); }
+
+std::string BytesFromPath(const fs::path& path) { return path.string(); }
+
+std::string ProgramFolder() {
+  // Linux names the running executable here.
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  return error || !exe.has_parent_path() ? "." : exe.parent_path().string();
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  if (argc < 2) return {};
+  return {argv + 1, argv + argc};
+}
+
+void UseBinaryStandardStreams() {}  // they always are
+
+std::optional<fs::path> UserDataFolder() {
+  // A relative XDG_DATA_HOME is invalid and to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) return fs::path(xdg);
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";
+  return std::nullopt;
+}
+
+int SystemAnsiCodePage() {
+  // The variables that choose the C library's character type, in its order.
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return AnsiCodePageForLocale(value);
+  }
+  return AnsiCodePageForLanguage("");
+}
+
+}  // namespace vt
