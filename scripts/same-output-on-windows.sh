@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows batch front end, run under Wine, must write what the Linux one
 # writes, byte for byte: standard output, standard error, the exit status and
-# a file written with -o, for every example file with the commands of its type.
+# a file written with -o, for every example file with the commands of its type,
+# and for the linter's planted NPC folder, linted in one call.
 #   same-output-on-windows.sh LINUX_CLI WINDOWS_CLI WINE64
 # Run from the source folder, so both name the files alike. Exits 77 (skipped)
 # when there is no Linux build to compare with.
@@ -22,6 +23,8 @@ cases=(
   "--names name fix-script data/examples/npc_script.txt"
   "check-script data/examples/npc_script.txt"
   "add-comments data/examples/npc_script.txt"
+  "lint-script data/examples/npc_script.txt"
+  "lint-script $(find tests/data/lint-script/planted -name '*.txt' ! -name expected.txt | sort | tr '\n' ' ')"
 )
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -53,7 +56,7 @@ for c in "${cases[@]}"; do
   run linux "$linux" "${args[@]}"
   run windows "$wine" "$windows" "${args[@]}"
   compare "${args[*]}"
-  if [[ $c != check-script* ]]; then
+  if [[ $c != check-script* && $c != lint-script* ]]; then  # these two write no text
     # Through the save: a file written with -o.
     run linux "$linux" -o "$out/linux.written" "${args[@]}"
     run windows "$wine" "$windows" -o "$out/windows.written" "${args[@]}"

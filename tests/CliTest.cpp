@@ -219,14 +219,15 @@ TEST_F(CliTest, LintScriptChecksTheFilesOfOneCallTogether) {
     const fs::path folder = fs::path(VT_TEST_DATA) / "lint-script" / name;
     std::vector<std::string> files;
     for (const auto& f : fs::recursive_directory_iterator(folder)) {
-      if (f.is_regular_file() && f.path().filename() != "expected.txt") files.push_back(f.path().string());
+      // With "/" between folders on Windows too, as expected.txt names them.
+      if (f.is_regular_file() && f.path().filename() != "expected.txt") files.push_back(f.path().generic_string());
     }
     std::sort(files.begin(), files.end());
     std::vector<std::string> args = {"--dic", VT_SAMPLE_DIC, "lint-script"};
     args.insert(args.end(), files.begin(), files.end());
     const Outcome lint = Cli(args, false);
     std::string printed = lint.out;
-    const std::string prefix = folder.string() + "/";
+    const std::string prefix = folder.generic_string() + "/";
     for (size_t at; (at = printed.find(prefix)) != std::string::npos;) printed.erase(at, prefix.size());
     const std::string expected = ReadBytes((folder / "expected.txt").string());
     EXPECT_EQ(printed, expected) << name;
