@@ -1,36 +1,19 @@
 #include "script/LintDictionary.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "text/TextOps.h"
 
 namespace vt {
 
-IdSet::IdSet(const NameTable& names, const NameTable& aliases) {
-  for (const NameTable* table : {&names, &aliases}) {
-    for (const auto& [id, text] : *table) Add(id);
-  }
-  std::sort(large_.begin(), large_.end());
-}
-
-void IdSet::Add(int32_t id) {
-  if (id >= kBitmapIds) {
-    large_.push_back(id);
-    return;
-  }
-  const auto bit = static_cast<size_t>(id);
-  if (bit >= small_.size()) small_.resize(bit + 1);
-  small_[bit] = true;
-}
-
-bool IdSet::Holds(int64_t id) const {
-  if (id < 0) return false;
-  if (id < kBitmapIds) return static_cast<size_t>(id) < small_.size() && small_[static_cast<size_t>(id)];
-  return std::binary_search(large_.begin(), large_.end(), id);
+bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int64_t id) {
+  if (id < 0 || id > std::numeric_limits<int32_t>::max()) return false;
+  const auto id32 = static_cast<int32_t>(id);
+  return !names[id32].empty() || !aliases[id32].empty();
 }
 
 LintDictionary::LintDictionary(const NameTables& tables)
-    : itemIds_(tables.ItemNames, tables.ItemAliases), mobIds_(tables.MobNames, tables.MobAliases) {
+    : tables_(tables) {
   for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
     for (const auto& [id, text] : *table) {
       LowerCaseInto(lowered_, text);

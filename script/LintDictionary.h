@@ -1,49 +1,34 @@
 #pragma once
-// What the linter asks of the dictionaries, answered from an index built once
-// per run: which item and monster IDs they name, and which texts name an item.
+// What the linter asks of the dictionaries: which item and monster IDs they
+// name (straight from the name tables), and which texts name an item (an index
+// of the lowered texts, built once per run).
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dict/Dictionaries.h"
 #include "script/TextIndex.h"
 
 namespace vt {
 
-// The IDs a dictionary names, each answered with one memory access or two:
-// a bitmap up to the largest usual ID, a sorted list above it.
-class IdSet {
- public:
-  // The IDs with a text in either column.
-  IdSet(const NameTable& names, const NameTable& aliases);
-  bool Empty() const { return small_.empty() && large_.empty(); }
-  bool Holds(int64_t id) const;
-
- private:
-  static constexpr int64_t kBitmapIds = int64_t{1} << 24;  // 2 MB of bitmap at most
-  void Add(int32_t id);
-
-  std::vector<bool> small_;     // IDs below kBitmapIds
-  std::vector<int32_t> large_;  // the others, sorted
-};
-
 class LintDictionary {
  public:
   explicit LintDictionary(const NameTables& tables);
 
   // A dictionary without entries checks nothing.
-  bool HasItems() const { return !itemIds_.Empty(); }
-  bool HasMobs() const { return !mobIds_.Empty(); }
-  bool NamesItem(int64_t id) const { return itemIds_.Holds(id); }
-  bool NamesMob(int64_t id) const { return mobIds_.Holds(id); }
+  bool HasItems() const { return tables_.ItemNames.Size() + tables_.ItemAliases.Size() > 0; }
+  bool HasMobs() const { return tables_.MobNames.Size() + tables_.MobAliases.Size() > 0; }
+  bool NamesItem(int64_t id) const { return Names(tables_.ItemNames, tables_.ItemAliases, id); }
+  bool NamesMob(int64_t id) const { return Names(tables_.MobNames, tables_.MobAliases, id); }
   // An alias or a name of an item, A to Z compared without regard to case, as
   // the server looks names up.
   bool IsItemText(std::string_view text) const;
 
  private:
-  IdSet itemIds_;
-  IdSet mobIds_;
+  // An ID with a text in either column; IDs past 32 bits are named by none.
+  static bool Names(const NameTable& names, const NameTable& aliases, int64_t id);
+
+  const NameTables& tables_;
   TextIndex<bool> itemTexts_;  // lowered
   mutable std::string lowered_;                // IsItemText's buffer
 };
