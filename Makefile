@@ -1,10 +1,9 @@
-# Front doors: `make run` starts the window, `make test` runs every test
-# (in a normal build and in one with AddressSanitizer and UBSan).
-# `make test-windows` runs the Windows cross build's tests under Wine, the last
-# comparing its batch front end's output with the normal build's; it joins
-# `make test` once it has run green in CI's time. The builds are the presets of
-# CMakePresets.json; CMAKE_ARGS adds cache settings to all of them (CI passes
-# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+# Front doors: `make run` starts the window, `make test` runs every test (in a
+# normal build, in one with AddressSanitizer and UBSan, and in the Windows
+# cross build under Wine). `make test-windows` runs the Windows cross build's
+# tests alone, the last comparing its batch front end's output with the normal
+# build's. The builds are the presets of CMakePresets.json; CMAKE_ARGS adds
+# cache settings to all of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
 .PHONY: run test test-windows build build-sanitize build-windows deps bench fuzz package clean
@@ -28,9 +27,10 @@ build-windows: deps
 run: build
 	build/bin/vardanetool
 
-test: build build-sanitize
+test: build build-sanitize build-windows
 	ctest --preset default
 	ctest --preset sanitize
+	ctest --preset windows
 
 test-windows: build build-windows
 	ctest --preset windows
