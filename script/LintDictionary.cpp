@@ -14,6 +14,7 @@ bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int
 
 LintDictionary::LintDictionary(const NameTables& tables)
     : tables_(tables) {
+  itemTexts_.Reserve(tables.ItemNames.Size() + tables.ItemAliases.Size());
   for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
     for (const auto& [id, text] : *table) {
       LowerCaseInto(lowered_, text);

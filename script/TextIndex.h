@@ -23,6 +23,17 @@ class TextIndex {
     return entry == kEmpty ? nullptr : &entries_[entry].value;
   }
 
+  // Room for count texts without growing.
+  void Reserve(size_t count) {
+    entries_.reserve(count);
+    size_t slots = slots_.size();
+    while (slots < 2 * count) slots *= 2;
+    if (slots > slots_.size()) {
+      slots_.resize(slots);
+      Rehash();
+    }
+  }
+
   // Stores value for text unless text is there already. Returns the value
   // stored for text, and whether it is the one just given.
   std::pair<const Value*, bool> Insert(std::string_view text, const Value& value) {
@@ -60,7 +71,13 @@ class TextIndex {
 
   // Twice the slots, so that at most half of them are taken.
   void Grow() {
-    slots_.assign(slots_.size() * 2, kEmpty);
+    slots_.resize(slots_.size() * 2);
+    Rehash();
+  }
+
+  // Places every entry again, over as many slots as there are now.
+  void Rehash() {
+    std::fill(slots_.begin(), slots_.end(), kEmpty);
     const size_t mask = slots_.size() - 1;
     for (size_t e = 0; e < entries_.size(); ++e) {
       size_t i = entries_[e].hash & mask;
