@@ -7,6 +7,7 @@
 #include "commands/CommandTable.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
+#include "text/Platform.h"
 #include "text/TextFile.h"
 
 namespace vt {
@@ -36,7 +37,9 @@ void PrintHelp(std::ostream& out) {
   }
   out << "\nOptions, before or after COMMAND (\"--\" ends them):\n"
          "  --dic DIR           folder with mob_db.txt and item_db.txt (default: dic/ beside the\n"
-         "                      program, else ~/.local/share/vardanetool/dic, else the installed samples)\n"
+         "                      program, else "
+      << kUserDataFolderName << kPathSeparator << "vardanetool" << kPathSeparator
+      << "dic, else the installed samples)\n"
          "  --names alias|name  item names written by the script commands (default: alias)\n"
          "  -o OUT              write the text to OUT (one FILE)\n"
          "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"

@@ -41,4 +41,11 @@ void UseBinaryStandardStreams();
 // Windows %LOCALAPPDATA%. Nothing when the environment does not tell.
 std::optional<std::filesystem::path> UserDataFolder();
 
+// How a user names that folder, for help texts.
+#ifdef _WIN32
+inline constexpr const char* kUserDataFolderName = "%LOCALAPPDATA%";
+#else
+inline constexpr const char* kUserDataFolderName = "~/.local/share";
+#endif
+
 }  // namespace vt
