@@ -21,7 +21,8 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
     const std::string_view idText = ExtractField(line, ',', 1);
     // A comment or a heading names nothing: it does not fill entry 0.
     if (!StartsWithNumber(idText)) continue;
-    const int32_t id = atol(idText);
+    const int32_t id = Atol32(idText);
+// See docs/behaviour.md, "IDs have no ceiling".
     if (id < 0) {
       prompt.Show("Index Error", i);
       return false;

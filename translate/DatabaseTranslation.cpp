@@ -27,7 +27,7 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
     const size_t secondComma = static_cast<size_t>(DelimiterPos(line, ',', 2));
     if (secondComma > line.size()) continue;  // no name column to write into
 
-    const int32_t id = atol(idText);
+    const int32_t id = Atol32(idText);
     if (id < 0) {
       prompt.Show(rules.badIdMessage, i);
       if (rules.stopAtBadId) return;

@@ -44,7 +44,7 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
-    const int32_t id = atol(ExtractField(idWindow, ',', 1));
+    const int32_t id = Atol32(ExtractField(idWindow, ',', 1));
     if (id < 0) {
       prompt.Show("Index Error - NPC_Monsters", i);
       return;
