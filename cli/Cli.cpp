@@ -145,8 +145,8 @@ class PrintingLog : public Log {
   PrintingLog(std::ostream& out, const std::string& file) : printer_(out, file) {}
   void Clear() override {}
   void Add(std::string text, int line, EntryKind kind) override {
-    if (kind == EntryKind::Problem) problems_ = true;
-    if (std::string_view(text).substr(0, kOddLastBlockPrefix.size()) == kOddLastBlockPrefix) {
+    if (IsProblem(kind)) problems_ = true;
+    if (kind == EntryKind::OddLastBlock) {
       text.replace(0, kOddLastBlockPrefix.size(), "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{");  // "Кол-во{" in UTF-8
     }
     printer_.Print(line, text);
