@@ -6,6 +6,8 @@
 
 #include "text/AnsiCodePage.h"
 
+namespace vt::window {
+
 const vt::AnsiCodePageTable& DisplayCodePage() {
   static const vt::AnsiCodePageTable& system = vt::AnsiCodePage(vt::SystemAnsiCodePage());
   return system;
@@ -52,3 +54,5 @@ std::string LocalPath(const QString& fileName) {
   return QFile::encodeName(fileName).toStdString();
 #endif
 }
+
+}  // namespace vt::window

@@ -6,6 +6,8 @@
 #include "app/LineListBox.h"
 #include "text/AnsiCodePage.h"
 
+namespace vt::window {
+
 QString LogEntryDisplayText(const LogEntry& entry) {
   if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, vt::AnsiCodePage(1251));
   return DisplayLine(entry.text);
@@ -52,3 +54,5 @@ const LogEntry* LogListBox::SelectedEntry() const {
   if (selected.isEmpty()) return nullptr;
   return &model_.Entries()[static_cast<size_t>(selected.first().row())];
 }
+
+}  // namespace vt::window

@@ -8,6 +8,8 @@
 
 #include "text/LineList.h"
 
+namespace vt::window {
+
 struct LogEntry {
   std::string text;
   int line;  // vt::kNoLine when it concerns no line
@@ -55,3 +57,5 @@ class LogListBox : public QListView, public vt::Log {
 // How an entry's bytes are shown: the odd-last-block entry as the
 // Windows-1251 text it is, whatever the code page; the rest as any text.
 QString LogEntryDisplayText(const LogEntry& entry);
+
+}  // namespace vt::window

@@ -23,6 +23,8 @@
 #include "text/Errors.h"
 #include "text/TextFile.h"
 
+namespace vt::window {
+
 namespace {
 
 constexpr QSize kClientSize(523, 417);
@@ -462,3 +464,5 @@ void TForm1::LBLogClick() {
   if (entry == nullptr || entry->line == vt::kNoLine) return;
   ListBoxT->Select(entry->line);  // past the end of the text: nothing
 }
+
+}  // namespace vt::window

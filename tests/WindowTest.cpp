@@ -23,9 +23,9 @@
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
 #include "app/QtDialogs.h"
-#include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 #include "commands/CommandTable.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
 
 // Failures show Qt strings as text.
@@ -33,7 +33,9 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
+using namespace vt::window;
 using vt::test::ReadBytes;
+using vt::test::ScriptedDialogs;
 using vt::test::TempDir;
 using vt::test::WriteBytes;
 
