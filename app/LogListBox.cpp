@@ -9,6 +9,7 @@
 namespace vt::window {
 
 QString LogEntryDisplayText(const LogEntry& entry) {
+  // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
   if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, vt::AnsiCodePage(1251));
   return DisplayLine(entry.text);
 }

@@ -146,6 +146,7 @@ class PrintingLog : public Log {
   void Clear() override {}
   void Add(std::string text, int line, EntryKind kind) override {
     if (IsProblem(kind)) problems_ = true;
+    // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
     if (kind == EntryKind::OddLastBlock) {
       text.replace(0, kOddLastBlockPrefix.size(), "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{");  // "Кол-во{" in UTF-8
     }
@@ -205,7 +206,8 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
     o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage, file, call});
     if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
     if (o.inPlace) {
-      // A file in which nothing changed keeps its bytes and its time stamps.
+      // A file in which nothing changed keeps its bytes and its time stamps
+      // (see docs/behaviour.md, "-i leaves unchanged files alone").
       if (text.Changed()) WriteTextFile(file, text);
     } else if (o.output) {
       WriteTextFile(*o.output, text);
