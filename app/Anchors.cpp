@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace vt::window {
+
 namespace {
 
 // One axis: a control anchored to both edges stretches, one anchored to the
@@ -41,3 +43,5 @@ void Anchors::Layout(QSize size) {
     p.control->setGeometry(x, y, w, h);
   }
 }
+
+}  // namespace vt::window

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace vt::window {
+
 enum Anchor { kLeft = 1, kTop = 2, kRight = 4, kBottom = 8 };
 
 class Anchors : public QObject {
@@ -33,3 +35,5 @@ class Anchors : public QObject {
   QSize designSize_;
   std::vector<Placed> placed_;
 };
+
+}  // namespace vt::window

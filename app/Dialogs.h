@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace vt::window {
+
 class Dialogs {
  public:
   enum class UnsavedWork { Save, Discard, Cancel };
@@ -27,3 +29,5 @@ class Dialogs {
   // The standard error box: stop icon, OK.
   virtual void Error(const QString& title, const QString& text) = 0;
 };
+
+}  // namespace vt::window

@@ -6,12 +6,15 @@
 
 #include "text/AnsiCodePage.h"
 
+namespace vt::window {
+
 const vt::AnsiCodePageTable& DisplayCodePage() {
   static const vt::AnsiCodePageTable& system = vt::AnsiCodePage(vt::SystemAnsiCodePage());
   return system;
 }
 
 QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
+  // See docs/behaviour.md, "Bytes are never converted".
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (utf8.hasError()) {
@@ -21,11 +24,13 @@ QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePag
       text[static_cast<qsizetype>(i)] = QChar(table[static_cast<unsigned char>(bytes[i])]);
     }
   }
+  // See docs/behaviour.md, "NUL bytes are kept".
   text.replace(QChar(u'\0'), QChar(u'\u2400'));
   return text;
 }
 
 QString DisplayLine(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
+  // See docs/behaviour.md, "Lines are never cut".
   constexpr size_t kShownBytes = 4096;
   if (bytes.size() <= kShownBytes) return DisplayText(bytes, codePage);
   size_t cut = kShownBytes;
@@ -52,3 +57,5 @@ std::string LocalPath(const QString& fileName) {
   return QFile::encodeName(fileName).toStdString();
 #endif
 }
+
+}  // namespace vt::window

@@ -5,6 +5,8 @@
 
 #include "text/AnsiCodePage.h"
 
+namespace vt::window {
+
 // The code page a text that is not UTF-8 is shown in: the system's.
 const vt::AnsiCodePageTable& DisplayCodePage();
 
@@ -27,3 +29,5 @@ QString ApplicationTitle(const QString& executablePath);
 // A file name as the core takes it: the bytes of the local file system, UTF-8
 // on Windows.
 std::string LocalPath(const QString& fileName);
+
+}  // namespace vt::window

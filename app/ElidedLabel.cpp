@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+namespace vt::window {
+
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) { SetFullText(text); }
 
 void ElidedLabel::SetFullText(const QString& text) {
@@ -18,3 +20,5 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
 void ElidedLabel::Elide() {
   setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, contentsRect().width()));
 }
+
+}  // namespace vt::window

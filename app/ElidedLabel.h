@@ -4,6 +4,8 @@
 // tooltip.
 #include <QLabel>
 
+namespace vt::window {
+
 class ElidedLabel : public QLabel {
   Q_OBJECT
 
@@ -21,3 +23,5 @@ class ElidedLabel : public QLabel {
 
   QString fullText_;
 };
+
+}  // namespace vt::window

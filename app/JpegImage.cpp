@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <jpeglib.h>
 
+namespace vt::window {
+
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return:
@@ -70,3 +72,5 @@ QImage DecodeJpeg(const QByteArray& data) {
   delete image;
   return result;
 }
+
+}  // namespace vt::window

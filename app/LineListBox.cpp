@@ -5,6 +5,8 @@
 
 #include "app/DisplayText.h"
 
+namespace vt::window {
+
 int LineListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : lines_.Count();
 }
@@ -74,3 +76,5 @@ int LineListBox::SelectedIndex() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.first().row();
 }
+
+}  // namespace vt::window

@@ -9,6 +9,8 @@
 #include "text/LineChanges.h"
 #include "text/LineList.h"
 
+namespace vt::window {
+
 class LineListModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -62,3 +64,5 @@ inline constexpr int kListRowHeight = 13;
 // What every list box of the window shares: single selection, no editing,
 // rows of one height.
 void ConfigureListBox(QListView* view);
+
+}  // namespace vt::window

@@ -2,6 +2,8 @@
 
 #include "app/WaitCursor.h"
 
+namespace vt::window {
+
 LinesStep::LinesStep(const QString& command, vt::LineChanges changes, LineListBox& lines)
     : QUndoCommand(command), changes_(std::move(changes)), lines_(lines) {
   changes_.Seal();
@@ -20,3 +22,5 @@ void LinesStep::Exchange() {
   changes_.Exchange(lines_);
   lines_.FlushChanges();
 }
+
+}  // namespace vt::window

@@ -7,6 +7,8 @@
 #include "app/LineListBox.h"
 #include "text/LineChanges.h"
 
+namespace vt::window {
+
 class LinesStep : public QUndoCommand {
  public:
   // The command has already changed the lines; pushing the step does nothing more.
@@ -24,3 +26,5 @@ class LinesStep : public QUndoCommand {
   LineListBox& lines_;
   bool pushed_ = false;
 };
+
+}  // namespace vt::window

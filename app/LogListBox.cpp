@@ -4,14 +4,14 @@
 
 #include "app/DisplayText.h"
 #include "app/LineListBox.h"
-#include "script/ScriptTools.h"
+#include "text/AnsiCodePage.h"
 
-QString LogEntryDisplayText(const std::string& text) {
-  const std::string_view bytes = text;
-  if (bytes.substr(0, vt::kOddLastBlockPrefix.size()) == vt::kOddLastBlockPrefix) {
-    return QStringLiteral(u"Кол-во{") + DisplayLine(bytes.substr(vt::kOddLastBlockPrefix.size()));
-  }
-  return DisplayLine(bytes);
+namespace vt::window {
+
+QString LogEntryDisplayText(const LogEntry& entry) {
+  // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
+  if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, vt::AnsiCodePage(1251));
+  return DisplayLine(entry.text);
 }
 
 int LogListModel::rowCount(const QModelIndex& parent) const {
@@ -20,7 +20,7 @@ int LogListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LogListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())].text);
+  if (role == Qt::DisplayRole) return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())]);
   if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
   return {};
 }
@@ -46,8 +46,8 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
 void LogListBox::Clear() { model_.Clear(); }
 
 void LogListBox::Add(std::string text, int line, vt::EntryKind kind) {
-  if (kind == vt::EntryKind::Problem) ++problemsAdded_;
-  model_.Add({std::move(text), line});
+  if (vt::IsProblem(kind)) ++problemsAdded_;
+  model_.Add({std::move(text), line, kind});
 }
 
 const LogEntry* LogListBox::SelectedEntry() const {
@@ -55,3 +55,5 @@ const LogEntry* LogListBox::SelectedEntry() const {
   if (selected.isEmpty()) return nullptr;
   return &model_.Entries()[static_cast<size_t>(selected.first().row())];
 }
+
+}  // namespace vt::window

@@ -8,9 +8,12 @@
 
 #include "text/LineList.h"
 
+namespace vt::window {
+
 struct LogEntry {
   std::string text;
   int line;  // vt::kNoLine when it concerns no line
+  vt::EntryKind kind;
 };
 
 class LogListModel : public QAbstractListModel {
@@ -51,6 +54,8 @@ class LogListBox : public QListView, public vt::Log {
   int problemsAdded_ = 0;
 };
 
-// How an entry's bytes are shown: the odd-last-block prefix in Cyrillic
-// whatever the code page, the rest as any text.
-QString LogEntryDisplayText(const std::string& text);
+// How an entry's bytes are shown: the odd-last-block entry as the
+// Windows-1251 text it is, whatever the code page; the rest as any text.
+QString LogEntryDisplayText(const LogEntry& entry);
+
+}  // namespace vt::window

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace vt::window {
+
 LogoImage::LogoImage(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image)) {}
 
 void LogoImage::paintEvent(QPaintEvent*) {
@@ -13,3 +15,5 @@ void LogoImage::paintEvent(QPaintEvent*) {
 void LogoImage::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+}  // namespace vt::window

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace vt::window {
+
 class LogoImage : public QWidget {
   Q_OBJECT
 
@@ -20,3 +22,5 @@ class LogoImage : public QWidget {
  private:
   QImage image_;
 };
+
+}  // namespace vt::window

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+namespace vt::window {
+
 namespace {
 
 // A dialog shown while a command runs gets the normal cursor, not the
@@ -103,3 +105,5 @@ void QtDialogs::Message(const QString& title, const QString& text) {
 }
 
 void QtDialogs::Error(const QString& title, const QString& text) { ShowCentred(QMessageBox::Critical, title, text); }
+
+}  // namespace vt::window

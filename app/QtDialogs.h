@@ -5,6 +5,8 @@
 
 #include "app/Dialogs.h"
 
+namespace vt::window {
+
 class QtDialogs : public Dialogs {
  public:
   std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& startName,
@@ -24,3 +26,5 @@ inline const QString kAllFilesFilter = QStringLiteral("All Files (*)");
 // up but not shown.
 std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
                                            const QString& startName, const QString& filter);
+
+}  // namespace vt::window

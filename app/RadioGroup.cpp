@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+namespace vt::window {
+
 class RadioGroup::ItemButton : public QRadioButton {
  public:
   ItemButton(const QString& text, RadioGroup& group) : QRadioButton(text, &group), group_(group) {}
@@ -72,3 +74,5 @@ void RadioGroup::changeEvent(QEvent* event) {
   }
   QGroupBox::changeEvent(event);
 }
+
+}  // namespace vt::window

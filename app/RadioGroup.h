@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace vt::window {
+
 class RadioGroup : public QGroupBox {
   Q_OBJECT
 
@@ -29,3 +31,5 @@ class RadioGroup : public QGroupBox {
   QButtonGroup buttons_;
   bool arrowMove_ = false;  // the focus moves between items by an arrow key
 };
+
+}  // namespace vt::window

@@ -23,6 +23,8 @@
 #include "text/Errors.h"
 #include "text/TextFile.h"
 
+namespace vt::window {
+
 namespace {
 
 constexpr QSize kClientSize(523, 417);
@@ -115,7 +117,9 @@ void TForm1::CreateControls() {
   QFile logo(QStringLiteral(":/logo.jpg"));
   Image1 = new LogoImage(logo.open(QIODevice::ReadOnly) ? DecodeJpeg(logo.readAll()) : QImage(), client);
   Image1->setToolTip(QStringLiteral("Gotcha! This tool helps in some ways!"));
-  Image1->setEnabled(false);  // a stray click on the logo should not rewrite the text
+  // A stray click on the logo should not rewrite the text. See
+  // docs/behaviour.md, "GO works; the logo does nothing".
+  Image1->setEnabled(false);
   SpeedButton1 = new QToolButton(client);
   Label1 = new ElidedLabel(QStringLiteral("File for translation"), client);
   ListBoxT = new LineListBox(client);
@@ -180,7 +184,8 @@ QAction* TForm1::AddAction(const QString& name, const QString& caption, const QK
   auto* action = new QAction(caption, this);
   action->setObjectName(name);
   // A shortcut belongs to the first action in list order that carries it:
-  // two Qt actions with one shortcut would cancel each other out.
+  // two Qt actions with one shortcut would cancel each other out. See
+  // docs/behaviour.md, "A shortcut goes to the first action that carries it".
   const bool taken = std::any_of(ActionList1.begin(), ActionList1.end(),
                                  [&](const QAction* earlier) { return earlier->shortcut() == shortcut; });
   if (!shortcut.isEmpty() && !taken) action->setShortcut(shortcut);
@@ -458,7 +463,10 @@ void TForm1::ATranslateExecute() {
 }
 
 void TForm1::LBLogClick() {
+  // See docs/behaviour.md, "Log entries lead to their line, the first line too".
   const LogEntry* entry = LBLog->SelectedEntry();
   if (entry == nullptr || entry->line == vt::kNoLine) return;
   ListBoxT->Select(entry->line);  // past the end of the text: nothing
 }
+
+}  // namespace vt::window

@@ -26,6 +26,8 @@ class QMenu;
 class QSettings;
 class QUndoStack;
 
+namespace vt::window {
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -150,3 +152,5 @@ class TForm1 : public QMainWindow {
   QList<QAction*> commandActions_;
   const vt::Command* running_ = nullptr;  // the command RunAction reports and records
 };
+
+}  // namespace vt::window

@@ -2,6 +2,8 @@
 // The wait cursor for as long as it lives.
 #include <QGuiApplication>
 
+namespace vt::window {
+
 class WaitCursor {
  public:
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -9,3 +11,5 @@ class WaitCursor {
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+}  // namespace vt::window

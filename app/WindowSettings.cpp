@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace vt::window {
+
 namespace {
 
 const QString kRecentFilesKey = QStringLiteral("recentFiles");
@@ -41,3 +43,5 @@ void WindowSettings::Set(const QString& key, const QVariant& value) {
   settings_.setValue(key, value);
   settings_.sync();
 }
+
+}  // namespace vt::window

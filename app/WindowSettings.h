@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStringList>
 
+namespace vt::window {
+
 class WindowSettings {
  public:
   static constexpr int kRecentFiles = 8;
@@ -30,3 +32,5 @@ class WindowSettings {
 
   QSettings& settings_;
 };
+
+}  // namespace vt::window

@@ -7,6 +7,8 @@
 #include "app/Unit1.h"
 #include "dict/DictionaryFolder.h"
 
+using namespace vt::window;
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.

@@ -14,11 +14,15 @@
 #include <iostream>
 
 #include "app/LinesStep.h"
-#include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
 
 namespace {
+
+using vt::test::ScriptedDialogs;
+using vt::window::LinesStep;
+using vt::window::TForm1;
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;

@@ -148,8 +148,9 @@ class PrintingLog : public Log {
   PrintingLog(std::ostream& out, const std::string& file) : printer_(out, file) {}
   void Clear() override {}
   void Add(std::string text, int line, EntryKind kind) override {
-    if (kind == EntryKind::Problem) problems_ = true;
-    if (std::string_view(text).substr(0, kOddLastBlockPrefix.size()) == kOddLastBlockPrefix) {
+    if (IsProblem(kind)) problems_ = true;
+    // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
+    if (kind == EntryKind::OddLastBlock) {
       text.replace(0, kOddLastBlockPrefix.size(), "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{");  // "Кол-во{" in UTF-8
     }
     printer_.Print(line, text);
@@ -208,7 +209,8 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
     o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage, file, call});
     if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
     if (o.inPlace) {
-      // A file in which nothing changed keeps its bytes and its time stamps.
+      // A file in which nothing changed keeps its bytes and its time stamps
+      // (see docs/behaviour.md, "-i leaves unchanged files alone").
       if (text.Changed()) WriteTextFile(file, text);
     } else if (o.output) {
       WriteTextFile(*o.output, text);

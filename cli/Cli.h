@@ -9,6 +9,7 @@
 namespace vt {
 
 // Exit statuses.
+// See docs/behaviour.md, "Exit status like a linter".
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // done, and a problem was reported
 inline constexpr int kExitError = 2;     // a file that cannot be read or written, a command that stopped

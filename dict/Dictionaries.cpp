@@ -10,6 +10,7 @@ namespace {
 
 bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const std::string& path, Prompt& prompt) {
   view.Assign(ReadTextFile(path));
+  // See docs/behaviour.md, "Reloading forgets what the files no longer hold".
   // Aliases are cleared too, so an ID the new file no longer holds keeps no
   // stale alias.
   names.Clear();
@@ -19,9 +20,11 @@ bool LoadDictionary(LineList& view, NameTable& names, NameTable& aliases, const 
   for (int i = 0; i < view.Count(); ++i) {
     const std::string_view line = view.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
+    // See docs/behaviour.md, "Dictionary lines begin with a number".
     // A comment or a heading names nothing: it does not fill entry 0.
     if (!StartsWithNumber(idText)) continue;
-    const int32_t id = atol(idText);
+    const int32_t id = Atol32(idText);
+    // See docs/behaviour.md, "IDs have no ceiling".
     if (id < 0) {
       prompt.Show("Index Error", i);
       return false;

@@ -22,7 +22,7 @@ std::string MobDictionaryPath(const std::string& folder);
 std::string ItemDictionaryPath(const std::string& folder);
 
 // Replaces the view's lines with the monster dictionary file, clears both
-// monster tables and fills them from the view: field 1 the ID (by atol),
+// monster tables and fills them from the view: field 1 the ID (by Atol32),
 // field 2 the alias, field 3 the name. A line whose field 1 does not begin
 // with a number (a comment, a heading) is skipped. A negative ID shows
 // "Index Error" and stops the load there; returns whether it reached the end.

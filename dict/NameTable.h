@@ -1,6 +1,7 @@
 #pragma once
 // One column of a dictionary: the text (a name or an alias) of each ID the
-// dictionary names. IDs have no ceiling: only what the file names is held.
+// dictionary names. IDs have no ceiling: only what the file names is held
+// (see docs/behaviour.md, "IDs have no ceiling").
 // The texts lie side by side in one buffer, and an open-addressed table of
 // 12-byte slots finds an ID's text in one probe, whatever the ID: a table of
 // twenty thousand items takes less room than the old fixed arrays did, so a

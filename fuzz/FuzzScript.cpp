@@ -1,6 +1,9 @@
-// One script tool over arbitrary lines and a small dictionary, chosen at
-// build time by VT_FUZZ_SCRIPT: 0 fix, 1 check, 2 comments, 3 lint. None of
-// them may throw: a number that does not parse keeps its line.
+// What is particular to each script tool, over arbitrary lines and a small
+// dictionary. None of them may throw: a number that does not parse keeps its
+// line.
+#include <algorithm>
+#include <utility>
+
 #include "FuzzSupport.h"
 #include "script/ScriptLinter.h"
 #include "script/ScriptTools.h"
@@ -113,11 +116,19 @@ void FuzzLint(const fuzz::Input& in) {
   fuzz::Check(first.Lines() == firstLines && second.Lines() == secondLines, "the linter never changes the text");
 }
 
+constexpr std::pair<std::string_view, void (*)(const fuzz::Input&)> kTools[] = {
+    {"fix-script", FuzzFix}, {"check-script", FuzzCheck}, {"add-comments", FuzzComments}, {"lint-script", FuzzLint}};
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::Input in = fuzz::Decode(data, size);
-  constexpr void (*kTools[])(const fuzz::Input&) = {FuzzFix, FuzzCheck, FuzzComments, FuzzLint};
-  kTools[VT_FUZZ_SCRIPT](in);
-  return 0;
+namespace vt::fuzz {
+
+bool CheckScriptTool(std::string_view batchName, const Input& in) {
+  const auto found = std::find_if(std::begin(kTools), std::end(kTools),
+                                  [batchName](const auto& tool) { return tool.first == batchName; });
+  if (found == std::end(kTools)) return false;
+  found->second(in);
+  return true;
 }
+
+}  // namespace vt::fuzz

@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePage.h"
 #include "text/LineList.h"
@@ -81,5 +83,31 @@ inline void Check(bool holds, const char* what) {
 }
 
 inline size_t CountOf(const std::string& s, char c) { return static_cast<size_t>(std::count(s.begin(), s.end(), c)); }
+
+// Runs command over the input through the command table and checks what
+// holds for every command.
+inline void CheckCommand(const Command& command, const Input& in) {
+  LineBuffer text(in.lines);
+  RecordingLog log;
+  RecordingPrompt prompt;
+  const std::string file = "fuzz.txt";
+  const std::unique_ptr<CommandCall> call = StartCall(command, in.tables);
+  command.run({text, in.tables, log, prompt, in.style, *in.codePage, file, call.get()});
+  Check(text.Count() == static_cast<int>(in.lines.size()), "the line count stays");
+  Check(command.rewrites || text.Lines() == in.lines, "a command that only reports keeps the text");
+  for (const auto& entry : log.entries) {
+    Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < text.Count()),
+          "a log entry leads to a line of the text");
+  }
+  for (int line : prompt.lines) {
+    Check(line == kNoLine || (line >= 0 && line < text.Count()), "a message is about a line of the text");
+  }
+}
+
+// The properties particular to one translator (FuzzTranslator.cpp) or one
+// script tool (FuzzScript.cpp), checked over the input; false when the
+// command named batchName is none of them.
+bool CheckTranslator(std::string_view batchName, const Input& in);
+bool CheckScriptTool(std::string_view batchName, const Input& in);
 
 }  // namespace vt::fuzz

@@ -1,6 +1,7 @@
-// One translator over arbitrary lines and a small dictionary, chosen at build
-// time by VT_FUZZ_TRANSLATOR: 0 spawn, 1 mob-db, 2 mob-list, 3 item-db,
-// 4 item-list.
+// What is particular to each translator, over arbitrary lines and a small
+// dictionary.
+#include <algorithm>
+
 #include "FuzzSupport.h"
 #include "text/TextOps.h"
 #include "translate/Translators.h"
@@ -10,6 +11,7 @@ namespace {
 using namespace vt;
 
 struct Translator {
+  std::string_view command;  // its batch name
   void (*run)(LineList&, const NameTables&, Prompt&);
   char delimiter;
   size_t delimitersNeeded;  // fewer: the line is left alone
@@ -18,13 +20,12 @@ struct Translator {
 };
 
 constexpr Translator kTranslators[] = {
-    {TranslateSpawn, '\t', 3, -1, 0},
-    {TranslateMobDb, ',', 2, 2, 3},
-    {TranslateMobBranch, ',', 1, 1, 2},
-    {TranslateItemDb, ',', 2, 2, 3},
-    {TranslateItemBox, ',', 1, 1, 2},
+    {"spawn", TranslateSpawn, '\t', 3, -1, 0},
+    {"mob-db", TranslateMobDb, ',', 2, 2, 3},
+    {"mob-list", TranslateMobBranch, ',', 1, 1, 2},
+    {"item-db", TranslateItemDb, ',', 2, 2, 3},
+    {"item-list", TranslateItemBox, ',', 1, 1, 2},
 };
-constexpr Translator kT = kTranslators[VT_FUZZ_TRANSLATOR];
 
 // Spawn files: only a line with three TABs or more whose second TAB field is
 // "monster" or ends in "_monster" (in any case) is a monster line.
@@ -45,40 +46,45 @@ bool SecondFieldIsANumber(const std::string& line) {
   return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool LeftAlone(const std::string& line) {
+bool LeftAlone(const Translator& t, const std::string& line) {
   if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//" ||
-      fuzz::CountOf(line, kT.delimiter) < kT.delimitersNeeded) {
+      fuzz::CountOf(line, t.delimiter) < t.delimitersNeeded) {
     return true;
   }
-  if (kT.firstKept < 0) return !IsMonsterLine(line);
-  return kT.firstKept == 1 && SecondFieldIsANumber(line);
+  if (t.firstKept < 0) return !IsMonsterLine(line);
+  return t.firstKept == 1 && SecondFieldIsANumber(line);
 }
 
 // The bytes before and after the name field, which a rewrite keeps.
-std::pair<std::string, std::string> Outside(const std::string& line) {
-  if (kT.firstKept < 0) {  // spawn: up to the second-to-last TAB, from the last TAB
+std::pair<std::string, std::string> Outside(const Translator& t, const std::string& line) {
+  if (t.firstKept < 0) {  // spawn: up to the second-to-last TAB, from the last TAB
     const size_t last = line.rfind('\t');
     const size_t earlier = line.rfind('\t', last - 1);
     return {line.substr(0, earlier + 1), line.substr(last)};
   }
-  const size_t head = static_cast<size_t>(DelimiterPos(line, kT.delimiter, kT.firstKept));
-  const size_t tail = static_cast<size_t>(DelimiterPos(line, kT.delimiter, kT.tailFrom));
+  const size_t head = static_cast<size_t>(DelimiterPos(line, t.delimiter, t.firstKept));
+  const size_t tail = static_cast<size_t>(DelimiterPos(line, t.delimiter, t.tailFrom));
   return {line.substr(0, head), tail <= line.size() ? line.substr(tail - 1) : std::string()};
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::Input in = fuzz::Decode(data, size);
+namespace vt::fuzz {
+
+bool CheckTranslator(std::string_view batchName, const Input& in) {
+  const auto found = std::find_if(std::begin(kTranslators), std::end(kTranslators),
+                                  [batchName](const Translator& t) { return t.command == batchName; });
+  if (found == std::end(kTranslators)) return false;
+  const Translator& t = *found;
   LineBuffer text(in.lines);
   fuzz::RecordingPrompt prompt;
-  kT.run(text, in.tables, prompt);
+  t.run(text, in.tables, prompt);
   const std::vector<std::string> once = text.Lines();
   fuzz::Check(once.size() == in.lines.size(), "the line count stays");
   for (int line : prompt.lines) {
     fuzz::Check(line == kNoLine || (line >= 0 && line < text.Count()), "a message is about a line of the text");
   }
-  if (kT.firstKept == 1) {
+  if (t.firstKept == 1) {
     size_t kept = 0;
     for (const std::string& line : in.lines) {
       kept += ExtractField(line, ',', 1).size() > 0 && LeftStr(line, 2) != "//" && line.find(',') != std::string::npos &&
@@ -92,21 +98,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   for (size_t i = 0; i < once.size(); ++i) {
-    if (LeftAlone(in.lines[i]) || once[i] == in.lines[i]) {
+    if (LeftAlone(t, in.lines[i]) || once[i] == in.lines[i]) {
       fuzz::Check(once[i] == in.lines[i],
                   "a line without a name column, a spawn line of no monster, a list line whose second field is a "
                   "number is left alone");
       continue;
     }
-    const auto [head, tail] = Outside(in.lines[i]);
+    const auto [head, tail] = Outside(t, in.lines[i]);
     fuzz::Check(once[i].compare(0, head.size(), head) == 0, "the bytes before the name are kept");
     fuzz::Check(once[i].size() >= head.size() + tail.size() &&
                     once[i].compare(once[i].size() - tail.size(), tail.size(), tail) == 0,
                 "the bytes after the name are kept");
   }
   if (in.plainDictionary) {
-    kT.run(text, in.tables, prompt);
+    t.run(text, in.tables, prompt);
     fuzz::Check(text.Lines() == once, "a second run changes nothing");
   }
-  return 0;
+  return true;
 }
+
+}  // namespace vt::fuzz

@@ -8,7 +8,13 @@ seconds=${FUZZ_SECONDS:-300}
 jobs=${FUZZ_JOBS:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 data=$here/../tests/data
-targets=(textfile commands spawn mob-db mob-list item-db item-list fix-script check-script add-comments lint-script)
+# Every target the build made: fuzz-textfile, fuzz-commands and one for each
+# command of the command table.
+targets=()
+shopt -s nullglob
+for program in "$build"/bin/fuzz-*; do targets+=("${program##*/fuzz-}"); done
+shopt -u nullglob
+((${#targets[@]})) || { echo "no fuzz targets in $build/bin" >&2; exit 2; }
 
 run_one() {
   local target=$1 corpus=$build/corpus/$1

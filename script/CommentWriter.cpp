@@ -80,7 +80,8 @@ void AddComments(LineList& text, const ItemNaming& itemName, Log& log, const Ans
       BuildComment(cut, searchCopy, itemName, comment);
     } catch (const ConversionError& error) {
       // A number that does not parse keeps its line as read, old comments
-      // too; the next line is commented all the same.
+      // too; the next line is commented all the same. See docs/behaviour.md,
+      // "A number that does not parse keeps its line".
       AddLineProblem(log, i, error.what());
       continue;
     }

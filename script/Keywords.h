@@ -1,7 +1,8 @@
 #pragma once
 // Where a script keyword counts: as a word of its own, never inside a longer
 // name such as "my_getitem" or "countitem2". Inline: every line of a script
-// is searched for each keyword.
+// is searched for each keyword. See docs/behaviour.md, "Keywords are whole
+// words".
 #include <cstddef>
 #include <string_view>
 

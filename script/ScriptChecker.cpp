@@ -54,7 +54,10 @@ void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePa
       log.Add("* Missing TAB #" + lineNumber, i, EntryKind::Problem);
     }
   }
-  if (braces != 0 || parens != 0) log.Add(std::string(kOddLastBlockPrefix) + Balances(braces, parens), kNoLine, EntryKind::Problem);
+  // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
+  if (braces != 0 || parens != 0) {
+    log.Add(std::string(kOddLastBlockPrefix) + Balances(braces, parens), kNoLine, EntryKind::OddLastBlock);
+  }
 }
 
 }  // namespace vt

@@ -30,6 +30,7 @@ struct FixedLine {
 // The chosen text of an item when it names that one item. A missing or
 // shared text would make the server hand out no item or another one: the
 // number stays (the empty text), and the log says why.
+// See docs/behaviour.md, "Names that would lose the item are not written".
 std::string_view NameOfOneItem(const FixedLine& line, const ItemNaming& itemName, int32_t id) {
   const NameTable& table = itemName.Chosen();
   const std::string_view text = table[id];
@@ -61,7 +62,8 @@ bool FixItemArgument(const FixedLine& line, size_t at, std::string_view keyword,
 
 // "jobchange 7;" -> "JobChange Job_Knight;". Only a real constant is written
 // into code: a number outside the table or an entry that is no identifier
-// leaves the line as it is.
+// leaves the line as it is. See docs/behaviour.md, "Only real job constants
+// are written".
 bool FixJobArgument(const FixedLine& line, size_t at, std::string& out) {
   constexpr std::string_view kKeyword = "jobchange ";
   const size_t start = at + kKeyword.size();
@@ -80,7 +82,8 @@ bool FixJobArgument(const FixedLine& line, size_t at, std::string& out) {
 // name when it has one. out holds the line up to index `copied`, which moves
 // past what was rewritten. Returns where the search for the next call goes
 // on: after the number, so a name that holds a count call itself is never
-// rewritten again.
+// rewritten again. See docs/behaviour.md, "The fixer always ends and never
+// duplicates".
 size_t FixCountItemCall(const FixedLine& line, size_t call, const ItemNaming& itemName, std::string& out,
                         size_t& copied) {
   const size_t start = call + kCountCall.size();
@@ -123,6 +126,7 @@ bool FixLine(const FixedLine& line, const ItemNaming& itemName, std::string& out
 }  // namespace
 
 void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage) {
+  // See docs/behaviour.md, "The fixer reports in the log".
   log.Clear();
   std::string searchCopy;
   std::string built;
@@ -134,6 +138,7 @@ void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiC
       if (FixLine({line, searchCopy, i, log}, itemName, built)) ReplaceIfChanged(text, i, built);
     } catch (const ConversionError& error) {
       // A number that does not parse keeps its line; the next line is fixed all the same.
+      // See docs/behaviour.md, "A number that does not parse keeps its line".
       AddLineProblem(log, i, error.what());
     }
   }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <sstream>
 
+#include "BadInput.h"
 #include "ChildProcess.h"
 #include "TestSupport.h"
 #include "commands/CommandTable.h"
@@ -359,14 +360,6 @@ TEST_F(CliTest, FilesThatCannotBeReadOrWritten) {
   EXPECT_EQ(folder.err, dir.File("empty.txt") + ": Cannot create file " + dir.Path().string() + "\n");
 }
 
-}  // namespace
-}  // namespace vt
-
-#include "BadInput.h"
-
-namespace vt {
-namespace {
-
 TEST_F(CliTest, BadInputComesOutByteForByte) {
   for (const auto& input : test::BadInputs()) {
     WriteBytes(dir.File("in.txt"), input.bytes);
@@ -419,12 +412,6 @@ TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {
   const Outcome folder = Cli({"mob-db", dir.File("folder")});
   EXPECT_EQ(folder.err, dir.File("folder") + ": Cannot open file " + dir.File("folder") + "\n");
 }
-
-}  // namespace
-}  // namespace vt
-
-namespace vt {
-namespace {
 
 TEST_F(CliTest, FileNamesOutsideAsciiArriveWhole) {
   // On Windows no single ANSI code page holds both alphabets.

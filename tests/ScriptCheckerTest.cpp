@@ -81,19 +81,15 @@ TEST(CheckScript, ASecondRunGivesTheSameLog) {
   EXPECT_EQ(Check(script), Check(script));
 }
 
-}  // namespace
-}  // namespace vt
-
-namespace vt {
-namespace {
-
+// The kind tells a found script from a problem, and marks the last-block
+// entry, whose Cyrillic word the front ends show whatever the code page.
 TEST(CheckScript, OnlyAFoundScriptIsNoProblem) {
-  LineBuffer text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2"});
+  LineBuffer text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2", "{"});
   test::RecordingLog log;
   CheckScript(text, log, AnsiCodePage(1252));
-  ASSERT_EQ(log.entries.size(), 5u);
+  ASSERT_EQ(log.entries.size(), 6u);
   using K = EntryKind;
-  EXPECT_EQ(log.kinds, (std::vector<K>{K::Problem, K::Note, K::Problem, K::Problem, K::Note}));
+  EXPECT_EQ(log.kinds, (std::vector<K>{K::Problem, K::Note, K::Problem, K::Problem, K::Note, K::OddLastBlock}));
 }
 
 }  // namespace

@@ -226,12 +226,6 @@ TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
   std::filesystem::permissions(target, std::filesystem::perms::all);  // Windows deletes no read-only file
 }
 
-}  // namespace
-}  // namespace vt
-
-namespace vt {
-namespace {
-
 // Fails one step of reading or saving, after the real call where there is one.
 class FailingOps : public FileOps {
  public:

@@ -151,16 +151,16 @@ TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
   EXPECT_THROW(AnsiCodePage(437), std::invalid_argument);
 }
 
-TEST(Atol, ReadsLikeTheCLibraryAndNeverFails) {
+TEST(Atol32, ReadsLikeTheCLibraryAndNeverFails) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
       {" 12ab", 12}, {"-7", -7},          {"+5", 5},         {"ab", 0},          {"//x", 0},
       {"", 0},       {"4294967297", 1},   {"\t\n\v\f\r 9", 9}, {"\xA0" "9", 0},   {"- 5", 0},
       {"2147483648", INT32_MIN},          {"-2147483648", INT32_MIN}, {"0012", 12},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(atol(text), value) << '"' << text << '"';
+  for (const auto& [text, value] : cases) EXPECT_EQ(Atol32(text), value) << '"' << text << '"';
 }
 
-TEST(StartsWithNumber, IsWhatAtolReadsANumberFrom) {
+TEST(StartsWithNumber, IsWhatAtol32ReadsANumberFrom) {
   const std::vector<std::pair<std::string, bool>> cases = {
       {"1002", true}, {" \t1002abc", true}, {"+5", true},  {"-5", true},   {"0", true},
       {"", false},    {"//2125", false},     {"ID", false}, {"- 5", false}, {"+", false},

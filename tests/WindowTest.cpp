@@ -19,13 +19,14 @@
 #include <QPushButton>
 #include <QFile>
 
+#include "BadInput.h"
 #include "TestSupport.h"
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
 #include "app/QtDialogs.h"
-#include "app/ScriptedDialogs.h"
 #include "app/Unit1.h"
 #include "commands/CommandTable.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
 
 // Failures show Qt strings as text.
@@ -33,9 +34,34 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
+using namespace vt::window;
 using vt::test::ReadBytes;
+using vt::test::ScriptedDialogs;
 using vt::test::TempDir;
 using vt::test::WriteBytes;
+
+// Triggers an action as the user can: a disabled one fails the test and is
+// left alone.
+void Trigger(QAction* action) {
+  if (!action->isEnabled()) {
+    ADD_FAILURE() << action->objectName().toStdString() << " is disabled";
+    return;
+  }
+  action->trigger();
+}
+
+// Clicks a button with the mouse; a disabled one fails the test.
+void Click(QAbstractButton* button) {
+  EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString() << " is disabled";
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks log entry row with the mouse, as the user selects it.
+void ClickLogEntry(const TForm1& form, int row) {
+  const QModelIndex entry = form.LBLog->model()->index(row, 0);
+  form.LBLog->scrollTo(entry);
+  QTest::mouseClick(form.LBLog->viewport(), Qt::LeftButton, {}, form.LBLog->visualRect(entry).center());
+}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -59,7 +85,7 @@ class WindowTest : public ::testing::Test {
     const std::string path = dir.File(name);
     WriteBytes(path, bytes);
     dialogs.answers.push_back(QString::fromStdString(path));
-    form.ALoadFile->trigger();
+    Trigger(form.ALoadFile);
     return path;
   }
 
@@ -74,7 +100,7 @@ class WindowTest : public ::testing::Test {
   // Loads a line that Add Comments rewrites and rewrites it: unsaved work.
   std::string LoadAndChange(TForm1& form, const std::string& name = "work.txt") {
     const std::string path = Load(form, "getitem 501,1;\n", name);
-    form.SpeedButton3->click();
+    Click(form.SpeedButton3);
     EXPECT_TRUE(form.isWindowModified());
     return path;
   }
@@ -197,7 +223,7 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
 
   // Cancelling changes nothing.
   form->RGFileType->SetItemIndex(3);
-  form->ALoadFile->trigger();
+  Trigger(form->ALoadFile);
   EXPECT_EQ(form->ListBoxT->Count(), 3);
   EXPECT_EQ(form->RGFileType->ItemIndex(), 3);
 
@@ -223,7 +249,7 @@ TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
   const std::string path = Load(*form, "// monsters\n1002,PORING,x,1\n1113,DROPS,y,2");
   QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
   dialogs.answers.push_back(QString::fromStdString(path));
-  form->ASaveFile->trigger();
+  Trigger(form->ASaveFile);
   EXPECT_EQ(ReadBytes(path), "// monsters\n1002,PORING,Poring,1\n1113,DROPS,Drops,2");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -235,7 +261,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
 
   const std::string missing = dir.File("missing.txt");
   dialogs.answers.push_back(QString::fromStdString(missing));
-  form->ALoadFile->trigger();
+  Trigger(form->ALoadFile);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".");
   EXPECT_EQ(dialogs.captions.back(), "Vardanetool");
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
@@ -244,20 +270,20 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
 
   const std::string folder = dir.File("no/such/folder.txt");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  form->ASaveFile->trigger();
+  Trigger(form->ASaveFile);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
 }
 
 TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
-  form->SpeedButton1->click();
+  Click(form->SpeedButton1);
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
   Load(*form, "501,x,1\n-1,y,2\n");
-  form->SpeedButton1->click();
+  Click(form->SpeedButton1);
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
   form->RGFileType->Item(4)->click();
-  form->SpeedButton1->click();
+  Click(form->SpeedButton1);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
   EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
 }
@@ -290,7 +316,7 @@ TEST_F(WindowTest, EveryFileTypeOfGoReachesItsCommand) {
     if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, c.input);
     form->RGFileType->Item(c.fileType)->click();
-    form->SpeedButton1->click();
+    Click(form->SpeedButton1);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << "file type " << c.fileType;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -329,7 +355,7 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
     if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, "1002,x,5");
     form->RGFileType->Item(static_cast<int>(i))->click();
-    form->SpeedButton1->click();
+    Click(form->SpeedButton1);
     const QString caption = action->text().remove(QLatin1Char('&'));
     EXPECT_TRUE(form->LabelStatus->text().startsWith(caption + ": ")) << label << ": "
                                                                       << form->LabelStatus->text().toStdString();
@@ -363,17 +389,16 @@ TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
                          {"Unterminated string", 1}, {"Item ID not in the item dictionary", 2}, {"Unmatched }", 5}}));
   EXPECT_FALSE(form->AUndo->isEnabled());
   EXPECT_TRUE(form->LabelStatus->text().startsWith("Lint Script: 3 problems")) << form->LabelStatus->text().toStdString();
-  const QRect last = form->LBLog->visualRect(form->LBLog->model()->index(2, 0));
-  QTest::mouseClick(form->LBLog->viewport(), Qt::LeftButton, {}, last.center());
+  ClickLogEntry(*form, 2);
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 5);
 }
 
 TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   auto form = Open();
   Load(*form, "a\tscript\tFirst\t1,{\n(\n}\nb script Second 2,{\n");
-  form->SpeedButton2->click();
+  Click(form->SpeedButton2);
   ASSERT_EQ(form->LBLog->Entries().size(), 4u);  // First #1, No TABS, Missing TAB, odd last block
-  auto select = [&](int row) { form->LBLog->setCurrentIndex(form->LBLog->model()->index(row, 0)); };
+  const auto select = [&](int row) { ClickLogEntry(*form, row); };
 
   select(0);  // about the first line, index 0
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
@@ -395,7 +420,7 @@ TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine
   auto form = Open();
   Load(*form, "getitem 501,1;\njobchange 7;\ngetitem 502;\ngetitem 502,1;\n");
   form->RGItemName->Item(1)->click();  // "Just Name"
-  form->SpeedButton3->click();
+  Click(form->SpeedButton3);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
                                                     "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
   EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -410,18 +435,18 @@ TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine
 TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
   auto form = Open();
   Load(*form, "getitem 501,1;\ngetitem 503,1;\ngetitem 502; // script\n");
-  form->SpeedButton2->click();  // "* Missing TAB #3", gone when the fixer starts
+  Click(form->SpeedButton2);  // "* Missing TAB #3", gone when the fixer starts
   ASSERT_EQ(form->LBLog->Entries().size(), 1u);
   form->RGFileType->Item(5)->click();
-  form->SpeedButton1->click();
+  Click(form->SpeedButton1);
   EXPECT_EQ(Lines(*form),
             (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
   ASSERT_EQ(form->LBLog->Entries().size(), 2u);
   EXPECT_EQ(form->LBLog->Entries()[0].text, "No name for item 503 #2");
   EXPECT_EQ(form->LBLog->Entries()[1].text, "'' is not a valid integer value #3");
-  form->LBLog->setCurrentIndex(form->LBLog->model()->index(1, 0));
+  ClickLogEntry(*form, 1);
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 2);
-  form->LBLog->setCurrentIndex(form->LBLog->model()->index(0, 0));
+  ClickLogEntry(*form, 0);
   EXPECT_EQ(form->ListBoxT->SelectedIndex(), 1);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -430,7 +455,7 @@ TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
   auto form = Open();
   form->RGFileType->SetItemIndex(5);
   WriteBytes(dir.File("dic/mob_db.txt"), "1002,PORING,Pink Blob\r\n");
-  form->AReloadEngDB->trigger();
+  Trigger(form->AReloadEngDB);
   EXPECT_EQ(form->NameTables().MobNames[1002], "Pink Blob");
   EXPECT_EQ(form->NameTables().MobNames[1113], "");
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
@@ -448,7 +473,7 @@ TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
 
 TEST_F(WindowTest, ExitClosesTheWindow) {
   auto form = Open();
-  form->AExit->trigger();
+  Trigger(form->AExit);
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -620,17 +645,17 @@ TEST_F(WindowTest, UnsavedWorkIsNeverLostSilently) {
       switch (how) {
         case SetAside::LoadDialog:
           dialogs.answers.push_back(QString::fromStdString(other));
-          form->ALoadFile->trigger();
+          Trigger(form->ALoadFile);
           break;
         case SetAside::Drop:
           EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(other)))) << label;
           break;
         case SetAside::RecentFile:
           ASSERT_EQ(RecentMenu(*form).size(), 2) << label;
-          form->OpenRecent->actions()[1]->trigger();
+          Trigger(form->OpenRecent->actions()[1]);
           break;
         case SetAside::Exit:
-          form->AExit->trigger();
+          Trigger(form->AExit);
           break;
         case SetAside::CloseWindow:
           form->close();
@@ -657,9 +682,9 @@ TEST_F(WindowTest, SaveCancelledOrFailedInTheQuestionKeepsTheWork) {
   LoadAndChange(*form);
   dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Save, Dialogs::UnsavedWork::Save};
   dialogs.answers = {std::nullopt, QString::fromStdString(dir.File("no/such/folder.txt"))};
-  form->AExit->trigger();  // Save As cancelled
+  Trigger(form->AExit);  // Save As cancelled
   EXPECT_TRUE(form->isVisible());
-  form->AExit->trigger();  // Save As fails
+  Trigger(form->AExit);  // Save As fails
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(form->isWindowModified());
@@ -667,7 +692,7 @@ TEST_F(WindowTest, SaveCancelledOrFailedInTheQuestionKeepsTheWork) {
   dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Discard};
   Load(*form, "x\n", "clean.txt");
   EXPECT_EQ(dialogs.questions.size(), 3);
-  form->AExit->trigger();  // nothing unsaved: no question
+  Trigger(form->AExit);  // nothing unsaved: no question
   EXPECT_EQ(dialogs.questions.size(), 3);
   EXPECT_FALSE(form->isVisible());
 }
@@ -679,7 +704,7 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheLinesOfEveryCommandAndLeaveTheLog) {
     Load(*form, c.input);
     form->LBLog->Clear();
     form->RGFileType->Item(c.fileType)->click();
-    form->SpeedButton1->click();
+    Click(form->SpeedButton1);
     const size_t logEntries = form->LBLog->Entries().size();
     const QString label = QString("file type %1").arg(c.fileType);
     if (c.input == c.output) {  // the checker changes nothing: nothing to undo
@@ -699,7 +724,7 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheLinesOfEveryCommandAndLeaveTheLog) {
     EXPECT_FALSE(form->isWindowModified());
     QTest::keyClick(form->ListBoxT, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
-    form->AUndo->trigger();
+    Trigger(form->AUndo);
     QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
     EXPECT_EQ(Shown(form->ListBoxT, 0).toStdString(), c.output) << label.toStdString();
@@ -714,36 +739,36 @@ TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_FALSE(form->AUndo->isEnabled());
 
-  form->SpeedButton3->click();  // Add Comments
+  Click(form->SpeedButton3);  // Add Comments
   EXPECT_TRUE(form->isWindowModified());
   dialogs.answers.push_back(QString::fromStdString(work));
-  form->ASaveFile->trigger();
+  Trigger(form->ASaveFile);
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->LabelStatus->text(), "Saved work.txt");
 
   form->RGItemName->Item(1)->click();
   form->RGFileType->Item(5)->click();
-  form->SpeedButton1->click();  // Fix Script: a second step after the saved state
+  Click(form->SpeedButton1);  // Fix Script: a second step after the saved state
   EXPECT_TRUE(form->isWindowModified());
-  form->AUndo->trigger();  // back to what was saved
+  Trigger(form->AUndo);  // back to what was saved
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->LabelStatus->text(), "Undone: Fix Script");
-  form->AUndo->trigger();  // before it
+  Trigger(form->AUndo);  // before it
   EXPECT_TRUE(form->isWindowModified());
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;", "getitem 502,1;"}));
-  form->ARedo->trigger();
+  Trigger(form->ARedo);
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_EQ(form->LabelStatus->text(), "Redone: Add Comments");
 
   // Save As gives the text a new name.
   dialogs.answers.push_back(QString::fromStdString(dir.File("npc_script.txt")));
-  form->ASaveFile->trigger();
+  Trigger(form->ASaveFile);
   EXPECT_EQ(form->windowTitle(), "npc_script.txt[*] - Vardanetool");
   EXPECT_EQ(form->Label1->FullText().toStdString(), work);  // the loaded file, as before
 
   // Undo never goes back past a load.
   form->RGFileType->Item(5)->click();
-  form->SpeedButton1->click();
+  Click(form->SpeedButton1);
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
   Load(*form, "getitem 501,1;\n", "next.txt");
   EXPECT_FALSE(form->AUndo->isEnabled());
@@ -766,7 +791,7 @@ TEST_F(WindowTest, DroppingAFileLoadsItAsLoadDoes) {
   EXPECT_EQ(form->Label1->FullText().toStdString(), path);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
   EXPECT_EQ(form->windowTitle(), "dropped.txt[*] - Vardanetool");
-  form->ASaveFile->trigger();  // the save dialog starts at the dropped file
+  Trigger(form->ASaveFile);  // the save dialog starts at the dropped file
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
 
   // A file that cannot be read shows the error box and changes nothing.
@@ -783,7 +808,7 @@ TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
     dialogs.chosenFilter = kAllFilesFilter;
     Load(*first, "x\n", "file3.txt");  // again: it moves to the top, once
     first->resize(700, 520);
-    first->AExit->trigger();
+    Trigger(first->AExit);
   }
   // A second window, with its own settings object on the same file, as the
   // next run of the tool has.
@@ -795,13 +820,13 @@ TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
   EXPECT_EQ(RecentMenu(second), expected);
   EXPECT_EQ(second.size(), QSize(700, 520));
 
-  second.ALoadFile->trigger();  // cancelled; it started where the first window left off
+  Trigger(second.ALoadFile);  // cancelled; it started where the first window left off
   EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.Path().string());
   EXPECT_EQ(dialogs.startFilters.back(), kAllFilesFilter);
 
   // Both windows at once: a file one of them opens is in the other's menu.
   auto third = Open();
-  second.OpenRecent->actions()[4]->trigger();  // file6.txt
+  Trigger(second.OpenRecent->actions()[4]);  // file6.txt
   EXPECT_EQ(second.Label1->FullText().toStdString(), files[6]);
   EXPECT_EQ(RecentMenu(*third).first(), "&1 " + QString::fromStdString(files[6]));
   EXPECT_EQ(RecentMenu(*third).size(), 8);
@@ -818,15 +843,15 @@ TEST_F(WindowTest, TheStatusLineSaysWhatEachCommandDid) {
   auto matches = [&](const QString& pattern) {
     return QRegularExpression("^" + pattern + ", \\d+\\.\\d\\d s$").match(form->LabelStatus->text()).hasMatch();
   };
-  form->SpeedButton2->click();
+  Click(form->SpeedButton2);
   EXPECT_TRUE(matches("Check Script For Errors: 3 problems")) << form->LabelStatus->text().toStdString();
-  form->SpeedButton3->click();
+  Click(form->SpeedButton3);
   EXPECT_TRUE(matches("Add Comments: 1 line changed")) << form->LabelStatus->text().toStdString();
-  form->SpeedButton3->click();
+  Click(form->SpeedButton3);
   EXPECT_TRUE(matches("Add Comments: no line changed")) << form->LabelStatus->text().toStdString();
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
   Load(*form, "getitem 12172 + .@Grade, 1;\n", "computed.txt");
-  form->SpeedButton3->click();
+  Click(form->SpeedButton3);
   EXPECT_TRUE(matches("Add Comments: no line changed, 1 kept")) << form->LabelStatus->text().toStdString();
 }
 
@@ -872,12 +897,6 @@ TEST(ApplicationTitle, IsTheExecutableNameCapitalised) {
   EXPECT_EQ(ApplicationTitle("C:/Tools/VARDANETOOL.exe"), "Vardanetool");
 }
 
-}  // namespace
-
-#include "BadInput.h"
-
-namespace {
-
 TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
   auto form = Open();
   for (const auto& input : vt::test::BadInputs()) {
@@ -885,9 +904,9 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
     for (int row = 0; row < std::min(form->ListBoxT->Count(), 3); ++row) {
       EXPECT_FALSE(Shown(form->ListBoxT, row).contains(QChar(u'\0'))) << input.name;
     }
-    form->SpeedButton3->click();  // Add Comments: nothing to comment in these
+    Click(form->SpeedButton3);  // Add Comments: nothing to comment in these
     dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
-    form->ASaveFile->trigger();
+    Trigger(form->ASaveFile);
     EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -898,10 +917,10 @@ TEST_F(WindowTest, AFolderIsNeitherLoadedNorOverwritten) {
   Load(*form, "keep\n");
   const std::string folder = dir.File("dic");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  form->ALoadFile->trigger();
+  Trigger(form->ALoadFile);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  form->ASaveFile->trigger();
+  Trigger(form->ASaveFile);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});

@@ -32,8 +32,13 @@ class LineList {
 inline constexpr int kNoLine = -1;
 
 // What an entry tells: something found (a script, a comment written), or a
-// problem in the text.
-enum class EntryKind { Note, Problem };
+// problem in the text. OddLastBlock is the problem of a script whose last
+// block does not balance: its text begins with a Cyrillic word as
+// Windows-1251 bytes, which the front ends show as Cyrillic whatever the
+// code page.
+enum class EntryKind { Note, Problem, OddLastBlock };
+
+inline bool IsProblem(EntryKind kind) { return kind != EntryKind::Note; }
 
 class Log {
  public:

@@ -57,10 +57,12 @@ TextLines ReadTextFile(const std::string& path, FileOps& ops) {
     if (n < 0) throw fail();
     size += static_cast<size_t>(n);
   }
+  // See docs/behaviour.md, "Bytes are never converted".
   return TextLines::Split(std::move(buffer), size);
 }
 
 bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {
+  // See docs/behaviour.md, "Line breaks are kept".
   const LineBreaks& breaks = lines.Breaks();
   std::string buffer;
   buffer.reserve(kChunk + 4096);
@@ -76,6 +78,7 @@ bool WriteLines(const LineList& lines, const std::function<bool(std::string_view
 }
 
 void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
+  // See docs/behaviour.md, "Saving never destroys the old file".
   const std::string target = ops.ResolvedTarget(path);
   if (!ops.MayReplace(target)) throw FileCreateError("Cannot create file " + path);
   std::string temp = target + ".vt-XXXXXX";

@@ -52,6 +52,7 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size) {
     p = lineEnd + 1;
     if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
   }
+  // See docs/behaviour.md, "Line breaks are kept".
   // Saving writes the breaks back as the file had them.
   if (!t.spans_.empty()) {
     const char* firstBreak = t.spans_.front().data + t.spans_.front().size;

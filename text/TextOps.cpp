@@ -82,7 +82,7 @@ bool StartsWithNumber(std::string_view text) {
   return StartsWithDigit(text);
 }
 
-int32_t atol(std::string_view text) {
+int32_t Atol32(std::string_view text) {
   text = SkipLeadingBlanks(text);
   size_t i = 0;
   bool negative = false;

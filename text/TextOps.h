@@ -35,21 +35,22 @@ void LowerCaseInto(std::string& out, std::string_view text);
 // Whether LowerCase(text) equals lower, without making the copy.
 bool LowerCaseEquals(std::string_view text, std::string_view lower);
 
-// The C library's conversion: leading white space, optional sign, digits;
-// wraps around in 32 bits and never fails.
-int32_t atol(std::string_view text);
+// What the C library's atol reads, on a view: leading white space, optional
+// sign, digits; wraps around in 32 bits and never fails. A name of its own,
+// so that no call reaches the C library's by mistake.
+int32_t Atol32(std::string_view text);
 
-// The white space atol skips: blank, TAB, LF, VT, FF, CR.
+// The white space Atol32 skips: blank, TAB, LF, VT, FF, CR.
 inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The text without the leading white space that atol skips.
+// The text without the leading white space that Atol32 skips.
 inline std::string_view SkipLeadingBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsCSpace(text[i])) ++i;
   return text.substr(i);
 }
 
-// Whether atol reads a number: after leading white space, a digit, or a sign
+// Whether Atol32 reads a number: after leading white space, a digit, or a sign
 // followed by a digit.
 bool StartsWithNumber(std::string_view text);
 

@@ -25,9 +25,10 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
     const std::string_view idText = ExtractField(line, ',', 1);
     if (idText.empty() || LeftStr(line, 2) == "//") continue;
     const size_t secondComma = static_cast<size_t>(DelimiterPos(line, ',', 2));
+    // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
     if (secondComma > line.size()) continue;  // no name column to write into
 
-    const int32_t id = atol(idText);
+    const int32_t id = Atol32(idText);
     if (id < 0) {
       prompt.Show(rules.badIdMessage, i);
       if (rules.stopAtBadId) return;

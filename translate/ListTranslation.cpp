@@ -31,18 +31,20 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
     const std::string_view first = ExtractField(line, ',', 1);
     if (first.empty() || LeftStr(line, 2) == "//") continue;
     const size_t firstComma = static_cast<size_t>(DelimiterPos(line, ',', 1));
+    // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
     if (firstComma > line.size()) continue;  // no name column to write into
     // From the second comma on, searched from just past the first.
     const size_t secondComma = line.find(',', firstComma);
     const std::string_view second =
         line.substr(firstComma, secondComma == std::string_view::npos ? secondComma : secondComma - firstComma);
+    // See docs/behaviour.md, "Lists keep a numeric second field".
     if (IsWholeNumber(second)) {
       ++kept;
       continue;
     }
 
-    int32_t id = atol(first);
-    if (id == 0) id = atol(ExtractField(line, ',', 3));
+    int32_t id = Atol32(first);
+    if (id == 0) id = Atol32(ExtractField(line, ',', 3));
     if (id < 0) {
       prompt.Show(rules.badIdMessage, i);
       continue;

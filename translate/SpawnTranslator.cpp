@@ -12,6 +12,7 @@ namespace {
 // "monster" or "..._monster" in any case. Script headers, warps, shops,
 // duplicates and mapflags share the file and are no business of this
 // command. firstTab and earlierTab: the line's first and second-to-last TAB.
+// See docs/behaviour.md, "Spawn files: monster lines only".
 bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
   if (firstTab >= earlierTab) return false;  // fewer than three TABs
   constexpr std::string_view kMonster = "monster";
@@ -39,12 +40,13 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
     // The TABs of this line alone: nothing is carried over from earlier lines.
     const size_t lastTab = line.rfind('\t');
+    // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
     if (lastTab == std::string_view::npos || lastTab == 0) continue;
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
     if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
     const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
-    const int32_t id = atol(ExtractField(idWindow, ',', 1));
+    const int32_t id = Atol32(ExtractField(idWindow, ',', 1));
     if (id < 0) {
       prompt.Show("Index Error - NPC_Monsters", i);
       return;

@@ -9,7 +9,9 @@
 
 #include "app/Dialogs.h"
 
-class ScriptedDialogs : public Dialogs {
+namespace vt::test {
+
+class ScriptedDialogs : public window::Dialogs {
  public:
   std::optional<QString> OpenFileName(QWidget*, const QString& title, const QString& startName,
                                       QString& filter) override {
@@ -56,3 +58,5 @@ class ScriptedDialogs : public Dialogs {
     return answer;
   }
 };
+
+}  // namespace vt::test
