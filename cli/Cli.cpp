@@ -249,6 +249,7 @@ bool SaveText(const std::string& target, bool inPlace, LineReader& in, FileRun& 
   if (inPlace && !text.Changed()) return true;
   if (cannotSave) throw *cannotSave;
   text.Finish();
+  in.Close();  // before the rename over it, with -i
   blocks.Flush();
   save->Commit();
   return true;

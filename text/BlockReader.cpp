@@ -9,7 +9,12 @@ BlockReader::BlockReader(const std::string& path, FileOps& ops)
   if (fd_ < 0) throw FileOpenError("Cannot open file " + path);
 }
 
-BlockReader::~BlockReader() { ops_.Close(fd_); }
+BlockReader::~BlockReader() { Close(); }
+
+void BlockReader::Close() {
+  if (fd_ >= 0) ops_.Close(fd_);
+  fd_ = -1;
+}
 
 uint64_t BlockReader::SizeHint() const { return ops_.SizeHint(fd_); }
 

@@ -23,6 +23,9 @@ class BlockReader {
   // Fills size bytes at into, fewer only where the file ends; returns how
   // many. Throws FileOpenError when a read fails.
   size_t Read(char* into, size_t size);
+  // Closes the file before the reader goes: Windows renames nothing over a
+  // file that is open.
+  void Close();
 
  private:
   FileOps& ops_;

@@ -20,6 +20,8 @@ class LineReader {
   // Throws FileOpenError when a read fails.
   bool Next(ScannedLine& line);
   uint64_t SizeHint() const { return file_.SizeHint(); }
+  // See BlockReader::Close.
+  void Close() { file_.Close(); }
 
  private:
   void ReadMore();
