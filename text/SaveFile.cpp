@@ -21,6 +21,7 @@ SaveFile::~SaveFile() { Discard(); }
 
 bool SaveFile::Write(std::string_view bytes) {
   failed_ = failed_ || !ops_.Write(fd_, bytes.data(), bytes.size());
+  if (!failed_) ops_.StartSync(fd_);
   return !failed_;
 }
 
