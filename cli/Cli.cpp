@@ -255,16 +255,22 @@ bool SaveText(const std::string& target, bool inPlace, LineReader& in, FileRun& 
   return true;
 }
 
+// A command that may stop holds the text of a file up to this size until it
+// is done (a server's monster database is a few megabytes): more would cost
+// more memory than going over the file twice.
+constexpr uint64_t kLargestHeldFile = 8u << 20;
+
 // The text goes to standard output as the command leaves each line, so a pipe
 // gets it before the file is read to its end; false when the command stopped.
-// A command that may stop must not print a part of a file: it runs over the
-// file once without writing, then again writing; a file that cannot be read
-// twice (a pipe) is held whole instead.
+// A command that may stop must not print a part of a file: it holds the text
+// until it is done, or, for a larger file, runs over the file once without
+// writing, then again writing. A file that cannot be read twice (a pipe) is
+// held whole.
 bool PrintText(const std::string& file, LineReader& in, FileRun& run, std::ostream& out) {
   const auto toOut = [&out](std::string_view bytes) {
     return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
   };
-  if (run.MayStop() && in.SizeHint() > 0) {
+  if (run.MayStop() && in.SizeHint() > kLargestHeldFile) {
     LineStream check(in, nullptr);
     if (!run.Run(check)) return false;
     LineReader again(file);

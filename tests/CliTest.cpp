@@ -335,6 +335,23 @@ TEST_F(CliTest, LineBreaksComeBackAsTheyWentIn) {
   }
 }
 
+// A command that may stop prints all of a file or nothing, a file too large to
+// hold (which it goes over twice) included.
+TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
+  std::string lines, translated;
+  for (int i = 0; i < 1000000; ++i) lines += "1002,A,x\n", translated += "1002,A,Poring\n";  // 9 MB
+  WriteBytes(dir.File("big.txt"), lines + "-1,B,y\n");
+  const Outcome stopped = Cli({"mob-db", dir.File("big.txt")});
+  EXPECT_EQ(stopped.status, 2);
+  EXPECT_EQ(stopped.err, dir.File("big.txt") + ":1000001: Index Error - MOB_DB\n");
+  EXPECT_EQ(stopped.out.size(), 0u);
+  WriteBytes(dir.File("big.txt"), lines + "1113,C,z");
+  const Outcome done = Cli({"mob-db", dir.File("big.txt")});
+  EXPECT_EQ(done.status, 0);
+  EXPECT_EQ(done.err, "");
+  EXPECT_TRUE(done.out == translated + "1113,C,Drops") << done.out.size() << " bytes";
+}
+
 // A file that can be read only once (a pipe) is held whole by a command that
 // may stop: what it prints is all of the file or nothing.
 TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {
