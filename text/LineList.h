@@ -72,7 +72,8 @@ class SilentPrompt : public Prompt {
   void Show(const std::string&, int) override {}
 };
 
-// A line list in memory: for the batch front end, tests and benchmarks.
+// A line list in memory: for the dictionary views of the batch front end,
+// tests and benchmarks.
 class LineBuffer : public LineList {
  public:
   LineBuffer() = default;

@@ -18,8 +18,8 @@ namespace vt {
 struct LineBreaks {
   std::string_view text = "\r\n";
   bool afterLastLine = true;
-  // Told the break of every line read, in order (a ScannedLine's, "" for a
-  // last line without one).
+  // Told the break of every line read, in order: a ScannedLine's, which
+  // outlives any text ("" for a last line without one).
   void Note(int line, std::string_view lineBreak) {
     if (line == 0 && !lineBreak.empty()) text = lineBreak;
     afterLastLine = !lineBreak.empty();
