@@ -15,19 +15,8 @@ namespace {
 
 constexpr int kLines = 100000;
 
-class SilentPrompt : public vt::Prompt {
- public:
-  void Show(const std::string&, int) override {}
-};
-
-class SilentLog : public vt::Log {
- public:
-  void Clear() override {}
-  void Add(std::string, int, vt::EntryKind) override {}
-};
-
-SilentPrompt prompt;
-SilentLog log;
+vt::SilentPrompt prompt;
+vt::SilentLog log;
 
 const vt::NameTables& Tables() {
   static const vt::NameTables tables = [] {

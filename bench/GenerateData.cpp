@@ -1,5 +1,7 @@
 // Writes deterministic, realistic files of every type, and the two
 // dictionaries in FOLDER/dic/, for the benchmarks: vt-bench-gen FOLDER [LINES]
+// [FILE], FILE naming the one file to write (mob_db.txt for a large monster
+// database).
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -41,9 +43,13 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// The one file to write, or empty for all.
+std::string only;
+
 // Most lines are records; some are comments, empty or very long.
 template <typename Record>
 void WriteFile(const std::string& path, int lines, Random& r, Record record) {
+  if (!only.empty() && std::filesystem::path(path).filename() != only) return;
   std::ofstream out(path, std::ios::binary);
   std::string line;
   for (int i = 0; i < lines; ++i) {
@@ -164,11 +170,12 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: vt-bench-gen FOLDER [LINES]\n";
+    std::cerr << "usage: vt-bench-gen FOLDER [LINES] [FILE]\n";
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
   const int lines = argc > 2 ? std::stoi(argv[2]) : 1000000;
+  if (argc > 3) only = argv[3];
   Random r;
   std::filesystem::create_directories(dir + "dic");
   const std::vector<Named> mobs = WriteDictionary(dir + "dic/mob_db.txt", 2000, r);
@@ -207,6 +214,6 @@ int main(int argc, char** argv) {
       default: return "\tmes \"" + Word(r, true) + " " + Word(r, false) + ", " + Word(r, false) + "!\";";
     }
   });
-  WriteNpcFolder(dir + "npc_folder.txt", lines, r, items, mobs);
+  if (only.empty() || only == "npc_folder.txt") WriteNpcFolder(dir + "npc_folder.txt", lines, r, items, mobs);
   return 0;
 }

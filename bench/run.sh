@@ -1,53 +1,92 @@
 #!/usr/bin/env bash
-# The comparison table: every command of vardanetool-cli against cat copying
-# the same file, mob-db and item-list against the same join in mawk, peak
-# memory against the file's size; then the window's figures and the core's
-# lines per second. Usage: bench/run.sh BUILD_DIR
+# The comparison table: every command of vardanetool-cli with -o against
+# copying the same file durably (dd with fsync, the floor of a safe save), and
+# writing to standard output against cat; mob-db and item-list against the
+# same join in mawk; peak memory on a generated 1 GB monster database; then
+# the window's figures and the core's lines per second. Usage:
+# bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
 out=$here/out
 bin=$build/bin
 lines=${VT_BENCH_LINES:-1000000}
-runs=3
+runs=${VT_BENCH_RUNS:-5}
 mkdir -p "$out"
 echo "Generating $lines-line files in $out ..."
 "$bin/vt-bench-gen" "$out" "$lines"
 
-# Best wall time (s) and its peak resident memory (MB) of $runs runs of a command.
-measure() {
-  local best="" mem=""
-  for _ in $(seq $runs); do
-    /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > /dev/null 2> "$out/stderr.txt" || true
-    read -r t m < <(tail -n 1 "$out/time.txt")
-    if [[ -z "$best" ]] || awk -v a="$t" -v b="$best" 'BEGIN{exit !(a<b)}'; then best=$t; mem=$m; fi
-  done
-  echo "$best $(awk -v k="$mem" 'BEGIN{printf "%.0f", k/1024}')"
+# Wall time (s) and peak resident memory (MB) of one run of a command.
+run_once() {
+  /usr/bin/time -f "%e %M" -o "$out/time.txt" "$@" > /dev/null 2> "$out/stderr.txt" || true
+  awk '{printf "%s %.0f\n", $1, $2 / 1024}' < <(tail -n 1 "$out/time.txt")
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN{ if (b == 0) b = 0.01; printf "%.2f", a/b }'; }
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+# Runs the tool's command and its yardstick in turn, $runs times each, as
+# the machine's speed drifts: prints the tool's median time, the yardstick's,
+# the median of the pairwise ratios and the tool's largest peak memory.
+versus() {
+  local tool=$1 yardstick=$2 t y m peak=0
+  : > "$out/pairs.txt"
+  for _ in $(seq "$runs"); do
+    read -r t m < <(run_once sh -c "$tool")
+    read -r y _ < <(run_once sh -c "$yardstick")
+    echo "$t $y" >> "$out/pairs.txt"
+    ((m > peak)) && peak=$m
+  done
+  echo "$(cut -d' ' -f1 "$out/pairs.txt" | median) $(cut -d' ' -f2 "$out/pairs.txt" | median)" \
+    "$(awk '{print $1 / ($2 > 0 ? $2 : 0.01)}' "$out/pairs.txt" | median) $peak"
+}
+two_places() { [[ $1 == - ]] && echo - || printf '%.2f' "$1"; }
 size_mb() { awk -v b="$(stat -c %s "$1")" 'BEGIN{printf "%.0f", b/1048576}'; }
+cli="'$bin/vardanetool-cli' --dic '$out/dic'"
 
-printf '\n%-13s %-16s %7s %8s %8s %9s %8s %10s\n' command file "MB" "cat s" "tool s" "tool/cat" "peak MB" "peak/size"
+printf '\n%-13s %-16s %5s %7s %7s %8s %7s %7s %8s %8s\n' command file MB "dd s" "-o s" "-o/dd" "cat s" "out s" \
+  "out/cat" "peak MB"
 # The file of each command; a command not named here works on NPC scripts.
 declare -A file=([spawn]=npc_monster.txt [mob-db]=mob_db.txt [mob-list]=mob_branch.txt [item-db]=item_db.txt
                  [item-list]=item_box.txt)
-declare -A tool_time
-# Every command the batch front end lists, what it writes going to a file as cat's copy does.
+# Every command the batch front end lists; those that only report have no -o.
 for cmd in $("$bin/vardanetool-cli" --help | awk '/^Commands/ {listed = 1; next} listed && /^$/ {exit} listed {print $1}'); do
   f=$out/${file[$cmd]:-npc_script.txt}
-  read -r cat_s _ < <(measure sh -c "cat '$f' > '$out/copy.txt'")
-  read -r tool_s peak < <(measure sh -c "'$bin/vardanetool-cli' --dic '$out/dic' '$cmd' '$f' > '$out/result.txt'")
-  tool_time[$cmd]=$tool_s
-  mb=$(size_mb "$f")
-  printf '%-13s %-16s %7s %8s %8s %9s %8s %10s\n' "$cmd" "$(basename "$f")" "$mb" "$cat_s" "$tool_s" \
-    "$(ratio "$tool_s" "$cat_s")" "$peak" "$(ratio "$peak" "$mb")"
+  read -r out_s cat_s out_ratio peak < <(versus "$cli '$cmd' '$f' > '$out/result.txt'" "cat '$f' > '$out/copy.txt'")
+  dd_s=- o_s=- o_ratio=-
+  if [[ $cmd != check-script && $cmd != lint-script ]]; then
+    read -r o_s dd_s o_ratio o_peak < <(versus "$cli -o '$out/result.txt' '$cmd' '$f'" \
+      "dd if='$f' of='$out/copy.txt' bs=1M conv=fsync status=none")
+    ((o_peak > peak)) && peak=$o_peak
+  fi
+  printf '%-13s %-16s %5s %7s %7s %8s %7s %7s %8s %8s\n' "$cmd" "$(basename "$f")" "$(size_mb "$f")" "$dd_s" \
+    "$o_s" "$(two_places "$o_ratio")" "$cat_s" "$out_s" "$(two_places "$out_ratio")" "$peak"
 done
 
-printf '\n%-13s %8s %8s %14s\n' command "awk s" "tool s" "awk/tool"
-read -r awk_s _ < <(measure sh -c "mawk -f '$here/mob_db_join.awk' '$out/dic/mob_db.txt' '$out/mob_db.txt' > '$out/awk.txt'")
-printf '%-13s %8s %8s %14s\n' mob-db "$awk_s" "${tool_time[mob-db]}" "$(ratio "$awk_s" "${tool_time[mob-db]}")"
-read -r awk_s _ < <(measure sh -c "mawk -f '$here/item_list_join.awk' '$out/dic/item_db.txt' '$out/item_box.txt' > '$out/awk.txt'")
-printf '%-13s %8s %8s %14s\n' item-list "$awk_s" "${tool_time[item-list]}" "$(ratio "$awk_s" "${tool_time[item-list]}")"
+# The same joins in mawk, standard output to a file on both sides; their
+# output must be the tool's, byte for byte.
+printf '\n%-13s %8s %8s %9s %s\n' command "awk s" "tool s" "awk/tool" output
+join() {
+  local cmd=$1 script=$2 dictionary=$3 f=$4 tool_s awk_s ratio same
+  read -r tool_s awk_s ratio _ < <(versus "$cli '$cmd' '$f' > '$out/result.txt'" \
+    "mawk -f '$here/$script' '$out/dic/$dictionary' '$f' > '$out/awk.txt'")
+  same=$(cmp -s "$out/result.txt" "$out/awk.txt" && echo identical || echo DIFFERENT)
+  printf '%-13s %8s %8s %9.2f %s\n' "$cmd" "$awk_s" "$tool_s" "$(awk -v r="$ratio" 'BEGIN{print 1 / r}')" "$same"
+}
+join mob-db mob_db_join.awk mob_db.txt "$out/mob_db.txt"
+join item-list item_list_join.awk item_db.txt "$out/item_box.txt"
+
+# Memory does not grow with the file: a 1 GB monster database, written with
+# -o and to standard output, then deleted.
+big=$out/big
+mkdir -p "$big"
+big_lines=$(awk -v l="$lines" -v b="$(stat -c %s "$out/mob_db.txt")" 'BEGIN{printf "%d", l * 1073741824 / b}')
+"$bin/vt-bench-gen" "$big" "$big_lines" mob_db.txt
+echo
+for how in "-o '$big/result.txt'" "> '$big/result.txt'"; do
+  case $how in -o*) args="$how mob-db '$big/mob_db.txt'" ;; *) args="mob-db '$big/mob_db.txt' $how" ;; esac
+  read -r s peak < <(run_once sh -c "$cli $args")
+  printf 'mob-db %-20s on %s MB: %6s s, peak %s MB\n' "${how%% *}" "$(size_mb "$big/mob_db.txt")" "$s" "$peak"
+  rm -f "$big/result.txt"
+done
+rm -rf "$big"
 
 echo
 echo "The window (offscreen), per file: load and show, the GO command, save, working text;"

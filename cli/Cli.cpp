@@ -7,8 +7,9 @@
 #include "commands/CommandTable.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
+#include "text/LineStream.h"
 #include "text/Platform.h"
-#include "text/TextFile.h"
+#include "text/SaveFile.h"
 
 namespace vt {
 
@@ -198,28 +199,117 @@ bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
   return (!mobs || LoadDictionary(o.dic, true, tables, err)) && (!items || LoadDictionary(o.dic, false, tables, err));
 }
 
+// One command over one file, its messages printed as they come.
+class FileRun {
+ public:
+  FileRun(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
+          const std::string& file, std::ostream& out, std::ostream& err)
+      : o_(o), tables_(tables), codePage_(codePage), call_(call), file_(file),
+        log_(o.command->rewrites ? err : out, file), prompt_(err, file) {}
+
+  // Whether a message of the command ends it, and nothing is written then.
+  bool MayStop() const { return o_.command->stopsOnMessage; }
+  // Runs the command over text; false when it stopped.
+  bool Run(LineList& text) { return RunLogging(text, log_); }
+  // Runs it over text again, its log already printed. Its messages would stop
+  // it, so there are none unless the file changed in between.
+  bool Rerun(LineList& text) {
+    SilentLog printed;
+    return RunLogging(text, printed);
+  }
+  int Status() const { return log_.Problems() || prompt_.Shown() > 0 ? kExitFindings : kExitOk; }
+
+ private:
+  bool RunLogging(LineList& text, Log& log) {
+    o_.command->run(CommandContext{text, tables_, log, prompt_, o_.style, codePage_, file_, call_});
+    return !(MayStop() && prompt_.Shown() > 0);
+  }
+
+  const Options& o_;
+  const NameTables& tables_;
+  const AnsiCodePageTable& codePage_;
+  CommandCall* call_;
+  const std::string& file_;
+  PrintingLog log_;
+  PrintingPrompt prompt_;
+};
+
+// The text goes to a SaveFile over target; false when the command stopped.
+// With -i a file in which no line changed is left alone: its bytes and its
+// time stamps stay. A target that cannot be written is reported after the
+// command, as a text saved from memory would be: its messages come first,
+// and a file that needs no rewriting is no error.
+bool SaveText(const std::string& target, bool inPlace, LineReader& in, FileRun& run) {
+  std::optional<SaveFile> save;
+  std::optional<FileCreateError> cannotSave;
+  try {
+    save.emplace(target);
+  } catch (const FileCreateError& error) {
+    cannotSave = error;
+  }
+  BlockWriter blocks([&save](std::string_view bytes) { return save->Write(bytes); });
+  LineStream text(in, save ? &blocks : nullptr);
+  if (!run.Run(text)) return false;
+  if (inPlace && !text.Changed()) return true;  // see docs/behaviour.md, "-i leaves unchanged files alone"
+  if (cannotSave) throw *cannotSave;
+  text.Finish();
+  in.Close();  // before the rename over it, with -i
+  blocks.Flush();
+  save->Commit();
+  return true;
+}
+
+// A command that may stop holds the text of a file up to this size until it
+// is done (a server's monster database is a few megabytes): more would cost
+// more memory than going over the file twice.
+constexpr uint64_t kLargestHeldFile = 8u << 20;
+
+// The text goes to standard output as the command leaves each line, so a pipe
+// gets it before the file is read to its end; false when the command stopped.
+// A command that may stop must not print a part of a file: it holds the text
+// until it is done, or, for a larger file, runs over the file once without
+// writing, then again writing. A file that cannot be read twice (a pipe) is
+// held whole.
+bool PrintText(const std::string& file, LineReader& in, FileRun& run, std::ostream& out) {
+  const auto toOut = [&out](std::string_view bytes) {
+    return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+  };
+  if (run.MayStop() && in.SizeHint() > kLargestHeldFile) {
+    LineStream check(in, nullptr);
+    if (!run.Run(check)) return false;
+    LineReader again(file);
+    BlockWriter blocks(toOut);
+    LineStream text(again, &blocks);
+    if (!run.Rerun(text)) return false;
+    text.Finish();
+    blocks.Flush();
+    return true;
+  }
+  BlockWriter blocks(toOut, run.MayStop() ? BlockWriter::Mode::Hold : BlockWriter::Mode::Blocks);
+  LineStream text(in, &blocks);
+  if (!run.Run(text)) return false;
+  text.Finish();
+  blocks.Flush();
+  return true;
+}
+
+// One file, streamed: read a block at a time, handed to the command a line at
+// a time and written out as the command leaves each line, so no file is held
+// whole, whatever its size.
 int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
               const std::string& file, std::ostream& out, std::ostream& err) {
-  LineBuffer text;
-  std::ostream& logStream = o.command->rewrites ? err : out;
-  PrintingLog log(logStream, file);
-  PrintingPrompt prompt(err, file);
+  FileRun run(o, tables, codePage, call, file, out, err);
   try {
-    text.Assign(ReadTextFile(file));
-    o.command->run(CommandContext{text, tables, log, prompt, o.style, codePage, file, call});
-    if (o.command->stopsOnMessage && prompt.Shown() > 0) return kExitError;
-    if (o.inPlace) {
-      // A file in which nothing changed keeps its bytes and its time stamps
-      // (see docs/behaviour.md, "-i leaves unchanged files alone").
-      if (text.Changed()) WriteTextFile(file, text);
-    } else if (o.output) {
-      WriteTextFile(*o.output, text);
-    } else if (o.command->rewrites) {
-      WriteLines(text, [&out](std::string_view bytes) {
-        return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-      });
+    LineReader in(file);
+    if (!o.command->rewrites) {
+      LineStream text(in, nullptr);
+      run.Run(text);
+    } else if (o.output || o.inPlace) {
+      if (!SaveText(o.output ? *o.output : file, o.inPlace, in, run)) return kExitError;
+    } else if (!PrintText(file, in, run, out)) {
+      return kExitError;
     }
-    return log.Problems() || prompt.Shown() > 0 ? kExitFindings : kExitOk;
+    return run.Status();
   } catch (const CommandError& error) {
     LinePrinter(err, file).Print(kNoLine, error.what());
     return kExitError;

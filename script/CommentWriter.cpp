@@ -71,7 +71,7 @@ void AddComments(LineList& text, const ItemNaming& itemName, Log& log, const Ans
   std::string searchCopy;
   std::string comment;
   std::string built;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view cut = CutOldComments(text.Line(i));
     if (cut.empty()) continue;
     AnsiLowerCaseInto(searchCopy, cut, codePage);

@@ -22,7 +22,7 @@ void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePa
   int braces = 0;
   int parens = 0;
   std::string searchCopy;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     if (line.empty()) continue;
     AnsiLowerCaseInto(searchCopy, line, codePage);

@@ -130,7 +130,7 @@ void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiC
   log.Clear();
   std::string searchCopy;
   std::string built;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     if (line.empty()) continue;
     AnsiLowerCaseInto(searchCopy, line, codePage);

@@ -288,7 +288,7 @@ ScriptLinter::ScriptLinter(const NameTables& tables) : dictionary_(tables) {}
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);
   FileLint lint(*this, static_cast<int>(files_.size()) - 1);
-  for (int i = 0; i < text.Count(); ++i) lint.Line(text.Line(i), i);
+  for (int i = 0; text.HasLine(i); ++i) lint.Line(text.Line(i), i);
   lint.End();
   for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);
 }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <sstream>
+#include <thread>
+#include <tuple>
 
 #include "BadInput.h"
 #include "ChildProcess.h"
@@ -302,6 +305,10 @@ TEST_F(CliTest, InPlaceLeavesAnUnchangedFileUntouched) {
     ::stat(path.c_str(), &after);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced: " << bytes;  // always 0 on Windows
   }
+  // Nor is a temporary file left beside it.
+  for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".vt-"), std::string::npos) << entry.path();
+  }
   // A file that changes is written, with its own line breaks.
   WriteBytes(dir.File("todo.txt"), "1002,PORING,x\n1113,DROPS,y");
   fs::last_write_time(dir.File("todo.txt"), old);
@@ -327,6 +334,45 @@ TEST_F(CliTest, LineBreaksComeBackAsTheyWentIn) {
     EXPECT_EQ(Cli({"-i", "fix-script", dir.File("s.txt")}).status, 0);
     EXPECT_EQ(ReadBytes(dir.File("s.txt")), output);
   }
+}
+
+// A command that may stop prints all of a file or nothing, a file too large to
+// hold (which it goes over twice) included.
+TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
+  std::string lines, translated;
+  for (int i = 0; i < 1000000; ++i) lines += "1002,A,x\n", translated += "1002,A,Poring\n";  // 9 MB
+  WriteBytes(dir.File("big.txt"), lines + "-1,B,y\n");
+  const Outcome stopped = Cli({"mob-db", dir.File("big.txt")});
+  EXPECT_EQ(stopped.status, 2);
+  EXPECT_EQ(stopped.err, dir.File("big.txt") + ":1000001: Index Error - MOB_DB\n");
+  EXPECT_EQ(stopped.out.size(), 0u);
+  WriteBytes(dir.File("big.txt"), lines + "1113,C,z");
+  const Outcome done = Cli({"mob-db", dir.File("big.txt")});
+  EXPECT_EQ(done.status, 0);
+  EXPECT_EQ(done.err, "");
+  EXPECT_TRUE(done.out == translated + "1113,C,Drops") << done.out.size() << " bytes";
+}
+
+// A file that can be read only once (a pipe) is held whole by a command that
+// may stop: what it prints is all of the file or nothing.
+TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes in the file system";
+#else
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // More than the blocks the text is written in.
+  std::string lines, translated;
+  for (int i = 0; i < 150000; ++i) lines += "1002,A,x\n", translated += "1002,A,Poring\n";
+  for (const auto& [input, status, output] : std::vector<std::tuple<std::string, int, std::string>>{
+           {lines + "-1,B,y\n1113,C,z\n", 2, ""}, {lines + "1113,C,z", 0, translated + "1113,C,Drops"}}) {
+    std::thread writer([&fifo, input = input] { std::ofstream(fifo, std::ios::binary) << input; });
+    const Outcome r = Cli({"mob-db", fifo});
+    writer.join();
+    EXPECT_EQ(r.status, status) << r.err;
+    EXPECT_TRUE(r.out == output) << r.out.size() << " bytes, not " << output.size();
+  }
+#endif
 }
 
 TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsAnError) {

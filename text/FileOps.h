@@ -32,6 +32,11 @@ class FileOps {
   virtual bool SetModeFor(int fd, const std::string& target);
   // The whole buffer, or false.
   virtual bool Write(int fd, const char* data, size_t size);
+  // Asks the system to start putting the bytes written so far on the disk,
+  // without waiting: the disk then works while the rest is computed, and
+  // Sync finds little left to do. Where the system takes no such hint,
+  // nothing.
+  virtual void StartSync(int fd);
   // Returns once the bytes are on the disk.
   virtual bool Sync(int fd);
   virtual bool Close(int fd);

@@ -39,6 +39,12 @@ bool FileOps::Write(int fd, const char* data, size_t size) {
   return true;
 }
 
+void FileOps::StartSync([[maybe_unused]] int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE  // Linux
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 bool FileOps::Sync(int fd) { return ::fsync(fd) == 0; }
 
 bool FileOps::Close(int fd) { return ::close(fd) == 0; }

@@ -66,6 +66,8 @@ bool FileOps::Write(int fd, const char* data, size_t size) {
   return true;
 }
 
+void FileOps::StartSync(int) {}  // Windows has no such call
+
 bool FileOps::Sync(int fd) { return FlushFileBuffers(AsHandle(fd)) != 0; }
 
 bool FileOps::Close(int fd) { return CloseHandle(AsHandle(fd)) != 0; }

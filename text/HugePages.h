@@ -10,6 +10,10 @@
 
 namespace vt {
 
+// Files are read and written a block of this size at a time: the calls then
+// cost nothing next to the copying, and a block stays in the cache.
+inline constexpr size_t kFileBlock = size_t{1} << 20;
+
 struct FreeBytes {
   void operator()(void* p) const { std::free(p); }
 };

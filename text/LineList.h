@@ -13,10 +13,18 @@ namespace vt {
 // Ordered lines addressed by zero-based index. Commands replace lines in
 // place and never insert, delete or reorder them; only Assign (loading a
 // file) replaces them all.
+//
+// A command visits the lines in order, each once: it asks HasLine(i), reads
+// line i, may replace line i, then goes on to line i + 1. It never goes back
+// to an earlier line, never reads ahead, and finds the end with HasLine, not
+// Count. So the batch front end can hand it a file of any size one line at a
+// time (LineStream), which refuses any other order.
 class LineList {
  public:
   virtual ~LineList() = default;
   virtual int Count() const = 0;
+  // Whether there is a line i: the loop bound of a command.
+  virtual bool HasLine(int i) const { return i >= 0 && i < Count(); }
   // Valid until the next Replace or Assign.
   virtual std::string_view Line(int i) const = 0;
   // The line keeps its index and the list keeps its selection.
@@ -56,7 +64,21 @@ class Prompt {
   virtual void Show(const std::string& text, int line) = 0;
 };
 
-// A line list in memory: for the batch front end, tests and benchmarks.
+// A log and a prompt that drop what they are given: for a run whose
+// messages go nowhere.
+class SilentLog : public Log {
+ public:
+  void Clear() override {}
+  void Add(std::string, int, EntryKind) override {}
+};
+
+class SilentPrompt : public Prompt {
+ public:
+  void Show(const std::string&, int) override {}
+};
+
+// A line list in memory: for the dictionary views of the batch front end,
+// tests and benchmarks.
 class LineBuffer : public LineList {
  public:
   LineBuffer() = default;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/HugePages.h"
+#include "text/LineScanner.h"
 
 namespace vt {
 
@@ -34,34 +35,12 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size) {
   size_t breaks = 0;
   for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
   t.spans_.reserve(breaks + 1);
-  // The next LF is looked for again only once it is passed: a file of CR
-  // breaks alone must not be searched to its end for every line.
-  const char* lf = nullptr;
-  while (p < end) {
-    if (lf < p) {
-      lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-      if (!lf) lf = end;
-    }
-    const char* lineEnd = lf;
-    // A CR ends a line too, alone or before the LF.
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
-    if (cr) lineEnd = cr;
-    t.spans_.push_back({p, static_cast<size_t>(lineEnd - p)});
-    t.liveBytes_ += static_cast<size_t>(lineEnd - p);
-    if (lineEnd == end) break;
-    p = lineEnd + 1;
-    if (*lineEnd == '\r' && p < end && *p == '\n') ++p;
+  LineScanner scanner;
+  for (ScannedLine line; scanner.Next(p, end, true, line); p = line.Next()) {
+    t.breaks_.Note(t.Count(), line.lineBreak);
+    t.spans_.push_back({line.text.data(), line.text.size()});
+    t.liveBytes_ += line.text.size();
   }
-  // See docs/behaviour.md, "Line breaks are kept".
-  // Saving writes the breaks back as the file had them.
-  if (!t.spans_.empty()) {
-    const char* firstBreak = t.spans_.front().data + t.spans_.front().size;
-    if (firstBreak < end) {
-      const bool crLf = *firstBreak == '\r' && firstBreak + 1 < end && firstBreak[1] == '\n';
-      t.breaks_.text = crLf ? "\r\n" : *firstBreak == '\n' ? "\n" : "\r";
-    }
-  }
-  t.breaks_.afterLastLine = size == 0 || end[-1] == '\n' || end[-1] == '\r';
   return t;
 }
 

@@ -18,13 +18,19 @@ namespace vt {
 struct LineBreaks {
   std::string_view text = "\r\n";
   bool afterLastLine = true;
+  // See docs/behaviour.md, "Line breaks are kept".
+  // Told the break of every line read, in order: a ScannedLine's, which
+  // outlives any text ("" for a last line without one).
+  void Note(int line, std::string_view lineBreak) {
+    if (line == 0 && !lineBreak.empty()) text = lineBreak;
+    afterLastLine = !lineBreak.empty();
+  }
 };
 
 class TextLines {
  public:
   TextLines() = default;
-  // Splits bytes on CR LF, lone LF and lone CR. A last line without a break
-  // is a line; a break at the very end adds no empty line.
+  // Splits bytes into lines as LineScanner does.
   static TextLines Split(ByteBlock bytes, size_t size);
   static TextLines Split(std::string_view bytes);
   static TextLines FromStrings(const std::vector<std::string>& lines);

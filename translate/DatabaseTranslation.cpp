@@ -20,7 +20,7 @@ void NameFromAlias(std::string& out, std::string_view alias) {
 void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& prompt) {
   std::string built;
   std::string aliasName;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     const std::string_view idText = ExtractField(line, ',', 1);
     if (idText.empty() || LeftStr(line, 2) == "//") continue;

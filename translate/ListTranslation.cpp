@@ -26,7 +26,7 @@ std::string KeptLinesMessage(int kept) {
 void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
   std::string built;
   int kept = 0;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     const std::string_view first = ExtractField(line, ',', 1);
     if (first.empty() || LeftStr(line, 2) == "//") continue;

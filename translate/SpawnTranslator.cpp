@@ -35,7 +35,7 @@ bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
 
 void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
   std::string built;
-  for (int i = 0; i < text.Count(); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
     // The TABs of this line alone: nothing is carried over from earlier lines.

@@ -1,0 +1,191 @@
+// Streaming a file a block at a time gives the lines, breaks and saved bytes
+// that loading it whole gives, wherever the blocks end.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "TestSupport.h"
+#include "text/Errors.h"
+#include "text/LineStream.h"
+#include "text/TextFile.h"
+
+namespace vt {
+namespace {
+
+using test::TempDir;
+using test::WriteBytes;
+using Lines = std::vector<std::string>;
+
+struct Streamed {
+  Lines lines;
+  std::string saved;
+  LineBreaks breaks;
+};
+
+// Reads the file through a LineStream of blockSize-byte blocks, as a command
+// does, replacing the lines `replace` returns a text for; the rest as read.
+Streamed Stream(const std::string& path, size_t blockSize,
+                const std::function<std::optional<std::string>(int)>& replace = nullptr) {
+  Streamed s;
+  LineReader in(path, FileOps::System(), blockSize);
+  BlockWriter out([&s](std::string_view bytes) { return s.saved.append(bytes), true; }, BlockWriter::Mode::Blocks,
+                  blockSize);
+  LineStream text(in, &out);
+  for (int i = 0; text.HasLine(i); ++i) {
+    s.lines.emplace_back(text.Line(i));
+    if (replace) {
+      if (const auto line = replace(i)) text.Replace(i, *line);
+    }
+  }
+  text.Finish();
+  out.Flush();
+  s.breaks = text.Breaks();
+  return s;
+}
+
+// What loading the file whole and saving it gives.
+Streamed Loaded(const std::string& path, const std::function<std::optional<std::string>(int)>& replace = nullptr) {
+  Streamed s;
+  LineBuffer text(ReadTextFile(path));
+  s.lines = text.Lines();
+  for (int i = 0; replace && i < text.Count(); ++i) {
+    if (const auto line = replace(i)) text.Replace(i, *line);
+  }
+  WriteLines(text, [&s](std::string_view bytes) { return s.saved.append(bytes), true; });
+  s.breaks = text.Breaks();
+  return s;
+}
+
+void ExpectSame(const Streamed& streamed, const Streamed& loaded, const std::string& what) {
+  EXPECT_EQ(streamed.lines, loaded.lines) << what;
+  EXPECT_EQ(streamed.saved, loaded.saved) << what;
+  EXPECT_EQ(streamed.breaks.text, loaded.breaks.text) << what;
+  EXPECT_EQ(streamed.breaks.afterLastLine, loaded.breaks.afterLastLine) << what;
+}
+
+// Every block size from one byte to past the whole file, so every break of
+// each text falls on a block boundary once: a CR ending one block and its LF
+// starting the next, lines longer than a block, a file without a final break.
+TEST(LineStream, ReadsAsLoadingDoesWhereverTheBlocksEnd) {
+  const Lines texts = {
+      "",
+      "a",
+      "1002,PORING,x\r\n1113,DROPS,y\r\n",
+      "getitem 501,1;\nmes \"Hi\";",      // no break after the last line
+      "a\rb\rc\r",                         // CR alone
+      "\r\r\r",
+      "\r",
+      "\n\n",
+      "a\r\r\nb",                          // CR CR LF: two breaks
+      "a\n\rb",                            // LF CR: two breaks
+      "mixed\nb\r\nc\rd\n",                // saved with the first break throughout
+      "a line much longer than a block\r\nshort\r\nx",
+      std::string("x\0y\r\n\xFF", 6),
+  };
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  for (const std::string& bytes : texts) {
+    WriteBytes(path, bytes);
+    const Streamed loaded = Loaded(path);
+    for (size_t block = 1; block <= bytes.size() + 1; ++block) {
+      ExpectSame(Stream(path, block), loaded, "block " + std::to_string(block) + ": " + bytes);
+    }
+  }
+}
+
+TEST(LineStream, WritesReplacedLinesWithTheFilesBreaks) {
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  WriteBytes(path, "1002,PORING,x\r\n// keep\n1113,DROPS,y\r\n\r\nlast");
+  const auto replace = [](int i) -> std::optional<std::string> {
+    if (i % 2 == 1) return std::nullopt;
+    return i == 0 ? std::string(50, 'r') : "";  // longer than a block, and an empty line
+  };
+  const Streamed streamed = Stream(path, 4, replace);
+  ExpectSame(streamed, Loaded(path, replace), "replaced");
+  EXPECT_EQ(streamed.saved, std::string(50, 'r') + "\r\n// keep\r\n\r\n\r\n");  // the last line ends without a break
+}
+
+TEST(LineStream, RefusesAnyOrderButLineAfterLine) {
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  WriteBytes(path, "a\nb\nc\n");
+  LineReader in(path);
+  LineStream text(in, nullptr);
+  EXPECT_THROW(text.Count(), std::logic_error);  // known only at the end
+  EXPECT_THROW(text.Line(1), std::logic_error);  // ahead
+  EXPECT_EQ(text.Line(0), "a");
+  EXPECT_FALSE(text.Changed());
+  EXPECT_THROW(text.Replace(1, "x"), std::logic_error);
+  EXPECT_TRUE(text.HasLine(1));
+  EXPECT_THROW(text.Line(0), std::logic_error);  // back
+  text.Replace(1, "B");
+  EXPECT_EQ(text.Line(1), "B");
+  EXPECT_TRUE(text.Changed());
+  EXPECT_EQ(text.Line(2), "c");
+  EXPECT_FALSE(text.HasLine(3));
+  EXPECT_THROW(text.Line(3), std::out_of_range);
+  EXPECT_THROW(text.Assign(TextLines()), std::logic_error);
+}
+
+// Counts what has been read, to tell when the first block went out.
+class CountingOps : public FileOps {
+ public:
+  std::ptrdiff_t Read(int fd, char* data, size_t size) override {
+    const std::ptrdiff_t n = FileOps::Read(fd, data, size);
+    if (n > 0) bytesRead += static_cast<size_t>(n);
+    return n;
+  }
+  size_t bytesRead = 0;
+};
+
+TEST(LineStream, WritesBeforeTheFileIsReadToItsEnd) {
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += "1002,PORING,Poring,1,50\n";  // 2.4 MB: a few blocks
+  WriteBytes(path, bytes);
+  CountingOps ops;
+  LineReader in(path, ops);
+  size_t readAtFirstBlock = 0;
+  std::string saved;
+  BlockWriter out([&](std::string_view block) {
+    if (saved.empty()) readAtFirstBlock = ops.bytesRead;
+    return saved.append(block), true;
+  });
+  LineStream text(in, &out);
+  text.Finish();
+  out.Flush();
+  EXPECT_EQ(saved, bytes);
+  EXPECT_GT(readAtFirstBlock, 0u);
+  EXPECT_LT(readAtFirstBlock, bytes.size());
+}
+
+class FailingSecondRead : public FileOps {
+ public:
+  std::ptrdiff_t Read(int fd, char* data, size_t size) override {
+    return ++reads_ == 2 ? -1 : FileOps::Read(fd, data, size);
+  }
+
+ private:
+  int reads_ = 0;
+};
+
+TEST(LineStream, AReadThatFailsMidwaySaysSo) {
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  WriteBytes(path, "first\nsecond\nthird\n");
+  FailingSecondRead ops;
+  LineReader in(path, ops, 8);
+  LineStream text(in, nullptr);
+  EXPECT_EQ(text.Line(0), "first");
+  try {
+    text.Finish();
+    ADD_FAILURE() << "a failed read ended the file";
+  } catch (const FileOpenError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+  }
+}
+
+}  // namespace
+}  // namespace vt

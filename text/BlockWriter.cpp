@@ -1,0 +1,37 @@
+#include "text/BlockWriter.h"
+
+#include <utility>
+
+namespace vt {
+
+BlockWriter::BlockWriter(Sink sink, Mode mode, size_t blockSize)
+    : sink_(std::move(sink)), mode_(mode), capacity_(blockSize), buffer_(AllocateBytes(blockSize)) {}
+
+bool BlockWriter::Flush() {
+  if (size_ > 0 && !refused_) refused_ = !sink_({buffer_.get(), size_});
+  size_ = 0;
+  return !refused_;
+}
+
+// What does not fit: a held buffer grows; otherwise the full block goes, and
+// a piece larger than a block goes on its own, uncopied.
+void BlockWriter::Spill(std::string_view bytes) {
+  if (mode_ == Mode::Hold) {
+    size_t capacity = capacity_;
+    while (capacity - size_ < bytes.size()) capacity *= 2;
+    ByteBlock bigger = AllocateBytes(capacity);
+    std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+  } else {
+    Flush();
+    if (bytes.size() >= capacity_) {
+      if (!refused_) refused_ = !sink_(bytes);
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
+}  // namespace vt

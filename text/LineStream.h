@@ -1,0 +1,52 @@
+#pragma once
+// The working text of the batch front end: a file's lines read one at a time
+// as a command visits them, and each written out, as replaced or as read,
+// once the command goes on to the next. Only the current line is held, so a
+// file of any size costs the memory of a block. Lines must be visited in the
+// order LineList sets; any other order throws std::logic_error.
+#include <string>
+
+#include "text/BlockWriter.h"
+#include "text/LineList.h"
+#include "text/LineReader.h"
+
+namespace vt {
+
+class LineStream : public LineList {
+ public:
+  // out: where the lines go, each followed by the break that ended the
+  // file's first line (and the last only when the file ended with a break);
+  // null when the lines are only read.
+  LineStream(LineReader& in, BlockWriter* out) : in_(in), out_(out) {}
+
+  // The count is known only at the end: throws std::logic_error.
+  int Count() const override;
+  bool HasLine(int i) const override;
+  std::string_view Line(int i) const override;
+  void Replace(int i, std::string_view text) override;
+  void Select(int) override {}
+  // A stream holds one file from its start: throws std::logic_error.
+  void Assign(TextLines lines) override;
+  const LineBreaks& Breaks() const override { return breaks_; }
+
+  // Reads and writes out the lines the command did not reach.
+  void Finish();
+  // Whether a line was replaced.
+  bool Changed() const { return changed_; }
+
+ private:
+  // Reading moves the stream on, which the const reads of LineList do too.
+  void MoveTo(int i) const;
+
+  LineReader& in_;
+  BlockWriter* out_;
+  mutable int current_ = -1;
+  mutable bool exists_ = true;  // whether line current_ is in the file
+  mutable ScannedLine line_;
+  mutable bool replaced_ = false;
+  std::string replacement_;
+  mutable LineBreaks breaks_;
+  bool changed_ = false;
+};
+
+}  // namespace vt
