@@ -43,9 +43,10 @@ cli="'$bin/vardanetool-cli' --dic '$out/dic'"
 
 printf '\n%-13s %-16s %5s %7s %7s %8s %7s %7s %8s %8s\n' command file MB "dd s" "-o s" "-o/dd" "cat s" "out s" \
   "out/cat" "peak MB"
-# The file of each command; a command not named here works on NPC scripts.
+# The file of each command; a command not named here works on NPC scripts (the
+# linter on a clean folder of them).
 declare -A file=([spawn]=npc_monster.txt [mob-db]=mob_db.txt [mob-list]=mob_branch.txt [item-db]=item_db.txt
-                 [item-list]=item_box.txt)
+                 [item-list]=item_box.txt [lint-script]=npc_folder.txt)
 # Every command the batch front end lists; those that only report have no -o.
 for cmd in $("$bin/vardanetool-cli" --help | awk '/^Commands/ {listed = 1; next} listed && /^$/ {exit} listed {print $1}'); do
   f=$out/${file[$cmd]:-npc_script.txt}
