@@ -56,7 +56,8 @@ void PrintHelp(std::ostream& out) {
          "     left unchanged because it cannot be translated safely, a finding of check-script or\n"
          "     lint-script\n"
          "  2  an error: a file or dictionary that cannot be read or written, a command that stopped\n"
-         "     (nothing is written for that file)\n";
+         "     (nothing is written for that file, except on standard output when reading the file\n"
+         "     fails after its text began to go out)\n";
 }
 
 int UsageError(std::ostream& err, const std::string& why) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -225,6 +226,20 @@ TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
   EXPECT_EQ(ReadBytes(writable), "new\r\n");
   std::filesystem::permissions(target, std::filesystem::perms::all);  // Windows deletes no read-only file
 }
+
+#ifndef _WIN32
+TEST(TextFile, SavingOverAPipeOrADeviceIsRefusedAndLeavesIt) {
+  TempDir dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  // (Not tried on /dev/null: as root, a regression would replace the system's.)
+  EXPECT_THROW(WriteTextFile(fifo, LineBuffer({"new"})), FileCreateError);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
+  EXPECT_EQ(files, 1u);  // the pipe, and no temporary file
+}
+#endif
 
 // Fails one step of reading or saving, after the real call where there is one.
 class FailingOps : public FileOps {

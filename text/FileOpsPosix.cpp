@@ -12,7 +12,11 @@
 namespace vt {
 
 bool FileOps::MayReplace(const std::string& target) {
-  return ::access(target.c_str(), W_OK) == 0 || errno == ENOENT;
+  // A device or a pipe (-o /dev/null) is never renamed over: as root that
+  // would put a plain file where the system's device was.
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0;
 }
 
 int FileOps::CreateTemp(std::string& pathTemplate) { return ::mkstemp(pathTemplate.data()); }

@@ -1,6 +1,9 @@
 #include "text/LineStream.h"
 
+#include <limits>
 #include <stdexcept>
+
+#include "text/Errors.h"
 
 namespace vt {
 
@@ -42,6 +45,8 @@ void LineStream::MoveTo(int i) const {
   ++current_;
   replaced_ = false;
   exists_ = exists_ && in_.Next(line_);
+  // Lines are numbered by int, and the number after this one would not fit.
+  if (exists_ && current_ == std::numeric_limits<int>::max()) throw CommandError(kTooManyLines);
   if (exists_) breaks_.Note(current_, line_.lineBreak);
 }
 

@@ -12,6 +12,9 @@
 
 namespace vt {
 
+// Thrown past the 2,147,483,647th line, which no command can number.
+inline constexpr const char* kTooManyLines = "File has more than 2147483647 lines";
+
 class LineStream : public LineList {
  public:
   // out: where the lines go, each followed by the break that ended the
