@@ -287,8 +287,19 @@ ScriptLinter::ScriptLinter(const NameTables& tables) : dictionary_(tables) {}
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);
+  const size_t npcNames = npcNames_.Size();
+  const size_t functions = functions_.Size();
   FileLint lint(*this, static_cast<int>(files_.size()) - 1);
-  for (int i = 0; text.HasLine(i); ++i) lint.Line(text.Line(i), i);
+  try {
+    for (int i = 0; text.HasLine(i); ++i) lint.Line(text.Line(i), i);
+  } catch (...) {
+    // A file that could not be read to its end defines nothing for the files
+    // after it: they would be told of names in a file that was not checked.
+    npcNames_.Truncate(npcNames);
+    functions_.Truncate(functions);
+    files_.pop_back();
+    throw;
+  }
   lint.End();
   for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);
 }

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "script/ScriptLinter.h"
+#include "text/Errors.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 
@@ -282,6 +283,33 @@ TEST(LintScript, NamesRepeatAcrossTheFilesOfOneRun) {
   RecordingLog fresh;
   ScriptLinter(tables).Lint("npc/custom/healer.txt", LineBuffer(Lines{kHeader, "}"}), fresh);
   EXPECT_EQ(fresh.entries, Entries{});
+}
+
+// Lines that cannot all be read: a read error after `readable` lines.
+class BrokenOffText : public LineBuffer {
+ public:
+  BrokenOffText(const std::vector<std::string>& lines, int readable) : LineBuffer(lines), readable_(readable) {}
+  bool HasLine(int i) const override {
+    if (i >= readable_) throw FileOpenError("Cannot open file npc/broken.txt");
+    return LineBuffer::HasLine(i);
+  }
+
+ private:
+  int readable_;
+};
+
+TEST(LintScript, AFileThatCannotBeReadToItsEndDefinesNothingForTheNextFiles) {
+  const NameTables tables = Dictionary();
+  ScriptLinter linter(tables);
+  RecordingLog log;
+  linter.Lint("npc/functions.txt", LineBuffer(Lines{"function\tscript\tF_Known\t{", "}"}), log);
+  const Lines broken{"function\tscript\tF_Heal\t{", "}", "harrowmere,1,1,4\tscript\tHealer\t100,{", "}", "// more"};
+  EXPECT_THROW(linter.Lint("npc/broken.txt", BrokenOffText(broken, 4), log), FileOpenError);
+  linter.Lint("npc/custom/healer.txt",
+              LineBuffer(Lines{"function\tscript\tF_Heal\t{", "}", "harrowmere,1,1,4\tscript\tHealer\t100,{", "}",
+                               "function\tscript\tF_Known\t{", "}"}),
+              log);
+  EXPECT_EQ(log.entries, (Entries{{"Function F_Known is already defined at npc/functions.txt:1", 4}}));
 }
 
 TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
