@@ -375,6 +375,31 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {
 #endif
 }
 
+// A run killed while it writes its text (the input is a pipe that is never
+// closed, so it waits) leaves neither the target nor its temporary file.
+TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no named pipes in the file system, and no signals";
+#else
+  const std::string fifo = dir.File("pipe"), target = dir.File("out.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The shell starts the tool, feeds it a line and holds the pipe open, waits
+  // for the temporary file, then ends the tool as `kill` does.
+  const std::string script = std::string("'") + VT_CLI + "' --dic '" + dir.File("dic") + "' -o '" + target +
+                             "' mob-list '" + fifo + "' & tool=$!\n" + "exec 3> '" + fifo +
+                             "'\nprintf '1002,1\\n' >&3\n"
+                             "for i in $(seq 200); do ls '" + target + "'.vt-* > /dev/null 2>&1 && break; sleep 0.05; done\n"
+                             "kill -TERM $tool\nwait $tool\necho $?\n";
+  ASSERT_EQ(test::RunProgram("/bin/sh", {"-c", script}, dir.File("stdout"), dir.File("stderr")), 0)
+      << ReadBytes(dir.File("stderr"));
+  EXPECT_EQ(ReadBytes(dir.File("stdout")), "143\n");  // ended by the signal
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"dic", "pipe", "stderr", "stdout"}));
+#endif
+}
+
 TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsAnError) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";

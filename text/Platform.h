@@ -37,6 +37,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // stays two bytes on Windows. Call it before anything is written.
 void UseBinaryStandardStreams();
 
+// The temporary file of the save being written, removed when the program is
+// interrupted (Ctrl+C, a kill, a closed console) before the save ends; ""
+// once it has ended. A program started with the interrupt ignored keeps it
+// ignored.
+void RemoveOnInterrupt(const std::string& path);
+
 // The folder for a user's own data: $XDG_DATA_HOME, else ~/.local/share; on
 // Windows %LOCALAPPDATA%. Nothing when the environment does not tell.
 std::optional<std::filesystem::path> UserDataFolder();

@@ -1,6 +1,10 @@
 #include "text/Platform.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "text/AnsiCodePage.h"
 
@@ -25,6 +29,40 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {}  // they always are
+
+namespace {
+
+// What the handler may touch: a fixed buffer and a flag.
+char pendingTemp[4096];
+volatile sig_atomic_t hasPendingTemp = 0;
+
+void RemovePendingTempAndEnd(int signal) {
+  if (hasPendingTemp) ::unlink(pendingTemp);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void HandleInterrupts() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction handler {};
+    handler.sa_handler = RemovePendingTempAndEnd;
+    ::sigemptyset(&handler.sa_mask);
+    ::sigaction(signal, &handler, nullptr);
+  }
+}
+
+}  // namespace
+
+void RemoveOnInterrupt(const std::string& path) {
+  static const bool handled = (HandleInterrupts(), true);
+  (void)handled;
+  hasPendingTemp = 0;
+  if (path.empty() || path.size() >= sizeof pendingTemp) return;
+  std::memcpy(pendingTemp, path.c_str(), path.size() + 1);
+  hasPendingTemp = 1;
+}
 
 std::optional<fs::path> UserDataFolder() {
   // A relative XDG_DATA_HOME is invalid and to be ignored.

@@ -73,6 +73,29 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+namespace {
+
+// The console handler runs on a thread of its own while the program goes on.
+wchar_t pendingTemp[32768];
+volatile LONG hasPendingTemp = 0;
+
+BOOL WINAPI RemovePendingTemp(DWORD) {
+  if (hasPendingTemp) DeleteFileW(pendingTemp);
+  return FALSE;  // the default handler ends the program
+}
+
+}  // namespace
+
+void RemoveOnInterrupt(const std::string& path) {
+  static const bool handled = SetConsoleCtrlHandler(RemovePendingTemp, TRUE) != 0;
+  (void)handled;
+  InterlockedExchange(&hasPendingTemp, 0);
+  const std::wstring wide = WideFromUtf8(path);
+  if (wide.empty() || wide.size() >= sizeof pendingTemp / sizeof pendingTemp[0]) return;
+  std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, pendingTemp);
+  InterlockedExchange(&hasPendingTemp, 1);
+}
+
 std::optional<fs::path> UserDataFolder() {
   if (const wchar_t* local = _wgetenv(L"LOCALAPPDATA"); local && *local) return fs::path(local);
   return std::nullopt;

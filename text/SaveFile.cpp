@@ -1,6 +1,7 @@
 #include "text/SaveFile.h"
 
 #include "text/Errors.h"
+#include "text/Platform.h"
 
 namespace vt {
 
@@ -12,6 +13,7 @@ SaveFile::SaveFile(const std::string& path, FileOps& ops)
   fd_ = ops_.CreateTemp(temp);
   if (fd_ < 0) throw FileCreateError("Cannot create file " + path_);
   temp_ = temp;
+  RemoveOnInterrupt(temp_);
   if (!ops_.SetModeFor(fd_, target_)) {
     Discard();
     throw FileCreateError("Cannot create file " + path_);
@@ -35,13 +37,17 @@ void SaveFile::Commit() {
     Discard();
     throw FileCreateError("Cannot create file " + path_);
   }
+  RemoveOnInterrupt("");
   temp_.clear();
 }
 
 void SaveFile::Discard() {
   if (fd_ >= 0) ops_.Close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ops_.Remove(temp_);
+  if (!temp_.empty()) {
+    RemoveOnInterrupt("");
+    ops_.Remove(temp_);
+  }
   temp_.clear();
 }
 
