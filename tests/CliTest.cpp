@@ -306,9 +306,7 @@ TEST_F(CliTest, InPlaceLeavesAnUnchangedFileUntouched) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced: " << bytes;  // always 0 on Windows
   }
   // Nor is a temporary file left beside it.
-  for (const auto& entry : fs::directory_iterator(dir.Path())) {
-    EXPECT_EQ(entry.path().filename().string().find(".vt-"), std::string::npos) << entry.path();
-  }
+  for (const std::string& name : dir.Names()) EXPECT_EQ(name.find(".vt-"), std::string::npos) << name;
   // A file that changes is written, with its own line breaks.
   WriteBytes(dir.File("todo.txt"), "1002,PORING,x\n1113,DROPS,y");
   fs::last_write_time(dir.File("todo.txt"), old);
@@ -393,10 +391,7 @@ TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile) {
   ASSERT_EQ(test::RunProgram("/bin/sh", {"-c", script}, dir.File("stdout"), dir.File("stderr")), 0)
       << ReadBytes(dir.File("stderr"));
   EXPECT_EQ(ReadBytes(dir.File("stdout")), "143\n");  // ended by the signal
-  std::vector<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"dic", "pipe", "stderr", "stdout"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"dic", "pipe", "stderr", "stdout"}));
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the tests and fuzz targets share.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,13 @@ class TempDir {
   // name: bytes as the core takes paths (UTF-8 on Windows).
   std::string File(const std::string& name) const { return BytesFromPath(path_ / PathFromBytes(name)); }
   const std::filesystem::path& Path() const { return path_; }
+  // The names in the folder, sorted: what a save left behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(BytesFromPath(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
  private:
   std::filesystem::path path_;

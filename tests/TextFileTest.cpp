@@ -127,9 +127,7 @@ TEST(TextFile, AFailedSaveLeavesTheTargetAndNoTemporaryFile) {
     }
   }
   EXPECT_EQ(ReadBytes(dir.File("folder/keep.txt")), "x");
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
-  EXPECT_EQ(entries, 1u);  // only "folder"
+  EXPECT_EQ(dir.Names().size(), 1u);  // only "folder"
 }
 
 TEST(TextFile, SavingReplacesAnExistingTarget) {
@@ -162,9 +160,7 @@ TEST(TextFile, NamesOutsideAsciiAreKeptWhole) {
   WriteTextFile(dir.File(name), LineBuffer({"a"}));
   WriteTextFile(dir.File(name), LineBuffer({"b"}));
   EXPECT_EQ(ReadTextFile(dir.File(name)).ToStrings(), Lines{"b"});
-  std::vector<std::filesystem::path> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) names.push_back(e.path().filename());
-  EXPECT_EQ(names, std::vector<std::filesystem::path>{PathFromBytes(name)});
+  EXPECT_EQ(dir.Names(), Lines{name});
 }
 
 // Runs work as a user without privileges, in a child process when we are
@@ -214,9 +210,7 @@ TEST(TextFile, SavingOverAReadOnlyFileFailsAndLeavesIt) {
   EXPECT_EQ(AsUnprivilegedUser([&] { WriteTextFile(target, LineBuffer({"new"})); }), "Cannot create file " + target);
   EXPECT_EQ(ReadBytes(target), "old\r\n");
   EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
-  size_t files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
-  EXPECT_EQ(files, 1u);
+  EXPECT_EQ(dir.Names().size(), 1u);
 
   // A file the user may write is replaced as before.
   const std::string writable = dir.File("writable.txt");
@@ -235,9 +229,7 @@ TEST(TextFile, SavingOverAPipeOrADeviceIsRefusedAndLeavesIt) {
   // (Not tried on /dev/null: as root, a regression would replace the system's.)
   EXPECT_THROW(WriteTextFile(fifo, LineBuffer({"new"})), FileCreateError);
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
-  size_t files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
-  EXPECT_EQ(files, 1u);  // the pipe, and no temporary file
+  EXPECT_EQ(dir.Names().size(), 1u);  // the pipe, and no temporary file
 }
 #endif
 
@@ -291,9 +283,7 @@ TEST(TextFile, ASaveThatFailsAtAnyStepKeepsTheOldFile) {
       EXPECT_EQ(std::string(error.what()), "Cannot create file " + target);
     }
     EXPECT_EQ(test::ReadBytes(target), "old\r\n");
-    size_t files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++files;
-    EXPECT_EQ(files, 1u) << "a temporary file was left behind at step " << static_cast<int>(step);
+    EXPECT_EQ(dir.Names().size(), 1u) << "a temporary file was left behind at step " << static_cast<int>(step);
   }
 }
 
