@@ -1,0 +1,63 @@
+#pragma once
+// What the readers of the newer database forms (YAML, libconfig) find in a
+// file: each entry's ID, alias and name, where its name is written (so a
+// translation can replace exactly those bytes), the files it imports, and the
+// entries it had to pass over.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/Errors.h"
+
+namespace vt {
+
+// A half-open byte range [begin, end) of the text a reader was given.
+struct ByteRange {
+  size_t begin = 0;
+  size_t end = 0;
+};
+
+struct DatabaseEntry {
+  int32_t id = 0;
+  int line = 0;  // zero-based line of the entry's Id
+  // The texts as the server reads them (quotes removed, escapes decoded);
+  // absent when the entry has no such key.
+  std::optional<std::string> alias;  // AegisName (SpriteName for libconfig monsters)
+  std::optional<std::string> name;   // Name
+  // Where the Name value stands in the text, quotes included: the bytes a
+  // translation replaces. Absent when the entry has no Name.
+  std::optional<ByteRange> nameBytes;
+};
+
+struct DatabaseImport {
+  std::string path;  // as written, relative to the server's root folder
+  std::string mode;  // "Renewal", "Prerenewal", or empty for both
+  int line = 0;
+};
+
+// An entry passed over (no numeric Id), with the reason.
+struct DatabaseSkip {
+  int line = 0;
+  std::string message;
+};
+
+struct ParsedDatabase {
+  std::vector<DatabaseEntry> entries;  // in the order of the file
+  std::vector<DatabaseImport> imports;
+  std::vector<DatabaseSkip> skipped;
+};
+
+// A file that does not parse. line: zero-based, where the reader stopped.
+class DatabaseSyntaxError : public CommandError {
+ public:
+  DatabaseSyntaxError(int line, const std::string& message) : CommandError(message), line_(line) {}
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+}  // namespace vt
