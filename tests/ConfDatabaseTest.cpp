@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BadInput.h"
+#include "dict/ConfDatabase.h"
+
+namespace vt {
+namespace {
+
+// One line per entry, "ID@LINE ALIAS|NAME" (~ for an absent text), then one
+// per skipped entry, "skip@LINE MESSAGE".
+std::string Render(const ParsedDatabase& db) {
+  std::string out;
+  for (const DatabaseEntry& e : db.entries) {
+    out += std::to_string(e.id) + "@" + std::to_string(e.line) + " " + e.alias.value_or("~") + "|" +
+           e.name.value_or("~") + "\n";
+  }
+  for (const DatabaseSkip& s : db.skipped) out += "skip@" + std::to_string(s.line) + " " + s.message + "\n";
+  return out;
+}
+
+struct Fixture {
+  const char* name;
+  std::string text;
+  std::string expected;  // as Render gives it
+};
+
+const std::vector<Fixture>& Fixtures() {
+  static const std::vector<Fixture> fixtures = {
+      {"empty", "", ""},
+      {"comments only", "// a\n# b\n/* c\n d */\n", ""},
+      {"entries with every comment kind",
+       "//===== Harrowmere items =====\n"
+       "/* block\n   comments */\n"
+       "item_db: (\n"
+       "{\n"
+       "\t// comment\n"
+       "\tId: 501\n"
+       "\tAegisName: \"Red_Tonic\"   # hash comment\n"
+       "\tName: \"Red Tonic\"  /* inline */\n"
+       "\tType: \"IT_HEALING\"\n"
+       "},\n"
+       "{\n"
+       "\tId: 0x3EA\n"
+       "\tAegisName: \"Gloam_Jelly\"\n"
+       "\tName: \"Gloam \" \"Jelly\"\n"
+       "},\n"
+       ")\n",
+       "501@6 Red_Tonic|Red Tonic\n1002@12 Gloam_Jelly|Gloam Jelly\n"},
+      {"= and ; and , as the servers' reader allows",
+       "item_db = ( { Id = 7; AegisName = \"Ash_Twig\", Name = \"Ash Twig\"; }, { Id: 8 Name: \"Eight\" } )",
+       "7@0 Ash_Twig|Ash Twig\n8@0 ~|Eight\n"},
+      {"escapes",
+       "item_db: ({ Id: 1 Name: \"Say \\\"Hi\\\" \\\\ \\n\\t\\r\\f\\x41\\X4a \\q \\x4\" })",
+       "1@0 ~|Say \"Hi\" \\ \n\t\r\fAJ \\q \\x4\n"},
+      {"adjacent texts across lines and comments join",
+       "item_db: ({ Id: 1 Name: \"Gl\" // part\n \"oam\" /* x */ <\" Jelly\"> })", "1@0 ~|Gloam Jelly\n"},
+      {"a text may span lines", "item_db: ({\nId: 1\nName: \"two\nlines\"\n})", "1@1 ~|two\nlines\n"},
+      {"blocks hold quotes, brackets and comment markers",
+       "item_db: (\n"
+       "{\n"
+       "\tId: 601\n"
+       "\tScript: <\"\n"
+       "\t\tmes \"Name: \\\"x\\\"\"; } ) // not a comment /* nor this\n"
+       "\t\tcallfunc \"F_Rand\";\n"
+       "\t\">\n"
+       "\tName: \"Wing of Fly\"\n"
+       "\tOnEquipScript: <\" bonus bStr,1; \">\n"
+       "},\n"
+       ")\n",
+       "601@2 ~|Wing of Fly\n"},
+      {"in a block a quote pairs with the byte after it, so \"\"> does not end it",
+       "item_db: ({ Id: 1 Script: <\" a \"\"> Name: \"Hidden\" \"> Name: \"Shown\" })", "1@0 ~|Shown\n"},
+      {"settings of nested groups and lists are not the entry's",
+       "item_db: (\n"
+       "{\n"
+       "\tName: \"Outer\"\n"
+       "\tTrade: { Name: \"Inner\"; Id: 99 }\n"
+       "\tJob: [\"Novice\", \"Swordsman\",]\n"
+       "\tDrops: ( { Id: 5 Name: \"Deep\" AegisName: \"Deep_Alias\" }, (1, 2.5, -.5e3, true, FALSE), )\n"
+       "\tId: 700\n"
+       "\tAegisName: \"Outer_Alias\"\n"
+       "},\n"
+       ")\n",
+       "700@6 Outer_Alias|Outer\n"},
+      {"numbers the servers' reader accepts as Ids",
+       "mob_db: ({ Id: +12 }, { Id: -3 }, { Id: 12L }, { Id: 0x7fffffff }, { Id: 0XaLL }, { Id: 2147483647 })",
+       "12@0 ~|~\n-3@0 ~|~\n12@0 ~|~\n2147483647@0 ~|~\n10@0 ~|~\n2147483647@0 ~|~\n"},
+      {"both lists in one file, each with its own alias key",
+       "mob_db: (\n"
+       "{ Id: 1002 SpriteName: \"PUDDLE\" Name: \"Puddle\" Drops: { Gloam_Jelly: 7000 } },\n"
+       "{ Id: 1003 AegisName: \"ONLY_AEGIS\" },\n"
+       ")\n"
+       "item_db: (\n"
+       "{ Id: 501 SpriteName: \"Sprite_First\" AegisName: \"Red_Tonic\" },\n"
+       "{ Id: 502 AegisName: \"Own\" SpriteName: \"Other\" },\n"
+       ")\n"
+       "other: ( { Id: 9 Name: \"Not an entry\" } )\n",
+       "1002@1 PUDDLE|Puddle\n1003@2 ONLY_AEGIS|~\n501@5 Red_Tonic|~\n502@6 Own|~\n"},
+      {"entries without a numeric Id are passed over",
+       "item_db: (\n"
+       "{ AegisName: \"No_Id\" },\n"
+       "{\n Id: \"501\" },\n"
+       "{\n Id: 1.5 },\n"
+       "{\n Id: { x: 1 } },\n"
+       "{\n Id: 2147483648 },\n"
+       "{\n Id: -2147483649 },\n"
+       "7,\n"
+       "{ Id: 502 Inherit: true },\n"
+       ")\n",
+       "502@13 ~|~\n"
+       "skip@1 Entry has no numeric Id\nskip@3 Entry has no numeric Id\nskip@5 Entry has no numeric Id\n"
+       "skip@7 Entry has no numeric Id\nskip@9 Entry Id is out of range\nskip@11 Entry Id is out of range\n"
+       "skip@12 Entry is not a group { }\n"},
+      {"a byte order mark, CR LF and CR line breaks",
+       "\xEF\xBB\xBFitem_db: (\r\n{\r\nId: 1\r\nName: \"A\"\r\n},\r{\rId: 2 // c\r}\r)",
+       "1@2 ~|A\n2@6 ~|~\n"},
+      {"names are bytes of any code page",
+       "item_db: ({ Id: 1 Name: \"\xCA\xF0\xE0\xF1\xED\xE0\xFF\" AegisName: \"\xE9t\xE9\" })",
+       "1@0 \xE9t\xE9|\xCA\xF0\xE0\xF1\xED\xE0\xFF\n"},
+  };
+  return fixtures;
+}
+
+TEST(ConfDatabase, ReadsTheFixtures) {
+  for (const Fixture& f : Fixtures()) {
+    SCOPED_TRACE(f.name);
+    const ParsedDatabase db = ParseConfDatabase(f.text);
+    EXPECT_EQ(Render(db), f.expected);
+    EXPECT_TRUE(db.imports.empty());
+    for (const DatabaseEntry& e : db.entries) {
+      ASSERT_EQ(e.name.has_value(), e.nameBytes.has_value());
+      if (!e.nameBytes) continue;
+      ASSERT_LE(e.nameBytes->end, f.text.size());
+      ASSERT_LT(e.nameBytes->begin, e.nameBytes->end);
+      EXPECT_NE(std::string("\"<").find(f.text[e.nameBytes->begin]), std::string::npos);
+      EXPECT_NE(std::string("\">").find(f.text[e.nameBytes->end - 1]), std::string::npos);
+    }
+  }
+}
+
+struct BrokenFile {
+  std::string text;
+  int line;
+  std::string message;
+};
+
+TEST(ConfDatabase, BrokenFilesGiveTheirLineAndWhatIsWrong) {
+  const BrokenFile cases[] = {
+      {"item_db: (\n{ Id: 1\nName: \"Red Tonic\n})\n", 2, "Unterminated string"},
+      {"item_db: (\n{ Id: 1 Name: \"x\\\"})", 1, "Unterminated string"},
+      {"item_db: (\n{ Id: 1\nScript: <\" mes \"hi\";\n\"\n})\n", 2, "Unterminated text block: <\" without \">"},
+      {"item_db: (\n{ Id: 1 }\n/* open\n)\n", 2, "Unterminated comment"},
+      {"item_db: (\n{ Id: 1 },\n", 0, "Missing ) to close this ("},
+      {"item_db: (\n{\nId: 1\n", 1, "Missing } to close this {"},
+      {"item_db: (\n{\nId: 1\n)\n", 3, "Missing } before )"},
+      {"item_db: (\n{ Job: [1, 2 }\n)\n", 1, "Missing ] before }"},
+      {"item_db: (\n{ Id: 1 }\n))\n", 2, "Unexpected )"},
+      {"item_db: (\n{ Id: }\n)\n", 1, "Value missing"},
+      {"item_db: (\n{ Id: 1\nType: IT_ETC }\n)\n", 2, "Value missing"},
+      {"item_db: (\n{ Id: 1\nName: }\n)\n", 2, "Value missing"},
+      {"item_db: (\n{ Id: 1,, }\n)\n", 1, "Setting name missing"},
+      {"item_db: (\n{ \"Id\": 1 }\n)\n", 1, "Setting name missing"},
+      {"item_db: (\n{ Id 1 }\n)\n", 1, "Missing : after a setting name"},
+      {"item_db: (\n{ Id: 1 }\n{ Id: 2 }\n)\n", 2, "Missing , between values"},
+      {"item_db: (\n{ Id: 1\nName: \"A\"\nName: \"B\" }\n)\n", 3, "Duplicate setting Name"},
+      {"item_db: (\r\n{\r\nId: 1\r\n)", 3, "Missing } before )"},
+  };
+  for (const BrokenFile& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseConfDatabase(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const DatabaseSyntaxError& e) {
+      EXPECT_EQ(e.Line(), c.line);
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}
+
+// Names written in every way the reader joins and decodes.
+const char kNamesFile[] =
+    "item_db: (\n"
+    "{ Id: 1 AegisName: \"Red_Tonic\" Name: \"Red Tonic\" Script: <\" mes \"Name: \\\"x\\\"\"; \"> },\n"
+    "{ Id: 2 Name: \"Say \\\"Hi\\\"\" /* between */ \"!\" Sub: { Name: \"Inner\" } },\n"
+    "{ Name: <\"Block\"> Id: 3 },\n"
+    ")\n"
+    "mob_db: ( { Id: 4 SpriteName: \"PUDDLE\" Name: \"\xCF\xF3\xE4\xE5\xEB\xFC\" } )\n";
+
+TEST(ConfDatabase, NameBytesAreTheNameAsWritten) {
+  const std::string text = kNamesFile;
+  const ParsedDatabase db = ParseConfDatabase(text);
+  const std::vector<std::string> written = {"\"Red Tonic\"", "\"Say \\\"Hi\\\"\" /* between */ \"!\"", "<\"Block\">",
+                                            "\"\xCF\xF3\xE4\xE5\xEB\xFC\""};
+  ASSERT_EQ(db.entries.size(), written.size());
+  for (size_t i = 0; i < written.size(); ++i) {
+    const ByteRange r = *db.entries[i].nameBytes;
+    EXPECT_EQ(text.substr(r.begin, r.end - r.begin), written[i]);
+  }
+}
+
+TEST(ConfDatabase, ANameWrittenWithConfNameTextReadsBackAndChangesNothingElse) {
+  const std::string text = kNamesFile;
+  const ParsedDatabase before = ParseConfDatabase(text);
+  const std::string newNames[] = {"Say \"Hi\"", "back\\slash\\", "\xC4\xE8\xEA\xE8\xE9 \xEB\xE5\xF1", "",
+                                  "a\nb\tc\r\x01\x7F\xFF", "\">", "<\"x\">"};
+  for (size_t i = 0; i < before.entries.size(); ++i) {
+    for (const std::string& newName : newNames) {
+      SCOPED_TRACE(std::to_string(i) + ": " + newName);
+      const ByteRange r = *before.entries[i].nameBytes;
+      const std::string changed = text.substr(0, r.begin) + ConfNameText(newName) + text.substr(r.end);
+      ParsedDatabase expected = before;
+      expected.entries[i].name = newName;
+      EXPECT_EQ(Render(ParseConfDatabase(changed)), Render(expected));
+    }
+  }
+}
+
+TEST(ConfDatabase, ConfNameTextQuotesAndEscapes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Red Tonic", "\"Red Tonic\""},
+      {"Say \"Hi\" \\o/", "\"Say \\\"Hi\\\" \\\\o/\""},
+      {"a\nb\tc\rd\fe\x01\x1F\x7F", "\"a\\nb\\tc\\rd\\fe\\x01\\x1F\\x7F\""},
+      {"\xCA\xF0\xE0\xF1\xED\xE0\xFF // # /* <\"", "\"\xCA\xF0\xE0\xF1\xED\xE0\xFF // # /* <\\\"\""},
+      {"", "\"\""},
+  };
+  for (const auto& [name, quoted] : cases) EXPECT_EQ(ConfNameText(name), quoted);
+
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  const ParsedDatabase db = ParseConfDatabase("item_db: ({ Id: 1 Name: " + ConfNameText(everyByte) + " })");
+  ASSERT_EQ(db.entries.size(), 1u);
+  EXPECT_EQ(db.entries[0].name, everyByte);
+}
+
+TEST(ConfDatabase, BadInputsEndInEntriesOrASyntaxError) {
+  for (const test::BadInput& input : test::BadInputs()) {
+    SCOPED_TRACE(input.name);
+    try {
+      const ParsedDatabase db = ParseConfDatabase(input.bytes);
+      EXPECT_TRUE(db.entries.empty());
+    } catch (const DatabaseSyntaxError&) {
+    }
+  }
+}
+
+TEST(ConfDatabase, LargeFilesAreReadWhole) {
+  std::string many = "item_db: (\n";
+  for (int id = 0; id < 100000; ++id) {
+    many += "{\n\tId: " + std::to_string(id) + "\n\tAegisName: \"Tonic_" + std::to_string(id) +
+            "\"\n\tName: \"Tonic\"\n\tScript: <\" heal 1; \">\n},\n";
+  }
+  many += ")\n";
+  const ParsedDatabase db = ParseConfDatabase(many);
+  ASSERT_EQ(db.entries.size(), 100000u);
+  EXPECT_EQ(db.entries.back().id, 99999);
+  EXPECT_EQ(db.entries.back().line, 2 + 99999 * 6);
+  EXPECT_EQ(db.entries.back().alias, "Tonic_99999");
+
+  // A script block of 10 MB full of what ends other values.
+  std::string block = "item_db: ({ Id: 1 Script: <\"";
+  while (block.size() < (10u << 20)) block += "mes \"a\"; }) // \" /* \n";
+  block += "\"> Name: \"After\" })";
+  const ParsedDatabase big = ParseConfDatabase(block);
+  ASSERT_EQ(big.entries.size(), 1u);
+  EXPECT_EQ(big.entries[0].name, "After");
+}
+
+TEST(ConfDatabase, DeepNestingEndsInAnErrorNotACrash) {
+  const std::string shallow = "item_db: ({ Id: 1 Deep: " + std::string(5000, '(') + std::string(5000, ')') + " })";
+  EXPECT_EQ(ParseConfDatabase(shallow).entries.size(), 1u);
+  std::string groups = "{";
+  for (int i = 0; i < 200000; ++i) groups += "a:{";
+  for (const std::string& deep : {std::string(200000, '('), std::string(200000, '['), groups}) {
+    try {
+      ParseConfDatabase("item_db: ({ Id: 1 Deep: " + deep);
+      ADD_FAILURE() << "no error";
+    } catch (const DatabaseSyntaxError& e) {
+      EXPECT_STREQ(e.what(), "Brackets nested too deep");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vt
