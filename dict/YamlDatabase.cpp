@@ -130,17 +130,21 @@ class EventReader {
 
   // Where the current scalar is written: quotes included, its anchor and tag
   // left out, and for a block scalar ("|", ">") the line breaks and the
-  // indentation of the next line after it left out too. Nothing for an empty
-  // value, which has no bytes.
+  // indentation of the next line after it left out too. Nothing where no
+  // bytes can be replaced alone: an empty value, or one its anchor runs
+  // into ("&a:b", where a quoted text written over ":b" would end the anchor
+  // wrongly).
   std::optional<ByteRange> ScalarBytes() {
     if (IsEmptyValue()) return std::nullopt;
     const yaml_scalar_style_t style = event_.data.scalar.style;
-    const size_t begin = positions_.ByteOf(event_.start_mark.index);
+    const size_t start = positions_.ByteOf(event_.start_mark.index);
     size_t end = positions_.ByteOf(event_.end_mark.index);
     if (style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE) {
-      while (end > begin && (IsBlank(text_[end - 1]) || IsBreak(text_[end - 1]))) --end;
+      while (end > start && (IsBlank(text_[end - 1]) || IsBreak(text_[end - 1]))) --end;
     }
-    return ByteRange{PastProperties(text_, begin, end), end};
+    const size_t begin = PastProperties(text_, start, end);
+    if (begin > start && !IsBlank(text_[begin - 1]) && !IsBreak(text_[begin - 1])) return std::nullopt;
+    return ByteRange{begin, end};
   }
 
   // Passes over the node that starts at the current event: after it, the

@@ -12,7 +12,8 @@ namespace vt {
 // but Id, AegisName and Name, and every top-level key but Body and Footer, is
 // passed over. Only the first document of a file is read, as servers do. An
 // empty Name (`Name:` with no value) gives an empty name and no nameBytes:
-// there are no bytes to replace. Throws DatabaseSyntaxError for text that is
+// there are no bytes to replace; so does a Name its anchor runs into
+// (`Name: &a:b`). Throws DatabaseSyntaxError for text that is
 // not YAML (with libyaml's own words for what is wrong) and for a file whose
 // top level is not a mapping.
 ParsedDatabase ParseYamlDatabase(std::string_view text);
