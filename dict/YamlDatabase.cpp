@@ -1,0 +1,420 @@
+#include "dict/YamlDatabase.h"
+
+#include <yaml.h>
+
+#include <charconv>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "text/TextOps.h"
+
+namespace vt {
+namespace {
+
+bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAnchorCharacter(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+}
+
+// Where libyaml's marks fall in the text. A mark counts characters, but the
+// ranges we hand out count bytes, and lines are counted as the rest of the
+// tool counts them (CR, LF, CR LF), not as YAML does (which adds NEL, LS and
+// PS). Marks mostly come in the order of the text, so both cursors only move
+// forward and a whole file costs one pass; an earlier position starts over.
+class TextPositions {
+ public:
+  explicit TextPositions(std::string_view text) : text_(text) {}
+
+  // The text is UTF-8 up to any mark libyaml gives, so characters are told
+  // apart by their first byte.
+  size_t ByteOf(size_t charIndex) {
+    if (charIndex < char_) char_ = byte_ = 0;
+    for (; char_ < charIndex && byte_ < text_.size(); ++char_) {
+      ++byte_;
+      while (byte_ < text_.size() && (static_cast<unsigned char>(text_[byte_]) & 0xC0) == 0x80) ++byte_;
+    }
+    return byte_;
+  }
+
+  int LineOf(size_t byte) {
+    if (byte < lineByte_) lineByte_ = line_ = 0;
+    for (; lineByte_ < byte && lineByte_ < text_.size(); ++lineByte_) {
+      const char c = text_[lineByte_];
+      const bool crBeforeLf = c == '\r' && lineByte_ + 1 < text_.size() && text_[lineByte_ + 1] == '\n';
+      if (IsBreak(c) && !crBeforeLf) ++line_;
+    }
+    return line_;
+  }
+
+  int LineOf(const yaml_mark_t& mark) { return LineOf(ByteOf(mark.index)); }
+
+ private:
+  std::string_view text_;
+  size_t char_ = 0, byte_ = 0;
+  size_t lineByte_ = 0;
+  int line_ = 0;
+};
+
+// The position after the anchor and tag that may stand before a value, and
+// the blanks, breaks and comments after them, so that replacing a value keeps
+// its anchor (an alias elsewhere may refer to it). An anchor's name is letters,
+// digits, "-" and "_"; a tag ends at a blank or a break.
+size_t PastProperties(std::string_view text, size_t pos, size_t end) {
+  while (pos < end && (text[pos] == '&' || text[pos] == '!')) {
+    if (text[pos] == '&') {
+      for (++pos; pos < end && IsAnchorCharacter(text[pos]); ++pos) {
+      }
+    } else {
+      while (pos < end && !IsBlank(text[pos]) && !IsBreak(text[pos])) ++pos;
+    }
+    while (pos < end && (IsBlank(text[pos]) || IsBreak(text[pos]) || text[pos] == '#')) {
+      if (text[pos] == '#') {
+        while (pos < end && !IsBreak(text[pos])) ++pos;
+      } else {
+        ++pos;
+      }
+    }
+  }
+  return pos;
+}
+
+// libyaml's events over a text, one at a time. Errors of the text throw
+// DatabaseSyntaxError.
+class EventReader {
+ public:
+  explicit EventReader(std::string_view text) : text_(text), positions_(text) {
+    if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
+    // Bytes are taken as UTF-8 whatever they start with: libyaml would read a
+    // UTF-16 text as such, and its marks would no longer lead to our bytes.
+    yaml_parser_set_encoding(&parser_, YAML_UTF8_ENCODING);
+    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  }
+  ~EventReader() {
+    if (hasEvent_) yaml_event_delete(&event_);
+    yaml_parser_delete(&parser_);
+  }
+  EventReader(const EventReader&) = delete;
+  EventReader& operator=(const EventReader&) = delete;
+
+  // Moves to the next event; the texts of the previous one are gone.
+  yaml_event_type_t Next() {
+    if (hasEvent_) yaml_event_delete(&event_);
+    hasEvent_ = yaml_parser_parse(&parser_, &event_) != 0;
+    if (!hasEvent_) Fail();
+    if (IsStart(event_.type) && ++depth_ > kMaxDepth) {
+      throw DatabaseSyntaxError(Line(), "Nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    if (IsEnd(event_.type)) --depth_;
+    return event_.type;
+  }
+
+  yaml_event_type_t Type() const { return event_.type; }
+
+  // The current event's scalar text; empty for any other event.
+  std::string_view Scalar() const {
+    if (event_.type != YAML_SCALAR_EVENT) return {};
+    return {reinterpret_cast<const char*>(event_.data.scalar.value), event_.data.scalar.length};
+  }
+
+  // An empty plain scalar: what YAML reads where a value is left out.
+  bool IsEmptyValue() const {
+    return event_.type == YAML_SCALAR_EVENT && event_.data.scalar.style == YAML_PLAIN_SCALAR_STYLE &&
+           event_.data.scalar.length == 0;
+  }
+
+  int Line() { return positions_.LineOf(event_.start_mark); }
+
+  // Where the current scalar is written: quotes included, its anchor and tag
+  // left out, and for a block scalar ("|", ">") the line breaks and the
+  // indentation of the next line after it left out too. Nothing where no
+  // bytes can be replaced alone: an empty value, or one its anchor runs
+  // into ("&a:b", where a quoted text written over ":b" would end the anchor
+  // wrongly).
+  std::optional<ByteRange> ScalarBytes() {
+    if (IsEmptyValue()) return std::nullopt;
+    const yaml_scalar_style_t style = event_.data.scalar.style;
+    const size_t start = positions_.ByteOf(event_.start_mark.index);
+    size_t end = positions_.ByteOf(event_.end_mark.index);
+    if (style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE) {
+      while (end > start && (IsBlank(text_[end - 1]) || IsBreak(text_[end - 1]))) --end;
+    }
+    const size_t begin = PastProperties(text_, start, end);
+    if (begin > start && !IsBlank(text_[begin - 1]) && !IsBreak(text_[begin - 1])) return std::nullopt;
+    return ByteRange{begin, end};
+  }
+
+  // Passes over the node that starts at the current event: after it, the
+  // current event is the node's last.
+  void SkipNode() {
+    for (size_t depth = IsStart(event_.type) ? 1 : 0; depth > 0;) {
+      const yaml_event_type_t type = Next();
+      if (IsStart(type)) ++depth;
+      if (IsEnd(type)) --depth;
+    }
+  }
+
+ private:
+  // libyaml's scanner looks at every open flow level for each token, so a
+  // text nested deeper would cost time in the square of its depth. Databases
+  // nest a few levels.
+  static constexpr size_t kMaxDepth = 1000;
+
+  static bool IsStart(yaml_event_type_t type) {
+    return type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT;
+  }
+  static bool IsEnd(yaml_event_type_t type) {
+    return type == YAML_SEQUENCE_END_EVENT || type == YAML_MAPPING_END_EVENT;
+  }
+
+  [[noreturn]] void Fail() {
+    if (parser_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+    // A reader error (bytes that are not UTF-8, control characters) has only
+    // a byte offset; the others have a mark.
+    const int line = parser_.error == YAML_READER_ERROR ? positions_.LineOf(parser_.problem_offset)
+                                                        : positions_.LineOf(parser_.problem_mark);
+    std::string message = "Not valid YAML: ";
+    message += parser_.problem ? parser_.problem : "unknown error";
+    if (parser_.context) message += std::string(" (") + parser_.context + ")";
+    throw DatabaseSyntaxError(line, message);
+  }
+
+  std::string_view text_;
+  TextPositions positions_;
+  yaml_parser_t parser_;
+  yaml_event_t event_{};
+  bool hasEvent_ = false;
+  size_t depth_ = 0;  // of the collections open at the current event
+};
+
+// Calls onValue(key, events) for each key of the mapping whose start is the
+// current event, with the current event at the key's value. What onValue
+// leaves of a value is passed over; keys that are no scalars read as "".
+template <class OnValue>
+void ForEachValue(EventReader& events, OnValue onValue) {
+  while (events.Next() != YAML_MAPPING_END_EVENT) {
+    const std::string key(events.Scalar());
+    events.SkipNode();
+    events.Next();
+    onValue(key, events);
+    events.SkipNode();
+  }
+}
+
+// A whole decimal number with an optional sign, as an Id must be.
+std::optional<int32_t> WholeNumber(std::string_view text) {
+  const bool plus = !text.empty() && text[0] == '+';
+  if (plus) text.remove_prefix(1);
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end || (plus && text[0] == '-')) return std::nullopt;
+  return value;
+}
+
+void ReadEntry(EventReader& events, ParsedDatabase& db) {
+  const int entryLine = events.Line();
+  DatabaseEntry entry;
+  std::optional<std::string> id;  // as written; empty when the Id is no scalar
+  ForEachValue(events, [&](const std::string& key, EventReader& value) {
+    if (key == "Id") {
+      id = std::string(value.Scalar());
+      entry.line = value.Line();
+    } else if (value.Type() != YAML_SCALAR_EVENT) {
+      return;
+    } else if (key == "AegisName") {
+      entry.alias = std::string(value.Scalar());
+    } else if (key == "Name") {
+      entry.name = std::string(value.Scalar());
+      entry.nameBytes = value.ScalarBytes();
+    }
+  });
+  const std::optional<int32_t> number = id ? WholeNumber(*id) : std::nullopt;
+  if (number) {
+    entry.id = *number;
+    db.entries.push_back(std::move(entry));
+  } else if (id) {
+    db.skipped.push_back({entryLine, "Entry has no numeric Id: its Id is \"" + *id + "\""});
+  } else {
+    db.skipped.push_back({entryLine, "Entry has no Id"});
+  }
+}
+
+void ReadBody(EventReader& events, ParsedDatabase& db) {
+  if (events.Type() != YAML_SEQUENCE_START_EVENT) return;
+  while (events.Next() != YAML_SEQUENCE_END_EVENT) {
+    if (events.Type() == YAML_MAPPING_START_EVENT) {
+      ReadEntry(events, db);
+    } else {
+      db.skipped.push_back({events.Line(), "Entry has no Id"});
+      events.SkipNode();
+    }
+  }
+}
+
+// Footer: Imports: a sequence of mappings with Path and an optional Mode.
+// An import without a Path names no file and is passed over.
+void ReadFooter(EventReader& events, ParsedDatabase& db) {
+  if (events.Type() != YAML_MAPPING_START_EVENT) return;
+  ForEachValue(events, [&db](const std::string& key, EventReader& imports) {
+    if (key != "Imports" || imports.Type() != YAML_SEQUENCE_START_EVENT) return;
+    while (imports.Next() != YAML_SEQUENCE_END_EVENT) {
+      if (imports.Type() != YAML_MAPPING_START_EVENT) {
+        imports.SkipNode();
+        continue;
+      }
+      std::optional<DatabaseImport> import;
+      std::string mode;
+      ForEachValue(imports, [&](const std::string& importKey, EventReader& value) {
+        if (value.Type() != YAML_SCALAR_EVENT) return;
+        if (importKey == "Path") import = DatabaseImport{std::string(value.Scalar()), "", value.Line()};
+        if (importKey == "Mode") mode = value.Scalar();
+      });
+      if (import) {
+        import->mode = std::move(mode);
+        db.imports.push_back(std::move(*import));
+      }
+    }
+  });
+}
+
+// One character of a text that should be UTF-8: its code point and length,
+// or -1 and 1 for a byte that starts no valid sequence.
+struct Utf8Char {
+  int32_t code;
+  size_t length;
+};
+
+Utf8Char DecodeAt(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return {lead, 1};
+  size_t length = 0;
+  int32_t code = 0, least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, code = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, least = 0x10000;
+  } else {
+    return {-1, 1};
+  }
+  if (i + length > text.size()) return {-1, 1};
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return {-1, 1};
+    code = code << 6 | (byte(i + k) & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {-1, 1};
+  return {code, length};
+}
+
+// The escape a double-quoted YAML scalar needs for a character, or "" for
+// one written as it is: control characters, which a YAML reader refuses or
+// folds, and the characters YAML takes for line breaks (NEL, LS, PS).
+std::string EscapeOf(int32_t code) {
+  static const char kHex[] = "0123456789ABCDEF";
+  switch (code) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case 0: return "\\0";
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    case 0x1B: return "\\e";
+    case 0x85: return "\\N";
+    case 0x2028: return "\\L";
+    case 0x2029: return "\\P";
+    case 0xFFFE: return "\\uFFFE";
+    case 0xFFFF: return "\\uFFFF";
+    default: break;
+  }
+  if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return {'\\', 'x', kHex[code >> 4], kHex[code & 0xF]};
+  return "";
+}
+
+// Whether a plain scalar of this text may read as something other than text
+// to a YAML 1.1 or 1.2 reader: a null, a boolean, a merge or value key, or a
+// number or time stamp. Numbers of every base and form, sexagesimal ones
+// ("1:30") and time stamps all begin with a digit, or with "." and a digit,
+// after an optional sign, and use only the characters below; a few names of
+// that shape that no reader takes for a number ("100 AD") are quoted too.
+bool MayReadAsNonText(std::string_view text) {
+  for (std::string_view word : {"~", "null", "y", "n", "yes", "no", "true", "false", "on", "off", "<<", "="}) {
+    if (LowerCaseEquals(text, word)) return true;
+  }
+  std::string_view number = text;
+  if (!number.empty() && (number[0] == '+' || number[0] == '-')) number.remove_prefix(1);
+  if (LowerCaseEquals(number, ".inf") || LowerCaseEquals(number, ".nan")) return true;
+  const bool numberStart =
+      !number.empty() && (IsDigit(number[0]) || (number[0] == '.' && number.size() > 1 && IsDigit(number[1])));
+  return numberStart && number.find_first_not_of("0123456789abcdefABCDEF_.:+-xXoOtTzZ ") == std::string_view::npos;
+}
+
+// Whether a YAML reader reads the text back unchanged as a plain scalar
+// after "Name: ", in a block mapping or in a flow one ("{Id: 1, Name: X}",
+// where ",[]{}" would end it and ":?" is an error).
+bool ReadsBackPlain(std::string_view text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.back() == ':') return false;
+  if (std::string_view("-?:,[]{}#&*!|>'\"%@`").find(text.front()) != std::string_view::npos) return false;
+  for (std::string_view bad : {": ", " #", ":?"}) {
+    if (text.find(bad) != std::string_view::npos) return false;
+  }
+  if (text.find_first_of(",[]{}") != std::string_view::npos) return false;
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char c = DecodeAt(text, i);
+    if (c.code < 0 || (c.code != '"' && c.code != '\\' && !EscapeOf(c.code).empty())) return false;
+    i += c.length;
+  }
+  return !MayReadAsNonText(text);
+}
+
+}  // namespace
+
+ParsedDatabase ParseYamlDatabase(std::string_view text) {
+  EventReader events(text);
+  ParsedDatabase db;
+  events.Next();                                           // the start of the stream
+  if (events.Next() == YAML_STREAM_END_EVENT) return db;  // nothing but comments
+  events.Next();                                           // the first document's top node
+  if (events.IsEmptyValue()) return db;
+  if (events.Type() != YAML_MAPPING_START_EVENT) {
+    throw DatabaseSyntaxError(events.Line(), "Not a database: the file's top level is not a mapping of keys");
+  }
+  ForEachValue(events, [&db](const std::string& key, EventReader& value) {
+    if (key == "Body") ReadBody(value, db);
+    if (key == "Footer") ReadFooter(value, db);
+  });
+  // The end of the document and what follows it: the start of the next
+  // (whose content is not read) or the end of the text. Anything else after
+  // the mapping is an error.
+  events.Next();
+  events.Next();
+  return db;
+}
+
+std::string YamlNameText(std::string_view name) {
+  if (ReadsBackPlain(name)) return std::string(name);
+  std::string out = "\"";
+  for (size_t i = 0; i < name.size();) {
+    const Utf8Char c = DecodeAt(name, i);
+    const std::string escape = c.code < 0 ? "" : EscapeOf(c.code);
+    if (escape.empty()) {
+      out.append(name, i, c.length);  // bytes that are not UTF-8 too: they are never converted
+    } else {
+      out += escape;
+    }
+    i += c.length;
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace vt

@@ -1,0 +1,27 @@
+#pragma once
+// Monster and item databases in YAML: a top-level Body: sequence of entries
+// (Id, AegisName, Name), and a Footer: with the files it imports.
+#include <string>
+#include <string_view>
+
+#include "dict/DatabaseEntries.h"
+
+namespace vt {
+
+// The entries, imports and passed-over entries of a YAML database. Every key
+// but Id, AegisName and Name, and every top-level key but Body and Footer, is
+// passed over. Only the first document of a file is read, as servers do. An
+// empty Name (`Name:` with no value) gives an empty name and no nameBytes:
+// there are no bytes to replace; so does a Name its anchor runs into
+// (`Name: &a:b`). Throws DatabaseSyntaxError for text that is
+// not YAML (with libyaml's own words for what is wrong) and for a file whose
+// top level is not a mapping.
+ParsedDatabase ParseYamlDatabase(std::string_view text);
+
+// The text to write as a Name value so that a YAML reader reads back name:
+// the name itself where it reads back unchanged as a plain scalar (in block
+// and in flow mappings), otherwise the name double-quoted and escaped. Bytes
+// that are not UTF-8 are copied as they are, inside quotes.
+std::string YamlNameText(std::string_view name);
+
+}  // namespace vt
