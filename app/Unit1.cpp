@@ -356,7 +356,7 @@ vt::ItemNameStyle TForm1::ItemStyle() const {
 
 void TForm1::AReloadEngDBExecute() {
   MessagePrompt prompt(*this);
-  if (vt::ReloadEngDB(*ListBoxM, *ListBoxI, tables_, dicFolder_, prompt)) RGFileType->SetItemIndex(-1);
+  if (vt::ReloadEngDB(*ListBoxM, *ListBoxI, tables_, {dicFolder_}, prompt).complete) RGFileType->SetItemIndex(-1);
 }
 
 void TForm1::ALoadFileExecute() {

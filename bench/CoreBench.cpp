@@ -110,7 +110,7 @@ void BM_LintScriptFile(benchmark::State& state) {
   if (!dir) return state.SkipWithError("VT_BENCH_DATA names no folder written by vt-bench-gen");
   vt::NameTables tables;
   vt::LineBuffer mobView, itemView;
-  if (!vt::ReloadEngDB(mobView, itemView, tables, std::string(dir) + "/dic", prompt)) {
+  if (!vt::ReloadEngDB(mobView, itemView, tables, {std::string(dir) + "/dic"}, prompt).complete) {
     return state.SkipWithError("the dictionaries did not load");
   }
   const std::string path = std::string(dir) + "/npc_folder.txt";

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands/CommandTable.h"
+#include "dict/ClientNameTable.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
 #include "text/LineStream.h"
@@ -16,10 +17,11 @@ namespace vt {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vardanetool-cli [--dic DIR] [--names alias|name] [-o OUT | -i] COMMAND FILE...\n";
+    "usage: vardanetool-cli [--dic DIR] [--mode renewal|pre-renewal] [--item-names FILE] [--names alias|name]\n"
+    "                       [-o OUT | -i] COMMAND FILE...\n";
 
 struct Options {
-  std::string dic;
+  DictionarySource dictionaries;
   ItemNameStyle style = ItemNameStyle::Alias;
   std::optional<std::string> output;
   bool inPlace = false;
@@ -37,15 +39,25 @@ void PrintHelp(std::ostream& out) {
     out << "  " << c.batchName << std::string(width + 2 - c.batchName.size(), ' ') << c.summary << '\n';
   }
   out << "\nOptions, before or after COMMAND (\"--\" ends them):\n"
-         "  --dic DIR           folder with mob_db.txt and item_db.txt (default: dic/ beside the\n"
-         "                      program, else "
+         "  --dic DIR           a dictionary folder (mob_db and item_db as .txt, .yml or .conf), or\n"
+         "                      a server's root folder (one holding db/), read as the server reads\n"
+         "                      it (default: dic/ beside the program, else "
       << kUserDataFolderName << kPathSeparator << "vardanetool" << kPathSeparator
-      << "dic, else the installed samples)\n"
+      << "dic,\n"
+         "                      else the installed samples)\n"
+         "  --mode renewal|pre-renewal\n"
+         "                      the databases a server root's YAML imports and db/re/ or\n"
+         "                      db/pre-re/ give (default: renewal)\n"
+         "  --item-names FILE   the client's item names (ID#Name# lines) over the dictionary's\n"
+         "                      (default: "
+      << kClientItemNameTable << " in the --dic folder, if there)\n"
          "  --names alias|name  item names written by the script commands (default: alias)\n"
          "  -o OUT              write the text to OUT (one FILE)\n"
          "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"
          "                      untouched\n"
          "  --help, --version\n"
+         "\nmob-db and item-db take databases in txt, YAML and libconfig form, told by their content;\n"
+         "in the newer forms they rewrite each entry's Name and no other byte.\n"
          "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
          "that ended the file's first line (CR LF, LF or CR), and the last line ends as it did in\n"
          "the file. Messages go to standard error as FILE:LINE: TEXT, or FILE: TEXT when they\n"
@@ -71,7 +83,7 @@ int UsageError(std::ostream& err, const std::string& why) {
 std::optional<Options> Parse(const std::vector<std::string>& args, const std::string& defaultDic,
                              std::ostream& err) {
   Options o;
-  o.dic = defaultDic;
+  o.dictionaries.folder = defaultDic;
   bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -91,7 +103,18 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
     } else if (a == "--dic") {
       const auto v = value();
       if (!v) return std::nullopt;
-      o.dic = *v;
+      o.dictionaries.folder = *v;
+    } else if (a == "--mode") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      if (*v != "renewal" && *v != "pre-renewal") {
+        return UsageError(err, "--mode takes renewal or pre-renewal"), std::nullopt;
+      }
+      o.dictionaries.mode = *v == "renewal" ? ServerMode::Renewal : ServerMode::PreRenewal;
+    } else if (a == "--item-names") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      o.dictionaries.itemNameTable = *v;
     } else if (a == "--names") {
       const auto v = value();
       if (!v) return std::nullopt;
@@ -179,17 +202,36 @@ class PrintingPrompt : public Prompt {
   int shown_ = 0;
 };
 
-// Loads one half of the dictionaries; false after reporting why not.
-bool LoadDictionary(const std::string& dic, bool mobs, NameTables& tables, std::ostream& err) {
-  const std::string path = mobs ? MobDictionaryPath(dic) : ItemDictionaryPath(dic);
-  LineBuffer view;
-  PrintingPrompt prompt(err, path);
-  try {
-    return mobs ? LoadMobDictionary(view, tables, path, prompt) : LoadItemDictionary(view, tables, path, prompt);
-  } catch (const CommandError& error) {
-    LinePrinter(err, path).Print(kNoLine, error.what());
-    return false;
+// The "Index Error" of a dictionary, printed once the file it stopped in is
+// known.
+class StopPrompt : public Prompt {
+ public:
+  void Show(const std::string& text, int line) override { shown_.emplace_back(line, text); }
+  void PrintFor(const std::string& file, std::ostream& err) const {
+    for (const auto& [line, text] : shown_) LinePrinter(err, file).Print(line, text);
   }
+
+ private:
+  std::vector<std::pair<int, std::string>> shown_;
+};
+
+// Loads one half of the dictionaries, printing what it tells; false after
+// reporting why it could not.
+bool LoadDictionary(const DictionarySource& source, bool mobs, NameTables& tables, std::ostream& err) {
+  LineBuffer view;
+  StopPrompt prompt;
+  try {
+    const DictionaryLoad load = mobs ? LoadMobDictionary(view, tables, source, prompt)
+                                     : LoadItemDictionary(view, tables, source, prompt);
+    for (const DictionaryNote& note : load.notes) LinePrinter(err, note.file).Print(note.line, note.text);
+    if (!load.files.empty()) prompt.PrintFor(load.files.back(), err);
+    return load.complete;
+  } catch (const DictionaryError& error) {
+    LinePrinter(err, error.File()).Print(error.Line(), error.what());
+  } catch (const CommandError& error) {
+    err << "vardanetool-cli: " << error.what() << '\n';
+  }
+  return false;
 }
 
 // Loads the dictionaries a command reads; false after reporting why not.
@@ -197,7 +239,8 @@ bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
   const Dictionary needed = o.command->dictionary;
   const bool mobs = needed == Dictionary::Mobs || needed == Dictionary::Both;
   const bool items = needed == Dictionary::Items || needed == Dictionary::Both;
-  return (!mobs || LoadDictionary(o.dic, true, tables, err)) && (!items || LoadDictionary(o.dic, false, tables, err));
+  return (!mobs || LoadDictionary(o.dictionaries, true, tables, err)) &&
+         (!items || LoadDictionary(o.dictionaries, false, tables, err));
 }
 
 // One command over one file, its messages printed as they come.

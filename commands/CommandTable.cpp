@@ -28,15 +28,15 @@ void LintScript(const CommandContext& c) {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"spawn", "npc_monster.txt, ...", "npc_monster.txt, ...", "ATranslateMobs", "Translate &Monsters",
-       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateSpawn(c.text, c.tables, c.prompt); }},
+       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateSpawn(c.text, c.tables, c.prompt, c.log); }},
       {"mob-db", "mob_db.txt, pet_db.txt, ...", "mob_db.txt, pet_db.txt, ...", "ATranslateMDB", "&Translate Mob_DB",
-       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateMobDb(c.text, c.tables, c.prompt); }},
+       Dictionary::Mobs, true, true, [](const CommandContext& c) { TranslateMobDb(c.text, c.tables, c.prompt, c.log); }},
       {"mob-list", "mob_poring, mob_branch, mob_boss", "mob_poring, mob_branch, mob_boss", "ATranslateMBMP",
        "Translate Mob_Branch Mob_Poring", Dictionary::Mobs, true, false,
        [](const CommandContext& c) { TranslateMobBranch(c.text, c.tables, c.prompt); }},
       {"item-db", "Item_DB.txt, Item_Value_DB.txt", "Item_DB.txt, Item_Value_DB.txt", "ATranslateIDB",
        "Translate Item_DB", Dictionary::Items, true, false,
-       [](const CommandContext& c) { TranslateItemDb(c.text, c.tables, c.prompt); }},
+       [](const CommandContext& c) { TranslateItemDb(c.text, c.tables, c.prompt, c.log); }},
       {"item-list", "All ItemBoxes, Cardalbum, Item_Scroll", "All ItemBoxes, Cardalbum, Item_Scroll", "ATranslateIB",
        "Translate ItemBox", Dictionary::Items, true, false,
        [](const CommandContext& c) { TranslateItemBox(c.text, c.tables, c.prompt); }},

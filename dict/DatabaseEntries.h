@@ -14,6 +14,10 @@
 
 namespace vt {
 
+// The three forms a monster or item database is kept in: comma-separated
+// lines, YAML with a Body: list, libconfig with an item_db: or mob_db: list.
+enum class DatabaseForm { Txt, Yaml, Conf };
+
 // A half-open byte range [begin, end) of the text a reader was given.
 struct ByteRange {
   size_t begin = 0;

@@ -1,8 +1,11 @@
 #pragma once
 // The English monster and item names by ID, loaded from the dictionary files.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dict/NameTable.h"
+#include "text/Errors.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -16,25 +19,74 @@ struct NameTables {
   NameTable ItemAliases;
 };
 
-// The dictionary files inside a dictionary folder (with or without its
-// closing separator).
-std::string MobDictionaryPath(const std::string& folder);
-std::string ItemDictionaryPath(const std::string& folder);
+// Which databases a server of today reads: its renewal or its pre-renewal
+// ones (imports marked "Mode: Renewal" or "Mode: Prerenewal", db/re/ or
+// db/pre-re/).
+enum class ServerMode { Renewal, PreRenewal };
 
-// Replaces the view's lines with the monster dictionary file, clears both
-// monster tables and fills them from the view: field 1 the ID (by Atol32),
-// field 2 the alias, field 3 the name. A line whose field 1 does not begin
-// with a number (a comment, a heading) is skipped. A negative ID shows
-// "Index Error" and stops the load there; returns whether it reached the end.
-// Throws FileOpenError, changing nothing, when the file cannot be read.
-bool LoadMobDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt);
-// The same for the item dictionary.
-bool LoadItemDictionary(LineList& view, NameTables& tables, const std::string& path, Prompt& prompt);
+// Where the names come from.
+struct DictionarySource {
+  DictionarySource() = default;
+  DictionarySource(std::string folder, ServerMode mode = ServerMode::Renewal, std::string itemNameTable = {})
+      : folder(std::move(folder)), mode(mode), itemNameTable(std::move(itemNameTable)) {}
 
-// Both dictionaries of the folder, monsters first; the item file is read only
-// when the monster file loaded completely. Returns whether both did.
-bool ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, const std::string& folder,
-                 Prompt& prompt);
+  // A dictionary folder (mob_db and item_db in txt, YAML or libconfig form),
+  // or a server's root folder (one holding db/), read as the server reads it.
+  std::string folder;
+  ServerMode mode = ServerMode::Renewal;
+  // The client's table of item names (ID#Name# lines); empty: the folder's
+  // idnum2itemdisplaynametable.txt when there is one.
+  std::string itemNameTable;
+};
+
+// A dictionary file that cannot be parsed: the file, the zero-based line
+// where reading stopped, and what is wrong there.
+class DictionaryError : public CommandError {
+ public:
+  DictionaryError(std::string file, int line, const std::string& message)
+      : CommandError(message), file_(std::move(file)), line_(line) {}
+  const std::string& File() const { return file_; }
+  int Line() const { return line_; }
+
+ private:
+  std::string file_;
+  int line_;
+};
+
+// What a load tells besides the names: an entry passed over, an import
+// found nowhere, how many names the client's table gave. line: zero-based,
+// or kNoLine.
+struct DictionaryNote {
+  std::string file;
+  int line;
+  std::string text;
+};
+
+struct DictionaryLoad {
+  bool complete = true;                // false: an "Index Error" stopped it
+  std::vector<std::string> files;      // every file read, in order
+  std::vector<DictionaryNote> notes;
+};
+
+// Replaces the view's lines with the monster dictionary's entries, clears
+// both monster tables and fills them: field 1 the ID, field 2 the alias,
+// field 3 the name of each line of a txt file (a line whose field 1 does not
+// begin with a number is skipped), "ID,alias,name" lines for the entries of
+// the newer forms. Later entries replace earlier ones. A negative ID shows
+// "Index Error" and stops the load there, keeping what came before.
+// Throws FileOpenError or DictionaryError, changing nothing, when a file
+// cannot be read or parsed.
+DictionaryLoad LoadMobDictionary(LineList& view, NameTables& tables, const DictionarySource& source, Prompt& prompt);
+// The same for the item dictionary, whose names the client's table then
+// replaces for the IDs it holds.
+DictionaryLoad LoadItemDictionary(LineList& view, NameTables& tables, const DictionarySource& source,
+                                  Prompt& prompt);
+
+// Both dictionaries, monsters first; the item half is read only when the
+// monster half loaded completely. Returns whether both did, with every file
+// read and every note of both.
+DictionaryLoad ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, const DictionarySource& source,
+                           Prompt& prompt);
 
 // Which text the script tools write for an item: the choice of the
 // "Items names type" group, 0 for the alias and anything else for the name.

@@ -19,11 +19,19 @@ struct Translator {
   int tailFrom;             // the tail: from this delimiter on (0: the last one)
 };
 
+// The log holds only the lines a command leaves, which the checks below see
+// anyway.
+template <void (*Run)(LineList&, const NameTables&, Prompt&, Log&)>
+void WithoutLog(LineList& text, const NameTables& tables, Prompt& prompt) {
+  SilentLog log;
+  Run(text, tables, prompt, log);
+}
+
 constexpr Translator kTranslators[] = {
-    {"spawn", TranslateSpawn, '\t', 3, -1, 0},
-    {"mob-db", TranslateMobDb, ',', 2, 2, 3},
+    {"spawn", WithoutLog<TranslateSpawn>, '\t', 3, -1, 0},
+    {"mob-db", WithoutLog<TranslateMobDb>, ',', 2, 2, 3},
     {"mob-list", TranslateMobBranch, ',', 1, 1, 2},
-    {"item-db", TranslateItemDb, ',', 2, 2, 3},
+    {"item-db", WithoutLog<TranslateItemDb>, ',', 2, 2, 3},
     {"item-list", TranslateItemBox, ',', 1, 1, 2},
 };
 

@@ -135,7 +135,7 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   const Outcome missing = Cli({"--dic", dir.File("nowhere"), "mob-db", dir.File("s.txt")}, false);
   const std::string mobFile = dir.File("nowhere") + kPathSeparator + "mob_db.txt";
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, mobFile + ": Cannot open file " + mobFile + "\n");
+  EXPECT_EQ(missing.err, "vardanetool-cli: Cannot open file " + mobFile + " (nor mob_db.yml, mob_db.conf)\n");
   EXPECT_EQ(missing.out, "");
 
   WriteBytes(dir.File("dic/item_db.txt"), "501,A,B\n-20000,X,Y\n");
@@ -144,6 +144,48 @@ TEST_F(CliTest, NamesAndDictionaryFolderAreChosen) {
   EXPECT_EQ(broken.err, dir.File("dic") + kPathSeparator + "item_db.txt:2: Index Error\n");
   // check-script reads no dictionary.
   EXPECT_EQ(Cli({"check-script", dir.File("s.txt")}).status, 0);
+}
+
+// A server's root folder as --dic, in each of its forms and modes; the
+// client's table over the item names; what the dictionaries tell goes to
+// standard error and changes no exit status.
+TEST_F(CliTest, ReadsTheDictionariesOfAServersRootFolder) {
+  const std::string servers = std::string(VT_TEST_DATA) + "/servers/";
+  WriteBytes(dir.File("spawn.txt"),
+             "harrowmere,0,0,0,0\tmonster\tx\t1002,5\n"
+             "harrowmere,0,0,0,0\tmonster\tx\tHARROW_TYRANT,1\n");
+  for (const std::string form : {"yaml", "conf", "txt"}) {
+    const Outcome r = Cli({"--dic", servers + form, "spawn", dir.File("spawn.txt")}, false);
+    EXPECT_EQ(r.status, 0) << form << r.err;
+    EXPECT_EQ(r.out,
+              "harrowmere,0,0,0,0\tmonster\tPuddle Slime\t1002,5\n"
+              "harrowmere,0,0,0,0\tmonster\tHarrowmere Tyrant\tHARROW_TYRANT,1\n")
+        << form;
+    EXPECT_EQ(r.err, "") << form;
+  }
+  EXPECT_EQ(Cli({"--mode", "pre-renewal", "--dic", servers + "conf", "spawn", dir.File("spawn.txt")}, false).out,
+            "harrowmere,0,0,0,0\tmonster\tBog Slime\t1002,5\n"
+            "harrowmere,0,0,0,0\tmonster\tHarrowmere Tyrant\tHARROW_TYRANT,1\n");
+
+  WriteBytes(dir.File("names.txt"), "// client\n501#Crimson Draught#\nnot a name\n");
+  WriteBytes(dir.File("items.txt"), "501,Red_Potion,x,0\n");
+  const Outcome named = Cli({"--item-names", dir.File("names.txt"), "item-db", dir.File("items.txt")});
+  EXPECT_EQ(named.status, 0);
+  EXPECT_EQ(named.out, "501,Red_Potion,Crimson Draught,0\n");
+  EXPECT_EQ(named.err, dir.File("names.txt") + ": 1 item name taken from the client's table\n");
+
+  WriteBytes(dir.File("dic/mob_db.txt"), "");
+  std::filesystem::remove(dir.File("dic/mob_db.txt"));
+  WriteBytes(dir.File("dic/mob_db.yml"), "Body:\n  - Id: 1002\n    Name: Slime\n  - Name: No Id\n");
+  const Outcome noted = Cli({"spawn", dir.File("spawn.txt")});
+  EXPECT_EQ(noted.status, 1);  // the alias line: no monster has it here
+  EXPECT_EQ(noted.err.substr(0, noted.err.find('\n')), dir.File("dic") + kPathSeparator + "mob_db.yml:4: Entry has no Id");
+
+  WriteBytes(dir.File("dic/mob_db.yml"), "Body:\n  - Id: 1002\n\tName: Slime\n");
+  const Outcome broken = Cli({"spawn", dir.File("spawn.txt")});
+  EXPECT_EQ(broken.status, 2);
+  EXPECT_EQ(broken.err.find(dir.File("dic") + kPathSeparator + "mob_db.yml:3: "), 0u) << broken.err;
+  EXPECT_EQ(broken.out, "");
 }
 
 TEST_F(CliTest, RefusesWrongUsageWithoutTouchingAnything) {
@@ -163,6 +205,8 @@ TEST_F(CliTest, RefusesWrongUsageWithoutTouchingAnything) {
       {{"mob-db", dir.File("a.txt"), "-o"}, "-o needs a value"},
       {{"--", "-i", "mob-db", dir.File("a.txt")}, "unknown command -i"},  // after "--" nothing is an option
       {{"--dic"}, "--dic needs a value"},
+      {{"--mode", "re", "mob-db", dir.File("a.txt")}, "--mode takes renewal or pre-renewal"},
+      {{"mob-db", dir.File("a.txt"), "--item-names"}, "--item-names needs a value"},
   };
   for (const auto& [args, why] : wrong) {
     const Outcome r = Cli(args);

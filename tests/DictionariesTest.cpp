@@ -19,8 +19,10 @@ class DictionaryTest : public ::testing::Test {
   // Loads a monster dictionary of the given lines; returns whether it reached the end.
   bool LoadMobs(const std::string& bytes) {
     WriteBytes(dir.File("mob_db.txt"), bytes);
-    return LoadMobDictionary(mobView, tables, dir.File("mob_db.txt"), prompt);
+    return LoadMobDictionary(mobView, tables, Source(), prompt).complete;
   }
+
+  DictionarySource Source(const std::string& suffix = "") const { return {dir.Path().string() + suffix}; }
 
   TempDir dir;
   LineBuffer mobView;
@@ -99,13 +101,13 @@ TEST_F(DictionaryTest, ReloadForgetsWhatTheNewFileNoLongerHolds) {
 TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
   WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
   WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n20000,Later,Later Item\n");
-  EXPECT_TRUE(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt));
+  EXPECT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
   EXPECT_EQ(tables.MobNames[1002], "Poring");
   EXPECT_EQ(tables.ItemNames[20000], "Later Item");
 
   // A negative item ID: the monster half is complete, the item half stops.
   WriteBytes(dir.File("item_db.txt"), "502,Orange,Orange Potion\n-7,X,Y\n503,Y,Yellow\n");
-  EXPECT_FALSE(ReloadEngDB(mobView, itemView, tables, dir.Path().string() + "/", prompt));
+  EXPECT_FALSE(ReloadEngDB(mobView, itemView, tables, Source("/"), prompt).complete);
   EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
   EXPECT_EQ(tables.ItemNames[502], "Orange Potion");
   EXPECT_EQ(tables.ItemNames[501], "");
@@ -116,24 +118,205 @@ TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
 TEST_F(DictionaryTest, AMissingFileChangesNothing) {
   WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
   WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n");
-  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt));
+  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
 
   std::filesystem::remove(dir.File("item_db.txt"));
   WriteBytes(dir.File("mob_db.txt"), "1003,LUNATIC,Lunatic\n");
   try {
-    ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt);
+    ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete;
     FAIL() << "no error";
   } catch (const FileOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("item_db.txt"));
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("item_db.txt") + " (nor item_db.yml, item_db.conf)");
   }
   EXPECT_EQ(tables.MobNames[1003], "Lunatic");  // the monster half went through
   EXPECT_EQ(tables.ItemNames[501], "Red Potion");
   EXPECT_EQ(itemView.Lines(), std::vector<std::string>{"501,Red_Potion,Red Potion"});
 
   std::filesystem::remove(dir.File("mob_db.txt"));
-  EXPECT_THROW(ReloadEngDB(mobView, itemView, tables, dir.Path().string(), prompt), FileOpenError);
+  EXPECT_THROW(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete, FileOpenError);
   EXPECT_EQ(tables.MobNames[1003], "Lunatic");
   EXPECT_EQ(mobView.Lines(), std::vector<std::string>{"1003,LUNATIC,Lunatic"});
+}
+
+// Every ID of a table with its text, in ID order.
+std::map<int32_t, std::string> Entries(const NameTable& table) {
+  std::map<int32_t, std::string> entries;
+  for (const auto& [id, text] : table) entries[id] = std::string(text);
+  return entries;
+}
+
+struct LoadedServer {
+  NameTables tables;
+  LineBuffer mobView;
+  LineBuffer itemView;
+  DictionaryLoad load;
+};
+
+LoadedServer LoadServer(const std::string& root, ServerMode mode = ServerMode::Renewal) {
+  LoadedServer server;
+  RecordingPrompt prompt;
+  server.load = ReloadEngDB(server.mobView, server.itemView, server.tables, {root, mode}, prompt);
+  EXPECT_TRUE(prompt.shown.empty()) << root;
+  return server;
+}
+
+const std::string kServers = std::string(VT_TEST_DATA) + "/servers/";
+
+// One made-up server kept in each form: a YAML root that imports its parts
+// (db/re/ or db/pre-re/ by mode, then the operator's db/import/), a libconfig
+// root (db/re/ or db/pre-re/, then db/*2.conf), and a txt root (db/*.txt,
+// then db/*2.txt). Read as the server reads them, they name the same things.
+TEST(ServerDictionaries, TheThreeFormsOfOneServerGiveTheSameNames) {
+  const LoadedServer yaml = LoadServer(kServers + "yaml");
+  ASSERT_TRUE(yaml.load.complete);
+  EXPECT_EQ(yaml.tables.MobNames[1002], "Puddle Slime");  // renewal
+  EXPECT_EQ(yaml.tables.MobNames[20105], "Rift Hound");
+  EXPECT_EQ(yaml.tables.MobNames[1150], "Warden of Vardane");  // the operator's own name
+  EXPECT_EQ(yaml.tables.MobAliases[1150], "VARDANE_WARDEN");  // which gave no alias: the earlier one stays
+  EXPECT_EQ(yaml.tables.ItemNames[12172], "Lucky Box: \"Rare\"");  // quotes decoded
+  EXPECT_EQ(yaml.tables.ItemNames[7126], "Ember Dust # 1");
+  EXPECT_EQ(yaml.tables.ItemAliases[40001], "Harrow_Badge");
+  EXPECT_EQ(yaml.tables.ItemNames[502], "Orange Tonic+");
+  EXPECT_EQ(yaml.tables.ItemNames.Size(), 8u);
+  EXPECT_EQ(yaml.load.files.size(), 9u);  // two roots, their renewal and own imports, the three item parts
+  EXPECT_TRUE(yaml.load.notes.empty());
+  // The views show every entry as it was read, "ID,alias,name".
+  EXPECT_EQ(yaml.mobView.Line(0), "1001,MOSSLING,Mossling");
+  EXPECT_EQ(yaml.mobView.Line(5), "1150,VARDANE_WARDEN,Warden of Vardane");
+
+  EXPECT_EQ(LoadServer(kServers + "conf").mobView.Line(0), "1001,MOSSLING,Mossling");
+  for (const std::string form : {"conf", "txt"}) {
+    const LoadedServer other = LoadServer(kServers + form);
+    ASSERT_TRUE(other.load.complete) << form;
+    EXPECT_EQ(Entries(other.tables.MobNames), Entries(yaml.tables.MobNames)) << form;
+    EXPECT_EQ(Entries(other.tables.MobAliases), Entries(yaml.tables.MobAliases)) << form;
+    EXPECT_EQ(Entries(other.tables.ItemNames), Entries(yaml.tables.ItemNames)) << form;
+    EXPECT_EQ(Entries(other.tables.ItemAliases), Entries(yaml.tables.ItemAliases)) << form;
+  }
+}
+
+TEST(ServerDictionaries, PreRenewalReadsItsOwnParts) {
+  const LoadedServer yaml = LoadServer(kServers + "yaml", ServerMode::PreRenewal);
+  const LoadedServer conf = LoadServer(kServers + "conf", ServerMode::PreRenewal);
+  for (const LoadedServer* server : {&yaml, &conf}) {
+    EXPECT_EQ(server->tables.MobNames[1002], "Bog Slime");
+    EXPECT_EQ(server->tables.MobNames[20105], "");  // renewal only
+    EXPECT_EQ(server->tables.MobNames[3900], "Harrowmere Tyrant");  // the operator's, in both modes
+    EXPECT_EQ(server->tables.ItemNames[1201], "");
+  }
+  EXPECT_EQ(Entries(yaml.tables.ItemNames), Entries(conf.tables.ItemNames));
+  EXPECT_EQ(Entries(yaml.tables.MobAliases), Entries(conf.tables.MobAliases));
+}
+
+TEST_F(DictionaryTest, AFolderMayHoldEitherFormAndTheTxtFileComesFirst) {
+  WriteBytes(dir.File("mob_db.yml"), "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Puddle Slime\n");
+  WriteBytes(dir.File("item_db.conf"), "item_db: (\n{ Id: 501; AegisName: \"Red_Tonic\"; Name: \"Red Tonic\" },\n)\n");
+  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
+  EXPECT_EQ(tables.MobNames[1002], "Puddle Slime");
+  EXPECT_EQ(tables.ItemAliases[501], "Red_Tonic");
+  EXPECT_EQ(itemView.Lines(), std::vector<std::string>{"501,Red_Tonic,Red Tonic"});
+
+  WriteBytes(dir.File("mob_db.txt"), "1003,TXT,From Txt\n");
+  ASSERT_TRUE(LoadMobs("1003,TXT,From Txt\n"));
+  EXPECT_EQ(tables.MobNames[1002], "");
+  EXPECT_EQ(tables.MobNames[1003], "From Txt");
+}
+
+// What can go wrong in a server's files: each either stops the load with the
+// file and line named, changing nothing, or is passed over with a note.
+TEST_F(DictionaryTest, BrokenFilesStopAndBrokenEntriesArePassedOver) {
+  ASSERT_TRUE(LoadMobs("1001,KEPT,Kept\n"));
+  std::filesystem::remove(dir.File("mob_db.txt"));
+  const std::string yml = dir.File("mob_db.yml");
+
+  WriteBytes(yml, "Body:\n  - Id: 1002\n    Name: \"unterminated\n  - Id: 1003\n");
+  try {
+    LoadMobDictionary(mobView, tables, Source(), prompt);
+    ADD_FAILURE() << "a broken file loaded";
+  } catch (const DictionaryError& error) {
+    EXPECT_EQ(error.File(), yml);
+    EXPECT_GE(error.Line(), 2);
+  }
+  EXPECT_EQ(tables.MobNames[1001], "Kept");  // nothing changed
+  EXPECT_EQ(mobView.Lines(), std::vector<std::string>{"1001,KEPT,Kept"});
+
+  WriteBytes(yml,
+             "Body:\n"
+             "  - AegisName: NO_ID\n"
+             "    Name: No Id\n"
+             "  - Id: abc\n"
+             "  - Id: 1004\n"
+             "    AegisName: FINE\n"
+             "    Name: Fine\n"
+             "Footer:\n"
+             "  Imports:\n"
+             "  - Path: db/nowhere/mob_db.yml\n"
+             "  - Path: mob_db.yml\n"  // itself
+             "  - Path: db/only_pre.yml\n"
+             "    Mode: Prerenewal\n");
+  const DictionaryLoad load = LoadMobDictionary(mobView, tables, Source(), prompt);
+  EXPECT_TRUE(load.complete);
+  EXPECT_EQ(tables.MobNames[1004], "Fine");
+  EXPECT_EQ(tables.MobNames[1001], "");
+  ASSERT_EQ(load.notes.size(), 4u);
+  EXPECT_EQ(load.notes[0].file, yml);
+  EXPECT_EQ(load.notes[0].line, 1);
+  EXPECT_EQ(load.notes[1].line, 3);
+  EXPECT_EQ(load.notes[2].line, 9);
+  EXPECT_EQ(load.notes[2].text, "Import db/nowhere/mob_db.yml not found: passed over");
+  EXPECT_EQ(load.notes[3].text, "Import mob_db.yml imports itself: passed over");
+  EXPECT_TRUE(prompt.shown.empty());
+
+  WriteBytes(yml, "Body:\n  - Id: 1005\n    Name: Before\n  - Id: -3\n    Name: Bad\n  - Id: 1006\n    Name: After\n");
+  EXPECT_FALSE(LoadMobDictionary(mobView, tables, Source(), prompt).complete);
+  EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
+  EXPECT_EQ(prompt.lines, std::vector<int>{3});
+  EXPECT_EQ(tables.MobNames[1005], "Before");
+  EXPECT_EQ(tables.MobNames[1006], "");
+
+  std::filesystem::remove(yml);
+  try {
+    LoadMobDictionary(mobView, tables, Source(), prompt);
+    ADD_FAILURE() << "no dictionary at all loaded";
+  } catch (const FileOpenError& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("mob_db.txt") + " (nor mob_db.yml, mob_db.conf)");
+  }
+}
+
+// The client's own names replace the item dictionary's for the IDs it holds;
+// the aliases stay. The table is the one given, or the folder's own.
+TEST_F(DictionaryTest, TheClientsNameTableGivesTheItemNames) {
+  WriteBytes(dir.File("item_db.txt"), "501,Red_Tonic,Red Tonic\n502,Orange_Tonic,Orange Tonic\n909,Moss_Tuft,Moss\n");
+  WriteBytes(dir.File("idnum2itemdisplaynametable.txt"),
+             "// the client's names\r\n"
+             "501#Crimson Draught#\r\n"
+             "909#Tuft of Moss#   // a comment after it\r\n"
+             "502##\r\n"              // no name: passed over
+             "abc#Not An Id#\r\n"
+             "503#No closing hash\r\n"
+             " 504#Leading blank#\r\n"
+             "4294967797#Too big#\r\n");
+  DictionaryLoad load = LoadItemDictionary(itemView, tables, Source(), prompt);
+  EXPECT_EQ(tables.ItemNames[501], "Crimson Draught");
+  EXPECT_EQ(tables.ItemAliases[501], "Red_Tonic");
+  EXPECT_EQ(tables.ItemNames[502], "Orange Tonic");
+  EXPECT_EQ(tables.ItemNames[909], "Tuft of Moss");
+  EXPECT_EQ(Entries(tables.ItemNames).size(), 3u);
+  ASSERT_EQ(load.notes.size(), 1u);
+  EXPECT_EQ(load.notes[0].file, dir.File("idnum2itemdisplaynametable.txt"));
+  EXPECT_EQ(load.notes[0].text, "2 item names taken from the client's table");
+
+  WriteBytes(dir.File("elsewhere.txt"), "502#Tangerine Draught#\n");
+  DictionarySource given = Source();
+  given.itemNameTable = dir.File("elsewhere.txt");
+  load = LoadItemDictionary(itemView, tables, given, prompt);
+  EXPECT_EQ(tables.ItemNames[501], "Red Tonic");
+  EXPECT_EQ(tables.ItemNames[502], "Tangerine Draught");
+  EXPECT_EQ(load.notes.back().text, "1 item name taken from the client's table");
+
+  given.itemNameTable = dir.File("missing.txt");
+  EXPECT_THROW(LoadItemDictionary(itemView, tables, given, prompt), FileOpenError);
+  EXPECT_EQ(tables.ItemNames[502], "Tangerine Draught");  // nothing changed
 }
 
 TEST(NameTable, HoldsWhatItIsGivenAndCountsSharedTexts) {

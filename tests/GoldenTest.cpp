@@ -1,6 +1,7 @@
 // Golden cases: tests/data/<command>/<case>/input.txt run through the batch
 // front end with the sample dictionaries and the options of the case's
-// `options` file, if any; the text it writes must equal expected.txt byte for
+// `options` file, if any (an option beginning with "./" names a file of the
+// case); the text it writes must equal expected.txt byte for
 // byte, its messages expected_stderr.txt and its status expected_status (0
 // when absent).
 #include <gtest/gtest.h>
@@ -38,13 +39,15 @@ TEST_P(GoldenTest, WritesTheExpectedText) {
   const std::string command = dir.parent_path().filename().string();
   std::vector<std::string> args = {"--dic", VT_SAMPLE_DIC};
   std::istringstream options(ReadIfPresent(dir / "options"));
-  for (std::string option; options >> option;) args.push_back(option);
+  for (std::string option; options >> option;) {
+    args.push_back(option.rfind("./", 0) == 0 ? (dir / option.substr(2)).string() : option);
+  }
   args.insert(args.end(), {command, (dir / "input.txt").string()});
   std::ostringstream out, err;
   const int status = RunCli(args, "", "", out, err, AnsiCodePage(1252));
   // Messages name the file as given: make that the case's own name.
-  const auto relative = [given = (dir / "input.txt").string()](std::string text) {
-    for (size_t at; (at = text.find(given)) != std::string::npos;) text.replace(at, given.size(), "input.txt");
+  const auto relative = [folder = (dir / "").string()](std::string text) {
+    for (size_t at; (at = text.find(folder)) != std::string::npos;) text.erase(at, folder.size());
     return text;
   };
   EXPECT_EQ(relative(out.str()), ReadIfPresent(dir / "expected.txt"));

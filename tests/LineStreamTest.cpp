@@ -128,6 +128,48 @@ TEST(LineStream, RefusesAnyOrderButLineAfterLine) {
   EXPECT_THROW(text.Assign(TextLines()), std::logic_error);
 }
 
+// A held stretch reads and replaces lines in any order; the saved bytes are
+// those of the same replacements on the text loaded whole, wherever the
+// blocks end, and nothing held goes out before it is released.
+TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
+  TempDir dir;
+  const std::string path = dir.File("in.txt");
+  const std::string bytes = "head\r\nBody:\r\n  - Id: 1\r\n    Name: x\r\ntail\r\nlast";
+  WriteBytes(path, bytes);
+  LineBuffer expected(ReadTextFile(path));
+  expected.Replace(0, "HEAD");
+  expected.Replace(3, "    Name: One");
+  expected.Replace(2, "  - Id: 01");
+  expected.Replace(5, "LAST");
+  std::string wanted;
+  WriteLines(expected, [&wanted](std::string_view b) { return wanted.append(b), true; });
+
+  for (size_t block = 1; block <= bytes.size() + 1; ++block) {
+    std::string saved;
+    LineReader in(path, FileOps::System(), block);
+    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, BlockWriter::Mode::Blocks, 1);
+    LineStream text(in, &out);
+    EXPECT_EQ(text.Line(0), "head");
+    text.Replace(0, "HEAD");
+    ASSERT_TRUE(text.HasLine(1));
+    text.Hold();
+    for (int i = 1; i <= 4; ++i) ASSERT_TRUE(text.HasLine(i));
+    EXPECT_EQ(text.Line(3), "    Name: x");
+    text.Replace(3, "    Name: One");
+    text.Replace(2, "  - Id: 01");
+    EXPECT_EQ(text.Line(2), "  - Id: 01");
+    EXPECT_EQ(saved, "HEAD\r\n") << "block " << block;  // only what came before the hold
+    text.Release();
+    EXPECT_THROW(text.Line(3), std::logic_error);  // released lines are gone
+    text.Replace(4, "tail");
+    EXPECT_EQ(text.Line(5), "last");
+    text.Replace(5, "LAST");
+    text.Finish();
+    out.Flush();
+    EXPECT_EQ(saved, wanted) << "block " << block;
+  }
+}
+
 // Counts what has been read, to tell when the first block went out.
 class CountingOps : public FileOps {
  public:

@@ -23,6 +23,17 @@ NameTables ExampleTables() {
   return tables;
 }
 
+// The commands that also log, called as the others are; their logs are
+// tested on their own.
+template <void (*Run)(LineList&, const NameTables&, Prompt&, Log&)>
+void WithoutLog(LineList& text, const NameTables& tables, Prompt& prompt) {
+  SilentLog log;
+  Run(text, tables, prompt, log);
+}
+constexpr auto Spawn = WithoutLog<TranslateSpawn>;
+constexpr auto MobDb = WithoutLog<TranslateMobDb>;
+constexpr auto ItemDb = WithoutLog<TranslateItemDb>;
+
 struct LineCase {
   std::string read;
   std::string written;
@@ -54,7 +65,7 @@ RunResult RunOn(const Command& command, Lines lines) {
 }
 
 TEST(TranslateMobDb, WritesTheNameIntoField3) {
-  ExpectEachLine(TranslateMobDb, {
+  ExpectEachLine(MobDb, {
       {"1002,ALIAS,Name,1,50", "1002,ALIAS,English Name,1,50"},
       {"1003,BIG_ALIAS,Name,1", "1003,BIG_ALIAS,Big_alias,1"},
       {"1002,ALIAS,Name", "1002,ALIAS,English Name"},
@@ -72,7 +83,7 @@ TEST(TranslateMobDb, WritesTheNameIntoField3) {
 
 TEST(TranslateMobDb, LeavesLinesWithoutANameColumnAlone) {
   // Fewer than two commas: rewriting would glue the name onto the line.
-  ExpectEachLine(TranslateMobDb, {
+  ExpectEachLine(MobDb, {
       {"1002,ALIAS", "1002,ALIAS"},
       {"1002", "1002"},
       {"1003", "1003"},
@@ -82,31 +93,31 @@ TEST(TranslateMobDb, LeavesLinesWithoutANameColumnAlone) {
 
 TEST(TranslateMobDb, KeepsATailOfAnyLength) {
   const std::string tail = "," + std::string(5000, 'x');
-  ExpectEachLine(TranslateMobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
+  ExpectEachLine(MobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
 }
 
 // IDs have no ceiling: only a negative ID is an "Index Error".
 TEST(TranslateMobDb, StopsAtTheFirstNegativeId) {
   for (const std::string bad : {"-1,X,Y", " -2082,X,Y"}) {
-    const RunResult r = RunOn(TranslateMobDb, {"1002,A,Name", bad, "1002,A,Name"});
+    const RunResult r = RunOn(MobDb, {"1002,A,Name", bad, "1002,A,Name"});
     EXPECT_EQ(r.lines, (Lines{"1002,A,English Name", bad, "1002,A,Name"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - MOB_DB"});
   }
-  const RunResult high = RunOn(TranslateMobDb, {"2000,EDGE,x", "2082,LATE,x,1", "2147483647,TOP,x"});
+  const RunResult high = RunOn(MobDb, {"2000,EDGE,x", "2082,LATE,x,1", "2147483647,TOP,x"});
   EXPECT_EQ(high.lines, (Lines{"2000,EDGE,Edge", "2082,LATE,Late Monster,1", "2147483647,TOP,Top"}));
   EXPECT_TRUE(high.shown.empty());
 }
 
 TEST(TranslateItemDb, ReportsEachNegativeIdAndGoesOn) {
   const RunResult r =
-      RunOn(TranslateItemDb, {"501,A,Name", "-1,X,Y", "20000,HIGH,x", "-3,X,Y", "2000000000,C,x", "12172,NEW,x"});
+      RunOn(ItemDb, {"501,A,Name", "-1,X,Y", "20000,HIGH,x", "-3,X,Y", "2000000000,C,x", "12172,NEW,x"});
   EXPECT_EQ(r.lines, (Lines{"501,A,English Name", "-1,X,Y", "20000,HIGH,High", "-3,X,Y", "2000000000,C,Custom Item",
                             "12172,NEW,New"}));
   EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB", "Index Error - Item_DB"}));
 }
 
 TEST(TranslateItemDb, UsesTheItemTable) {
-  ExpectEachLine(TranslateItemDb, {
+  ExpectEachLine(ItemDb, {
       {"501,ALIAS,Name,1", "501,ALIAS,English Name,1"},
       {"1002,ALIAS,Name,1", "1002,ALIAS,Alias,1"},
       {"501,ALIAS", "501,ALIAS"},
@@ -114,7 +125,7 @@ TEST(TranslateItemDb, UsesTheItemTable) {
 }
 
 TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
-  ExpectEachLine(TranslateSpawn, {
+  ExpectEachLine(Spawn, {
       {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0"},
       {"a,1,1\tmonster\tName\t1003,5,0,0,0", "a,1,1\tmonster\tUnknown\t1003,5,0,0,0"},
       {"a,1,1\tmonster\tName\t 1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t 1002,5,0,0,0"},
@@ -132,7 +143,7 @@ TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
 // monster lines; only the monster lines are rewritten, and the others raise
 // no message even when their last field reads as a negative number.
 TEST(TranslateSpawn, RewritesMonsterLinesOnly) {
-  ExpectEachLine(TranslateSpawn, {
+  ExpectEachLine(Spawn, {
       {"prt_fild08,0,0,0,0\tboss_monster\tBoss\t1002,1,3600000,600000,1",
        "prt_fild08,0,0,0,0\tboss_monster\tEnglish Name\t1002,1,3600000,600000,1"},
       {"prt_fild08,0,0\tminiboss_monster\tx\t2082,1", "prt_fild08,0,0\tminiboss_monster\tLate Monster\t2082,1"},
@@ -155,20 +166,53 @@ TEST(TranslateSpawn, RewritesMonsterLinesOnly) {
 TEST(TranslateSpawn, LeavesLinesWithFewerThanThreeTabsAlone) {
   // Nothing is carried over from an earlier line's TABs.
   const RunResult r =
-      RunOn(TranslateSpawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
+      RunOn(Spawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
   EXPECT_EQ(r.lines, (Lines{"a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
   EXPECT_TRUE(r.shown.empty());
 }
 
 TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
   for (const std::string bad : {"a\tmonster\tc\t-4,1", "a\tmonster\tc\t -2082,1"}) {
-    const RunResult r = RunOn(TranslateSpawn, {"a\tmonster\tc\t1002", bad, "a\tmonster\tc\t1002"});
+    const RunResult r = RunOn(Spawn, {"a\tmonster\tc\t1002", bad, "a\tmonster\tc\t1002"});
     EXPECT_EQ(r.lines, (Lines{"a\tmonster\tEnglish Name\t1002", bad, "a\tmonster\tc\t1002"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
   }
-  const RunResult high = RunOn(TranslateSpawn, {"a\tmonster\tc\t2000", "a\tmonster\tc\t2082,1"});
+  const RunResult high = RunOn(Spawn, {"a\tmonster\tc\t2000", "a\tmonster\tc\t2082,1"});
   EXPECT_EQ(high.lines, (Lines{"a\tmonster\tUnknown\t2000", "a\tmonster\tLate Monster\t2082,1"}));
   EXPECT_TRUE(high.shown.empty());
+}
+
+// Newer servers name a spawn's monster by alias; the name written is that of
+// the lowest ID with the alias (A to Z case ignored) among the monsters that
+// have a name. An alias no such monster has keeps its line, with a problem.
+TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
+  NameTables tables = ExampleTables();
+  tables.MobAliases.Set(1002, "PORING");
+  tables.MobAliases.Set(1113, "PORING");   // a later ID with the same alias
+  tables.MobNames.Set(1113, "Second Poring");
+  tables.MobAliases.Set(900, "PORING");    // a lower ID, but without a name
+  tables.MobAliases.Set(2082, "RODA_FROG");
+  LineBuffer text(Lines{
+      "prt_fild00,0,0,0,0\tmonster\tRoda Frog\tRODA_FROG,130,5000,0,0",
+      "prt_fild00,0,0\tboss_monster\tx\t poring ,1",
+      "prt_fild00,0,0\tmonster\tOld Name\tRODA_FROGG,5",
+      "prt_fild00,0,0\tmonster\tx\t1002,5",
+      "prt_fild00,0,0\tmonster\tKeep\tPORING",
+  });
+  RecordingPrompt prompt;
+  test::RecordingLog log;
+  tables.MobNames.Set(1002, "");  // the lowest named PORING is now 1113
+  TranslateSpawn(text, tables, prompt, log);
+  EXPECT_EQ(text.Lines(), (Lines{
+      "prt_fild00,0,0,0,0\tmonster\tLate Monster\tRODA_FROG,130,5000,0,0",
+      "prt_fild00,0,0\tboss_monster\tSecond Poring\t poring ,1",
+      "prt_fild00,0,0\tmonster\tOld Name\tRODA_FROGG,5",
+      "prt_fild00,0,0\tmonster\tUnknown\t1002,5",
+      "prt_fild00,0,0\tmonster\tSecond Poring\tPORING",
+  }));
+  EXPECT_EQ(log.entries, (std::vector<test::Entry>{{"No monster is called RODA_FROGG #3", 2}}));
+  EXPECT_EQ(log.kinds, std::vector<EntryKind>{EntryKind::Problem});
+  EXPECT_TRUE(prompt.shown.empty());
 }
 
 TEST(TranslateItemBox, WritesTheNameIntoField2) {
@@ -265,8 +309,8 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
     seed = seed * 1103515245u + 12345u;
     lines.push_back(line);
   }
-  const std::pair<Command, bool> commands[] = {{TranslateMobDb, true},    {TranslateItemDb, false},
-                                               {TranslateSpawn, true},    {TranslateItemBox, false},
+  const std::pair<Command, bool> commands[] = {{MobDb, true},    {ItemDb, false},
+                                               {Spawn, true},    {TranslateItemBox, false},
                                                {TranslateMobBranch, false}};
   for (const auto& [command, stopsAtAMessage] : commands) {
     const RunResult once = RunOn(command, lines);
@@ -277,7 +321,7 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
 }
 
 TEST(Translators, DoNothingOnAnEmptyText) {
-  for (const Command& command : {Command(TranslateMobDb), Command(TranslateItemDb), Command(TranslateSpawn),
+  for (const Command& command : {Command(MobDb), Command(ItemDb), Command(Spawn),
                                  Command(TranslateItemBox), Command(TranslateMobBranch)}) {
     const RunResult r = RunOn(command, {});
     EXPECT_TRUE(r.lines.empty());

@@ -464,7 +464,7 @@ TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
 TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
   const std::string nowhere = dir.File("nowhere/");
   auto form = Open(nowhere);
-  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + nowhere + "mob_db.txt.")});
+  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + nowhere + "mob_db.txt (nor mob_db.yml, mob_db.conf)")});
   EXPECT_EQ(form->ListBoxM->Count(), 0);
   EXPECT_EQ(form->ListBoxI->Count(), 0);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);

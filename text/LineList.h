@@ -19,6 +19,12 @@ namespace vt {
 // to an earlier line, never reads ahead, and finds the end with HasLine, not
 // Count. So the batch front end can hand it a file of any size one line at a
 // time (LineStream), which refuses any other order.
+//
+// A command that must read later lines before it can rewrite an earlier one
+// (a YAML database entry spans lines, and its keys come in any order) holds
+// the text: from Hold() on, every line it has read stays readable and
+// replaceable, in any order, until Release(). A list held in memory holds
+// every line anyway.
 class LineList {
  public:
   virtual ~LineList() = default;
@@ -29,6 +35,10 @@ class LineList {
   virtual std::string_view Line(int i) const = 0;
   // The line keeps its index and the list keeps its selection.
   virtual void Replace(int i, std::string_view text) = 0;
+  // The current line and every line read after it stay readable and
+  // replaceable until Release.
+  virtual void Hold() {}
+  virtual void Release() {}
   // Highlights line i and brings it into view.
   virtual void Select(int i) = 0;
   virtual void Assign(TextLines lines) = 0;

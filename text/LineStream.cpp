@@ -10,17 +10,24 @@ namespace vt {
 int LineStream::Count() const { throw std::logic_error("a streamed text has no line count"); }
 
 bool LineStream::HasLine(int i) const {
+  if (Held(i)) return true;
   MoveTo(i);
   return exists_;
 }
 
 std::string_view LineStream::Line(int i) const {
+  if (const HeldLine* held = Held(i)) return held->text;
   MoveTo(i);
   if (!exists_) throw std::out_of_range("line index");
   return replaced_ ? std::string_view(replacement_) : line_.text;
 }
 
 void LineStream::Replace(int i, std::string_view text) {
+  if (HeldLine* held = Held(i)) {
+    held->text.assign(text);
+    changed_ = true;
+    return;
+  }
   if (i != current_) throw std::logic_error("only the current line of a stream can be replaced");
   if (!exists_) throw std::out_of_range("line index");
   replacement_.assign(text);
@@ -30,7 +37,29 @@ void LineStream::Replace(int i, std::string_view text) {
 
 void LineStream::Assign(TextLines) { throw std::logic_error("a streamed text cannot be assigned"); }
 
+void LineStream::Hold() {
+  if (holdFrom_ < 0) holdFrom_ = current_ < 0 ? 0 : current_;
+}
+
+void LineStream::Release() {
+  for (const HeldLine& line : held_) WriteOut(line.text, line.lineBreak);
+  held_.clear();
+  holdFrom_ = -1;
+}
+
+LineStream::HeldLine* LineStream::Held(int i) const {
+  if (holdFrom_ < 0 || i < holdFrom_ || i >= current_) return nullptr;
+  return &held_[static_cast<size_t>(i - holdFrom_)];
+}
+
+void LineStream::WriteOut(std::string_view text, bool lineBreak) const {
+  if (!out_) return;
+  out_->Append(text);
+  if (lineBreak) out_->Append(breaks_.text);
+}
+
 void LineStream::Finish() {
+  Release();
   while (HasLine(current_ + 1)) {
   }
 }
@@ -38,9 +67,13 @@ void LineStream::Finish() {
 void LineStream::MoveTo(int i) const {
   if (i == current_) return;
   if (i != current_ + 1) throw std::logic_error("a streamed text is read line after line");
-  if (exists_ && current_ >= 0 && out_) {
-    out_->Append(replaced_ ? std::string_view(replacement_) : line_.text);
-    if (!line_.lineBreak.empty()) out_->Append(breaks_.text);
+  if (exists_ && current_ >= 0) {
+    const std::string_view text = replaced_ ? std::string_view(replacement_) : line_.text;
+    if (holdFrom_ >= 0) {
+      held_.push_back({std::string(text), !line_.lineBreak.empty()});
+    } else {
+      WriteOut(text, !line_.lineBreak.empty());
+    }
   }
   ++current_;
   replaced_ = false;

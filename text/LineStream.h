@@ -3,8 +3,10 @@
 // as a command visits them, and each written out, as replaced or as read,
 // once the command goes on to the next. Only the current line is held, so a
 // file of any size costs the memory of a block. Lines must be visited in the
-// order LineList sets; any other order throws std::logic_error.
+// order LineList sets; any other order throws std::logic_error. Lines held
+// (LineList::Hold) are kept as copies until they are released.
 #include <string>
+#include <vector>
 
 #include "text/BlockWriter.h"
 #include "text/LineList.h"
@@ -27,12 +29,15 @@ class LineStream : public LineList {
   bool HasLine(int i) const override;
   std::string_view Line(int i) const override;
   void Replace(int i, std::string_view text) override;
+  void Hold() override;
+  void Release() override;
   void Select(int) override {}
   // A stream holds one file from its start: throws std::logic_error.
   void Assign(TextLines lines) override;
   const LineBreaks& Breaks() const override { return breaks_; }
 
-  // Reads and writes out the lines the command did not reach.
+  // Releases what is held, then reads and writes out the lines the command
+  // did not reach.
   void Finish();
   // Whether a line was replaced.
   bool Changed() const { return changed_; }
@@ -40,6 +45,13 @@ class LineStream : public LineList {
  private:
   // Reading moves the stream on, which the const reads of LineList do too.
   void MoveTo(int i) const;
+  struct HeldLine {
+    std::string text;
+    bool lineBreak;  // whether it ended with a break in the file
+  };
+  // The held line i, or null when line i is not held.
+  HeldLine* Held(int i) const;
+  void WriteOut(std::string_view text, bool lineBreak) const;
 
   LineReader& in_;
   BlockWriter* out_;
@@ -50,6 +62,10 @@ class LineStream : public LineList {
   std::string replacement_;
   mutable LineBreaks breaks_;
   bool changed_ = false;
+  // While holding: the first held line, and the lines from it to the one
+  // before the current line.
+  mutable int holdFrom_ = -1;
+  mutable std::vector<HeldLine> held_;
 };
 
 }  // namespace vt

@@ -10,13 +10,16 @@
 
 namespace vt {
 
-TextLines ReadTextFile(const std::string& path, FileOps& ops) {
+namespace {
+
+// The whole file in one buffer of its size; size gets how much of it is used.
+ByteBlock ReadWhole(const std::string& path, FileOps& ops, size_t& size) {
   BlockReader file(path, ops);
   // One buffer of the file's size; it grows only when the file does.
   const uint64_t sizeHint = file.SizeHint();
   size_t capacity = sizeHint > 0 ? static_cast<size_t>(sizeHint) : kFileBlock;
   ByteBlock buffer = AllocateBytes(capacity);
-  size_t size = file.Read(buffer.get(), capacity);
+  size = file.Read(buffer.get(), capacity);
   for (char probe; size == capacity && file.Read(&probe, 1) == 1;) {
     ByteBlock bigger = AllocateBytes(capacity * 2);
     std::memcpy(bigger.get(), buffer.get(), size);
@@ -25,8 +28,22 @@ TextLines ReadTextFile(const std::string& path, FileOps& ops) {
     buffer[size++] = probe;
     size += file.Read(buffer.get() + size, capacity - size);
   }
+  return buffer;
+}
+
+}  // namespace
+
+TextLines ReadTextFile(const std::string& path, FileOps& ops) {
+  size_t size = 0;
+  ByteBlock buffer = ReadWhole(path, ops, size);
   // See docs/behaviour.md, "Bytes are never converted".
   return TextLines::Split(std::move(buffer), size);
+}
+
+std::string ReadFileBytes(const std::string& path, FileOps& ops) {
+  size_t size = 0;
+  const ByteBlock buffer = ReadWhole(path, ops, size);
+  return std::string(buffer.get(), size);
 }
 
 bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {

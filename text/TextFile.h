@@ -14,6 +14,10 @@ namespace vt {
 // FileOpenError "Cannot open file %s" when it cannot be read.
 TextLines ReadTextFile(const std::string& path, FileOps& ops = FileOps::System());
 
+// The file's bytes as they are, for readers that parse a whole file. Throws
+// FileOpenError as ReadTextFile does.
+std::string ReadFileBytes(const std::string& path, FileOps& ops = FileOps::System());
+
 // The bytes of a saved text, handed to sink a block at a time: every line
 // followed by the text's line break, the last line only when the loaded file
 // had one there. Nothing more goes to sink after a block it refused; returns

@@ -50,6 +50,14 @@ inline std::string_view SkipLeadingBlanks(std::string_view text) {
   return text.substr(i);
 }
 
+// The text without that white space on either side.
+inline std::string_view TrimBlanks(std::string_view text) {
+  text = SkipLeadingBlanks(text);
+  size_t end = text.size();
+  while (end > 0 && IsCSpace(text[end - 1])) --end;
+  return text.substr(0, end);
+}
+
 // Whether Atol32 reads a number: after leading white space, a digit, or a sign
 // followed by a digit.
 bool StartsWithNumber(std::string_view text);

@@ -3,8 +3,8 @@
 
 namespace vt {
 
-void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt) {
-  TranslateDatabase(text, {tables.ItemNames, "Index Error - Item_DB", /*stopAtBadId=*/false}, prompt);
+void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt, Log& log) {
+  TranslateDatabase(text, {tables.ItemNames, "Index Error - Item_DB", /*stopAtBadId=*/false}, prompt, log);
 }
 
 }  // namespace vt

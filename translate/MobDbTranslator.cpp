@@ -3,8 +3,8 @@
 
 namespace vt {
 
-void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt) {
-  TranslateDatabase(text, {tables.MobNames, "Index Error - MOB_DB", /*stopAtBadId=*/true}, prompt);
+void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt, Log& log) {
+  TranslateDatabase(text, {tables.MobNames, "Index Error - MOB_DB", /*stopAtBadId=*/true}, prompt, log);
 }
 
 }  // namespace vt

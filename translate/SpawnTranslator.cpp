@@ -1,5 +1,7 @@
 #include <cstring>
+#include <optional>
 
+#include "dict/AliasIndex.h"
 #include "text/TextOps.h"
 #include "text/LineRewrite.h"
 #include "translate/Translators.h"
@@ -31,10 +33,17 @@ bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
           LowerCaseEquals(type.substr(type.size() - kKindOfMonster.size()), kKindOfMonster));
 }
 
+// Newer servers take a monster's alias in place of its ID. An empty field
+// stays what it always was: ID 0.
+bool IsMonsterAlias(std::string_view monster) {
+  return !StartsWithNumber(monster) && !TrimBlanks(monster).empty();
+}
+
 }  // namespace
 
-void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
+void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Log& log) {
   std::string built;
+  std::optional<AliasIndex> aliases;  // made at the first monster named by alias
   for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
@@ -45,14 +54,28 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt) {
     const size_t earlierTab = line.rfind('\t', lastTab - 1);
     if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
-    const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
-    const int32_t id = Atol32(ExtractField(idWindow, ',', 1));
-    if (id < 0) {
-      prompt.Show("Index Error - NPC_Monsters", i);
-      return;
+    std::string_view name;
+    const std::string_view monster = ExtractField(line.substr(lastTab + 1), ',', 1);
+    if (IsMonsterAlias(monster)) {
+      // See docs/behaviour.md, "Spawn lines that name their monster".
+      if (!aliases) aliases.emplace(tables.MobAliases, tables.MobNames);
+      const std::string_view alias = TrimBlanks(monster);
+      const std::optional<int32_t> id = aliases->Find(alias);
+      if (!id) {
+        log.Add("No monster is called " + std::string(alias) + " #" + std::to_string(i + 1), i, EntryKind::Problem);
+        continue;
+      }
+      name = tables.MobNames[*id];
+    } else {
+      const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
+      const int32_t id = Atol32(ExtractField(idWindow, ',', 1));
+      if (id < 0) {
+        prompt.Show("Index Error - NPC_Monsters", i);
+        return;
+      }
+      const std::string_view known = tables.MobNames[id];
+      name = known.empty() ? std::string_view("Unknown") : known;
     }
-    const std::string_view known = tables.MobNames[id];
-    const std::string_view name = known.empty() ? std::string_view("Unknown") : known;
     Concat(built, line.substr(0, earlierTab + 1), name, line.substr(lastTab));
     ReplaceIfChanged(text, i, built);
   }

@@ -8,19 +8,23 @@
 namespace vt {
 
 // mob_db.txt, pet_db.txt: the name from MobNames, or built from the line's
-// alias, into field 3. A negative ID shows "Index Error - MOB_DB" and stops.
-void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt);
+// alias, into field 3; in a YAML or libconfig database, into each entry's
+// Name, changing no other byte. A negative ID shows "Index Error - MOB_DB"
+// and stops. The log gets the names that cannot be rewritten in place.
+void TranslateMobDb(LineList& text, const NameTables& tables, Prompt& prompt, Log& log);
 
 // item_db.txt, item_value_db.txt: as TranslateMobDb with ItemNames; a negative ID
 // shows "Index Error - Item_DB" and the command goes on with the next line.
-void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt);
+void TranslateItemDb(LineList& text, const NameTables& tables, Prompt& prompt, Log& log);
 
 // npc_monster.txt: in each monster line (three TABs or more, second TAB
 // field "monster" or "..._monster" in any case), the name of the monster
 // whose ID starts the last TAB field, or "Unknown", into the field before
-// it; other lines stay as they are. A negative ID shows
-// "Index Error - NPC_Monsters" and stops.
-void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt);
+// it; other lines stay as they are. A monster named by its alias gets the
+// name of the monster with that alias; an alias no monster has leaves the
+// line as it is, with the problem "No monster is called NAME #N" in the log.
+// A negative ID shows "Index Error - NPC_Monsters" and stops.
+void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Log& log);
 
 // Item boxes, card albums, item scrolls: the item name, or "Unknown Item",
 // into field 2, unless field 2 is a number (the "GroupID,ItemID,Rate" layout).

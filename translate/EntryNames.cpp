@@ -1,0 +1,98 @@
+#include "translate/EntryNames.h"
+
+#include <algorithm>
+
+#include "dict/ConfDatabase.h"
+#include "dict/YamlDatabase.h"
+
+namespace vt {
+
+namespace {
+
+// The held lines as one text, each followed by "\n", with where each begins.
+struct JoinedText {
+  std::string bytes;
+  std::vector<size_t> lineStarts;
+
+  int LineOf(size_t offset) const {
+    return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin()) - 1;
+  }
+};
+
+JoinedText Join(LineList& text) {
+  JoinedText joined;
+  for (int i = 0; text.HasLine(i); ++i) {
+    joined.lineStarts.push_back(joined.bytes.size());
+    joined.bytes.append(text.Line(i)).append(1, '\n');
+  }
+  return joined;
+}
+
+ParsedDatabase Parse(const JoinedText& joined, DatabaseForm form) {
+  try {
+    return form == DatabaseForm::Yaml ? ParseYamlDatabase(joined.bytes) : ParseConfDatabase(joined.bytes);
+  } catch (const DatabaseSyntaxError& error) {
+    throw CommandError(std::string(form == DatabaseForm::Yaml ? "YAML" : "libconfig") + " error on line " +
+                       std::to_string(error.Line() + 1) + ": " + error.what());
+  }
+}
+
+// A new value for the bytes [begin, end) of one line.
+struct NameEdit {
+  int line;
+  size_t begin;
+  size_t end;
+  std::string value;
+};
+
+void ApplyEdits(LineList& text, const std::vector<NameEdit>& edits) {
+  std::string built;
+  for (size_t first = 0; first < edits.size();) {
+    const int line = edits[first].line;
+    const std::string_view old = text.Line(line);
+    built.clear();
+    size_t from = 0;
+    size_t e = first;
+    for (; e < edits.size() && edits[e].line == line; ++e) {
+      built.append(old.substr(from, edits[e].begin - from)).append(edits[e].value);
+      from = edits[e].end;
+    }
+    built.append(old.substr(from));
+    if (built != old) text.Replace(line, built);
+    first = e;
+  }
+}
+
+}  // namespace
+
+void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt, Log& log) {
+  const JoinedText joined = Join(text);
+  const ParsedDatabase parsed = Parse(joined, form);
+  std::vector<NameEdit> edits;
+  std::string aliasName;
+  for (const DatabaseEntry& entry : parsed.entries) {
+    if (entry.id < 0) {
+      prompt.Show(rules.badIdMessage, entry.line);
+      if (rules.stopAtBadId) break;
+      continue;
+    }
+    if (!entry.nameBytes) continue;  // nothing to write into
+    std::string_view name = rules.names[entry.id];
+    if (name.empty()) {
+      NameFromAlias(aliasName, entry.alias ? std::string_view(*entry.alias) : std::string_view());
+      name = aliasName;
+    }
+    const int line = joined.LineOf(entry.nameBytes->begin);
+    if (joined.LineOf(entry.nameBytes->end - 1) != line) {
+      log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line,
+              EntryKind::Problem);
+      continue;
+    }
+    const size_t lineStart = joined.lineStarts[static_cast<size_t>(line)];
+    edits.push_back({line, entry.nameBytes->begin - lineStart, entry.nameBytes->end - lineStart,
+                     form == DatabaseForm::Yaml ? YamlNameText(name) : ConfNameText(name)});
+  }
+  ApplyEdits(text, edits);
+}
+
+}  // namespace vt
