@@ -11,6 +11,7 @@
 #include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePage.h"
+#include "text/Errors.h"
 #include "text/LineList.h"
 #include "tests/TestSupport.h"
 
@@ -92,7 +93,13 @@ inline void CheckCommand(const Command& command, const Input& in) {
   RecordingPrompt prompt;
   const std::string file = "fuzz.txt";
   const std::unique_ptr<CommandCall> call = StartCall(command, in.tables);
-  command.run({text, in.tables, log, prompt, in.style, *in.codePage, file, call.get()});
+  try {
+    command.run({text, in.tables, log, prompt, in.style, *in.codePage, file, call.get()});
+  } catch (const CommandError&) {
+    // A database of a newer form that does not parse: nothing of it changes.
+    Check(text.Lines() == in.lines, "a command that ends with an error leaves the text as it was");
+    return;
+  }
   Check(text.Count() == static_cast<int>(in.lines.size()), "the line count stays");
   Check(command.rewrites || text.Lines() == in.lines, "a command that only reports keeps the text");
   for (const auto& entry : log.entries) {

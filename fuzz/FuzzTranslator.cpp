@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "text/TextOps.h"
+#include "translate/DatabaseForm.h"
 #include "translate/Translators.h"
 
 namespace {
@@ -75,6 +76,15 @@ std::pair<std::string, std::string> Outside(const Translator& t, const std::stri
   return {line.substr(0, head), tail <= line.size() ? line.substr(tail - 1) : std::string()};
 }
 
+// Whether the database commands read these lines as YAML or libconfig.
+bool NewerForm(const std::vector<std::string>& lines) {
+  DatabaseFormSniffer sniffer;
+  for (const std::string& line : lines) {
+    if (const auto form = sniffer.Next(line)) return *form != DatabaseForm::Txt;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace vt::fuzz {
@@ -84,6 +94,9 @@ bool CheckTranslator(std::string_view batchName, const Input& in) {
                                   [batchName](const Translator& t) { return t.command == batchName; });
   if (found == std::end(kTranslators)) return false;
   const Translator& t = *found;
+  // A database of a newer form keeps its own rules: what every command keeps
+  // is checked for it, and its readers have targets of their own.
+  if ((t.command == "mob-db" || t.command == "item-db") && NewerForm(in.lines)) return false;
   LineBuffer text(in.lines);
   fuzz::RecordingPrompt prompt;
   t.run(text, in.tables, prompt);

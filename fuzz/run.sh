@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for FUZZ_SECONDS (default 300) each, FUZZ_JOBS
-# (default 2) at a time, from corpora seeded with the golden cases (the YAML
-# reader's with fuzz/seeds/).
+# (default 2) at a time, from corpora seeded with the golden cases (the
+# database readers' with fuzz/seeds/ and the made-up server folders).
 # Usage: fuzz/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build-fuzz}
@@ -22,15 +22,17 @@ run_one() {
   mkdir -p "$corpus"
   local command=$target status=0
   [[ $target == textfile || $target == commands ]] && command='*'
-  if [[ $target == yaml-database ]]; then
-    cp "$here"/seeds/*.yml "$corpus"/  # made-up databases
-  else
-    # Every input file of the command's golden cases (a case may hold a folder of them).
-    while IFS= read -r -d '' seed; do
-      local name=${seed#"$data"/}
-      cp "$seed" "$corpus/seed-${name//\//-}"
-    done < <(find "$data"/$command -type f -name '*.txt' ! -name 'expected*' -print0)
-  fi
+  # Every input file of the command's golden cases (a case may hold a folder
+  # of them); for a database reader, the made-up databases of its form.
+  local folder=$data/$command pattern='*.txt'
+  case $target in
+    yaml-database) folder=$data/servers pattern='*.yml'; cp "$here"/seeds/*.yml "$corpus"/ ;;
+    conf-database) folder=$data/servers pattern='*.conf' ;;
+  esac
+  while IFS= read -r -d '' seed; do
+    local name=${seed#"$data"/}
+    cp "$seed" "$corpus/seed-${name//\//-}"
+  done < <(find "$folder" -type f -name "$pattern" ! -name 'expected*' -print0)
   "$build/bin/fuzz-$target" "$corpus" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -artifact_prefix="$build/fuzz-$target-" -print_final_stats=1 > "$build/fuzz-$target.log" 2>&1 || status=$?
   printf '%-14s %s  %s\n' "$target" "$(grep -E '^stat::number_of_executed_units' "$build/fuzz-$target.log" | awk '{print $2 " runs"}')" \

@@ -3,6 +3,12 @@
 #include <functional>
 
 #include "TestSupport.h"
+#include "dict/ConfDatabase.h"
+#include "dict/YamlDatabase.h"
+#include "text/Errors.h"
+#include "text/LineStream.h"
+#include "text/TextFile.h"
+#include "translate/DatabaseForm.h"
 #include "translate/Translators.h"
 
 namespace vt {
@@ -122,6 +128,225 @@ TEST(TranslateItemDb, UsesTheItemTable) {
       {"1002,ALIAS,Name,1", "1002,ALIAS,Alias,1"},
       {"501,ALIAS", "501,ALIAS"},
   });
+}
+
+// Names that a careless writer would break: they must come back from a YAML
+// or libconfig reader exactly.
+NameTables AwkwardItemNames() {
+  NameTables tables;
+  tables.ItemNames.Set(501, "Red Tonic: \"Strong\"");
+  tables.ItemNames.Set(502, "Orange # Tonic");
+  tables.ItemNames.Set(503, "- Lemon Tonic");
+  tables.ItemNames.Set(504, "&Anchor");
+  tables.ItemNames.Set(505, "Trailing blank ");
+  tables.ItemNames.Set(506, "Back\\slash");
+  tables.ItemNames.Set(507, "true");
+  return tables;
+}
+
+// Every entry of a database as a reader sees it, names apart.
+struct EntryShape {
+  int32_t id;
+  std::optional<std::string> alias;
+  int line;
+  bool operator==(const EntryShape& o) const { return id == o.id && alias == o.alias && line == o.line; }
+};
+
+std::vector<EntryShape> Shapes(const ParsedDatabase& parsed) {
+  std::vector<EntryShape> shapes;
+  for (const DatabaseEntry& e : parsed.entries) shapes.push_back({e.id, e.alias, e.line});
+  return shapes;
+}
+
+std::string Joined(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// A YAML and a libconfig database rewritten by item-db read back, by the
+// readers the servers' files are read with, as the same entries with only
+// the names changed, to the dictionary's names (or names made from aliases).
+TEST(TranslateItemDb, RewritesOnlyTheNamesOfNewerDatabases) {
+  const Lines yaml = {
+      "# Items (made up)",
+      "Header:",
+      "  Type: ITEM_DB",
+      "  Version: 3",
+      "Body:",
+      "  - Id: 501",
+      "    AegisName: Red_Tonic",
+      "    Name: Red Tonic   # the old name",
+      "    Script: |",
+      "      getitem 502,1;",
+      "      Name: not a key",
+      "  - Name: 'Orange'",
+      "    Id: 502",
+      "  - {Id: 503, AegisName: Lemon_Tonic, Name: Lemon}",
+      "  - Id: 504",
+      "    Name: &anchor \"Anchored\"",
+      "  - Id: 505",
+      "    Name: x",
+      "  - Id: 506",
+      "    Name: x",
+      "  - Id: 507",
+      "    Name: x",
+      "  - Id: 9001",
+      "    AegisName: HARROW_BADGE",
+      "    Name: Badge",
+      "  - Id: 9002",
+      "    AegisName: NO_NAME",
+      "Footer:",
+      "  Imports:",
+      "  - Path: db/import/item_db.yml",
+  };
+  const Lines conf = {
+      "/* Items",
+      "   (made up) */",
+      "item_db: (",
+      "{",
+      "\tId: 501",
+      "\tAegisName: \"Red_Tonic\"",
+      "\tName: \"Red\" \" Tonic\"  // joined",
+      "\tScript: <\" getitem 502,1; Name: \"x\" \">",
+      "},",
+      "{ Id: 502; Name: \"Orange\"; },",
+      "{ Id: 503; Name: \"x\"; }, { Id: 504; Name: \"x\"; },",
+      "{ Id: 9001; AegisName: \"HARROW_BADGE\"; Name: \"Badge\"; },",
+      ")",
+  };
+  const NameTables tables = AwkwardItemNames();
+  for (const auto& [lines, form] : {std::pair{yaml, DatabaseForm::Yaml}, std::pair{conf, DatabaseForm::Conf}}) {
+    const auto parse = [form = form](const Lines& text) {
+      return form == DatabaseForm::Yaml ? ParseYamlDatabase(Joined(text)) : ParseConfDatabase(Joined(text));
+    };
+    LineBuffer text(lines);
+    RecordingPrompt prompt;
+    test::RecordingLog log;
+    TranslateItemDb(text, tables, prompt, log);
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_TRUE(log.entries.empty());
+    const ParsedDatabase before = parse(lines);
+    const ParsedDatabase after = parse(text.Lines());
+    EXPECT_EQ(Shapes(after), Shapes(before));
+    EXPECT_EQ(after.imports.size(), before.imports.size());
+    for (const DatabaseEntry& entry : after.entries) {
+      const std::string_view known = tables.ItemNames[entry.id];
+      if (entry.id == 9002) {
+        EXPECT_FALSE(entry.name);  // no Name: nothing to write into
+      } else {
+        EXPECT_EQ(entry.name, known.empty() ? "Harrow_badge" : std::string(known)) << entry.id;
+      }
+    }
+    // Every line that holds no Name is as it was.
+    const Lines written = text.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find("Name: ") == std::string::npos) {
+        EXPECT_EQ(written[i], lines[i]);
+      }
+    }
+  }
+  LineBuffer text(yaml);
+  RecordingPrompt prompt;
+  SilentLog log;
+  TranslateItemDb(text, tables, prompt, log);
+  EXPECT_EQ(text.Line(7), "    Name: \"Red Tonic: \\\"Strong\\\"\"   # the old name");
+  EXPECT_EQ(text.Line(13), "  - {Id: 503, AegisName: Lemon_Tonic, Name: \"- Lemon Tonic\"}");
+  EXPECT_EQ(text.Line(15), "    Name: &anchor \"&Anchor\"");
+}
+
+// What a command cannot do safely in a newer database it leaves, and says so.
+TEST(TranslateMobDb, NewerDatabasesStopAtABadIdAndRefuseWhatDoesNotParse) {
+  const Lines badId = {"Body:", "  - Id: 1002", "    Name: x", "  - Id: -5", "    Name: x",
+                       "  - Id: 1002", "    Name: y", "  - Id: 1003", "    Name: |", "      two", "      lines"};
+  const RunResult stopped = RunOn(MobDb, badId);
+  EXPECT_EQ(stopped.lines[2], "    Name: English Name");
+  EXPECT_EQ(stopped.lines[6], "    Name: y");  // after the stop
+  EXPECT_EQ(stopped.shown, std::vector<std::string>{"Index Error - MOB_DB"});
+
+  Lines goesOn = badId;
+  goesOn[3] = "  - Id: 1004";
+  LineBuffer text(goesOn);
+  RecordingPrompt prompt;
+  test::RecordingLog log;
+  TranslateMobDb(text, ExampleTables(), prompt, log);
+  EXPECT_EQ(text.Line(6), "    Name: English Name");
+  EXPECT_EQ(text.Line(8), "    Name: |");  // a name over several lines stays
+  EXPECT_EQ(log.entries, (std::vector<test::Entry>{{"Name written over several lines: left as it is #9", 8}}));
+
+  for (const Lines& broken : {Lines{"Header:", "  Type: MOB_DB", "Body:", "  - Id: 1002", "\tName: x"},
+                              Lines{"mob_db: (", "{ Id: 1002; Name: \"x }", ")"}}) {
+    LineBuffer brokenText(broken);
+    SilentLog silent;
+    EXPECT_THROW(TranslateMobDb(brokenText, ExampleTables(), prompt, silent), CommandError);
+    EXPECT_EQ(brokenText.Lines(), broken);
+  }
+}
+
+// The form is told by the first line that is no comment; the comments before
+// a txt database's first record get the txt rules as they always did.
+TEST(DatabaseFormSniffer, TellsTheFormByTheFirstLineThatSaysAnything) {
+  struct Case {
+    Lines lines;
+    std::optional<DatabaseForm> form;
+  };
+  const std::vector<Case> cases = {
+      {{"# comment", "", "Header:"}, DatabaseForm::Yaml},
+      {{"\xEF\xBB\xBF# BOM", "Body:"}, DatabaseForm::Yaml},
+      {{"---", "Body :"}, DatabaseForm::Yaml},
+      {{"%YAML 1.2", "Footer:"}, DatabaseForm::Yaml},
+      {{"  Body:"}, DatabaseForm::Txt},  // not at the top level
+      {{"//= Items", "/* block", "Header: inside", "*/ item_db: ("}, DatabaseForm::Conf},
+      {{"mob_db = ("}, DatabaseForm::Conf},
+      {{"/* a */ /* b */", "   mob_db :"}, DatabaseForm::Conf},
+      {{"item_db2: ("}, DatabaseForm::Txt},
+      {{"//ID,Name", "1002,A,B"}, DatabaseForm::Txt},
+      {{"# a,b,c", ""}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    DatabaseFormSniffer sniffer;
+    std::optional<DatabaseForm> form;
+    for (const std::string& line : c.lines) {
+      if (!form) form = sniffer.Next(line);
+    }
+    EXPECT_EQ(form, c.form) << ::testing::PrintToString(c.lines);
+  }
+  // A txt database whose first lines are comments: they are translated as
+  // any line is (a "#" line with two commas reads as ID 0).
+  EXPECT_EQ(RunOn(MobDb, {"# a,B_C,x", "", "1002,A,x"}).lines, (Lines{"# a,B_C,B_c", "", "1002,A,English Name"}));
+}
+
+// The batch front end streams the file; a newer database is held until it
+// is parsed. Whatever the block size, the bytes written are those of the
+// text translated whole.
+TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
+  const std::vector<std::string> files = {
+      "# items\r\nBody:\r\n  - Id: 501\r\n    Name: x\r\n",
+      "// comment\n501,A,x,1\n502,B,y\n",
+      "/*\n*/\nitem_db: (\n{ Id: 501; Name: \"x\" }\n)",
+      "# only comments, 501,A,x\n",
+  };
+  test::TempDir dir;
+  const std::string path = dir.File("db.txt");
+  for (const std::string& bytes : files) {
+    test::WriteBytes(path, bytes);
+    LineBuffer whole(ReadTextFile(path));
+    RecordingPrompt prompt;
+    SilentLog log;
+    TranslateItemDb(whole, ExampleTables(), prompt, log);
+    std::string expected;
+    WriteLines(whole, [&expected](std::string_view b) { return expected.append(b), true; });
+    for (size_t block = 1; block <= bytes.size(); block += 3) {
+      std::string saved;
+      LineReader in(path, FileOps::System(), block);
+      BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, BlockWriter::Mode::Blocks, block);
+      LineStream text(in, &out);
+      TranslateItemDb(text, ExampleTables(), prompt, log);
+      text.Finish();
+      out.Flush();
+      EXPECT_EQ(saved, expected) << "block " << block << ": " << bytes;
+    }
+  }
 }
 
 TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {

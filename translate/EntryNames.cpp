@@ -32,8 +32,7 @@ ParsedDatabase Parse(const JoinedText& joined, DatabaseForm form) {
   try {
     return form == DatabaseForm::Yaml ? ParseYamlDatabase(joined.bytes) : ParseConfDatabase(joined.bytes);
   } catch (const DatabaseSyntaxError& error) {
-    throw CommandError(std::string(form == DatabaseForm::Yaml ? "YAML" : "libconfig") + " error on line " +
-                       std::to_string(error.Line() + 1) + ": " + error.what());
+    throw CommandError("Line " + std::to_string(error.Line() + 1) + ": " + error.what());
   }
 }
 
@@ -76,7 +75,7 @@ void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules&
       if (rules.stopAtBadId) break;
       continue;
     }
-    if (!entry.nameBytes) continue;  // nothing to write into
+    if (!entry.nameBytes || entry.nameBytes->end <= entry.nameBytes->begin) continue;  // nothing to write into
     std::string_view name = rules.names[entry.id];
     if (name.empty()) {
       NameFromAlias(aliasName, entry.alias ? std::string_view(*entry.alias) : std::string_view());
