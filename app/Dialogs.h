@@ -22,6 +22,8 @@ class Dialogs {
   // Saving: a save dialog that takes new names and asks before replacing a file.
   virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& startName,
                                               QString& filter) = 0;
+  // A folder that exists, starting at startFolder. Nothing when the user cancels.
+  virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
   // The question before unsaved work would be lost: save, discard or cancel.
   virtual UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) = 0;
   // A modal message: the text, the title as caption, no icon, OK, centred.

@@ -58,4 +58,12 @@ std::string LocalPath(const QString& fileName) {
 #endif
 }
 
+QString QtPath(const std::string& path) {
+#ifdef Q_OS_WIN
+  return QString::fromStdString(path);
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path));
+#endif
+}
+
 }  // namespace vt::window

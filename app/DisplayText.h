@@ -29,5 +29,7 @@ QString ApplicationTitle(const QString& executablePath);
 // A file name as the core takes it: the bytes of the local file system, UTF-8
 // on Windows.
 std::string LocalPath(const QString& fileName);
+// The other way: a path from the core as Qt takes it.
+QString QtPath(const std::string& path);
 
 }  // namespace vt::window

@@ -83,6 +83,13 @@ std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const QString& t
   return ChooseFile(parent, title, QFileDialog::AcceptSave, startName, filter);
 }
 
+std::optional<QString> QtDialogs::ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) {
+  NormalCursor cursor;
+  const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
 Dialogs::UnsavedWork QtDialogs::AskToSave(QWidget* parent, const QString& title, const QString& documentName) {
   NormalCursor cursor;
   QMessageBox box(QMessageBox::Warning, title,

@@ -13,6 +13,7 @@ class QtDialogs : public Dialogs {
                                       QString& filter) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& startName,
                                       QString& filter) override;
+  std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
   UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) override;
   void Message(const QString& title, const QString& text) override;
   void Error(const QString& title, const QString& text) override;

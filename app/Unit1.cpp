@@ -44,6 +44,51 @@ QStringList FileTypes() {
   return types;
 }
 
+// A note of a dictionary load as the Check Log shows it: "FILE:LINE: TEXT",
+// or "FILE: TEXT" when it concerns no line.
+std::string NoteText(const vt::DictionaryNote& note) {
+  std::string text = note.file;
+  if (note.line != vt::kNoLine) text += ':' + std::to_string(note.line + 1);
+  return text + ": " + note.text;
+}
+
+// A dictionary file that does not parse, for the error box.
+std::string DictionaryErrorText(const vt::DictionaryError& error) {
+  return error.File() + ", line " + std::to_string(error.Line() + 1) + ": " + error.what();
+}
+
+// Where a half's names came from, in short: "Monsters: mob_db.yml (+2
+// imports)", "Items: item_db.conf, item_db2.conf, client names".
+QString SourceSummary(const QString& half, const vt::DictionaryLoad& load) {
+  QStringList files;
+  for (const std::string& file : load.ownFiles) files << QFileInfo(QtPath(file)).fileName();
+  QString summary = half + QStringLiteral(": ") + files.join(QStringLiteral(", "));
+  if (load.imports > 0) {
+    summary += QStringLiteral(" (+%1)").arg(QString::fromStdString(vt::Counted(load.imports, "import", "imports")));
+  }
+  if (!load.clientTable.empty()) summary += QStringLiteral(", client names");
+  return summary;
+}
+
+// Every file a load read, one a line.
+QString FileList(const vt::DictionaryLoad& load) {
+  QStringList files;
+  for (const std::string& file : load.files) files << QtPath(file);
+  return files.join(QLatin1Char('\n'));
+}
+
+// "Dictionaries: 6 monsters, 8 items", and how many notes the load left.
+QString DictionaryStatus(const vt::NameTables& tables, size_t notes) {
+  const auto counted = [](size_t n, std::string_view one, std::string_view many) {
+    return QString::fromStdString(vt::Counted(static_cast<long long>(n), one, many));
+  };
+  QString status = QStringLiteral("Dictionaries: %1, %2")
+                       .arg(counted(tables.MobNames.Size(), "monster", "monsters"),
+                            counted(tables.ItemNames.Size(), "item", "items"));
+  if (notes > 0) status += QStringLiteral(", %1 in the Check Log").arg(counted(notes, "note", "notes"));
+  return status;
+}
+
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
@@ -65,12 +110,14 @@ class TForm1::MessagePrompt : public vt::Prompt {
   TForm1& form_;
 };
 
-TForm1::TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title,
+TForm1::TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
                const vt::AnsiCodePageTable& codePage, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       settings_(settings),
-      dicFolder_(std::move(dicFolder)),
+      defaultDicFolder_(QtPath(dicFolder)),
+      dicFolder_(settings_.DictionaryFolder().isEmpty() ? defaultDicFolder_ : settings_.DictionaryFolder()),
+      clientItemNames_(settings_.ClientItemNames()),
       title_(title),
       codePage_(codePage),
       dialogFileName_(settings_.LastFolder()),
@@ -125,9 +172,9 @@ void TForm1::CreateControls() {
   ListBoxT = new LineListBox(client);
   Label4 = new QLabel(QStringLiteral("Check Log"), client);
   LBLog = new LogListBox(client);
-  Label2 = new QLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
+  Label2 = new ElidedLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
   ListBoxM = new LineListBox(client);
-  Label3 = new QLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
+  Label3 = new ElidedLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
   ListBoxI = new LineListBox(client);
 
   const std::pair<QObject*, const char*> names[] = {
@@ -156,9 +203,10 @@ void TForm1::CreateControls() {
   anchors->Place(ListBoxT, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
   anchors->Place(Label4, {QPoint(336, 120), Label4->sizeHint()}, kTop | kRight);
   anchors->Place(LBLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
-  anchors->Place(Label2, {QPoint(336, 272), Label2->sizeHint()}, kRight | kBottom);
+  // The dictionary labels name their files: as wide as their lists.
+  anchors->Place(Label2, {336, 272, 185, Label2->sizeHint().height()}, kRight | kBottom);
   anchors->Place(ListBoxM, {336, 288, 185, 49}, kRight | kBottom);
-  anchors->Place(Label3, {QPoint(336, 344), Label3->sizeHint()}, kRight | kBottom);
+  anchors->Place(Label3, {336, 344, 185, Label3->sizeHint().height()}, kRight | kBottom);
   anchors->Place(ListBoxI, {336, 360, 185, 57}, kRight | kBottom);
 
   // The tab order chains what takes the focus: a radio group does not, its
@@ -213,7 +261,7 @@ void TForm1::CreateActions() {
     return AddCommandAction(*vt::FindCommand(batchName), shortcut);
   };
   AReloadEngDB = AddAction("AReloadEngDB", QStringLiteral("Reload English DB"), none, &TForm1::AReloadEngDBExecute);
-  AReloadEngDB->setStatusTip(QStringLiteral("Reload English Dictionary Files from DIC folder"));
+  AReloadEngDB->setStatusTip(QStringLiteral("Reload English Dictionary Files from the chosen folder"));
   ALoadFile = AddAction("ALoadFile", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
                         &TForm1::ALoadFileExecute);
   AExit = AddAction("AExit", QStringLiteral("&Exit"), none, &TForm1::AExitExecute);
@@ -235,6 +283,16 @@ void TForm1::CreateActions() {
   ACheckScriptForErrors = action("check-script");
   AAddComments = action("add-comments");
   ALintScript = action("lint-script");
+  AChooseDictionaries = AddAction("AChooseDictionaries", QStringLiteral("Dictionaries..."), none,
+                                  &TForm1::AChooseDictionariesExecute);
+  APreRenewal = AddAction("APreRenewal", QStringLiteral("Pre-renewal Databases"), none, &TForm1::APreRenewalExecute);
+  APreRenewal->setCheckable(true);
+  APreRenewal->setChecked(settings_.PreRenewal());
+  AChooseClientNames = AddAction("AChooseClientNames", QStringLiteral("Client Item Names..."), none,
+                                 &TForm1::AChooseClientNamesExecute);
+  AForgetClientNames = AddAction("AForgetClientNames", QStringLiteral("Forget Client Item Names"), none,
+                                 &TForm1::AForgetClientNamesExecute);
+  AForgetClientNames->setEnabled(!clientItemNames_.isEmpty());
 
   const std::pair<QToolButton*, QAction*> buttons[] = {
       {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
@@ -252,6 +310,11 @@ void TForm1::CreateMenus() {
   OpenRecent = File->addMenu(QStringLiteral("Open &Recent"));
   OpenRecent->setObjectName(QStringLiteral("OpenRecent"));
   File->addAction(ASaveFile);
+  File->addSeparator();
+  File->addAction(AChooseDictionaries);
+  File->addAction(APreRenewal);
+  File->addAction(AChooseClientNames);
+  File->addAction(AForgetClientNames);
   File->addAction(AReloadEngDB);
   File->addSeparator();
   File->addAction(AExit);
@@ -288,7 +351,16 @@ void TForm1::CreateMenus() {
   statusBar()->addWidget(LabelStatus, 1);
 }
 
-void TForm1::FormCreate() { AReloadEngDB->trigger(); }
+void TForm1::FormCreate() {
+  // A remembered folder that is gone (moved, or on a drive not mounted) is
+  // reported as a missing dictionary is; the default folder's names follow.
+  const bool gone = !QFileInfo(dicFolder_).isDir();
+  AReloadEngDB->trigger();
+  if (gone && dicFolder_ != defaultDicFolder_) {
+    dicFolder_ = defaultDicFolder_;
+    AReloadEngDB->trigger();
+  }
+}
 
 bool TForm1::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
@@ -328,6 +400,8 @@ bool TForm1::Guarded(const std::function<void()>& work) {
   std::optional<QString> error;
   try {
     work();
+  } catch (const vt::DictionaryError& e) {
+    error = ErrorBoxText(DictionaryErrorText(e));
   } catch (const std::exception& e) {
     error = ErrorBoxText(e.what());
   } catch (...) {
@@ -354,9 +428,64 @@ vt::ItemNameStyle TForm1::ItemStyle() const {
   return RGItemName->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name;
 }
 
+vt::DictionarySource TForm1::ChosenSource() const {
+  return {LocalPath(dicFolder_), APreRenewal->isChecked() ? vt::ServerMode::PreRenewal : vt::ServerMode::Renewal,
+          LocalPath(clientItemNames_)};
+}
+
 void TForm1::AReloadEngDBExecute() {
+  const vt::DictionarySource source = ChosenSource();
   MessagePrompt prompt(*this);
-  if (vt::ReloadEngDB(*ListBoxM, *ListBoxI, tables_, {dicFolder_}, prompt).complete) RGFileType->SetItemIndex(-1);
+  // Half by half, so each label names its own files. A half whose files
+  // cannot be read changes nothing; the items are read only when the
+  // monsters were read to the end.
+  const vt::DictionaryLoad mobs = vt::LoadMobDictionary(*ListBoxM, tables_, source, prompt);
+  LBLog->Clear();
+  ShowLoad(*Label2, QStringLiteral("Monsters"), mobs);
+  bool complete = mobs.complete;
+  if (complete) {
+    const vt::DictionaryLoad items = vt::LoadItemDictionary(*ListBoxI, tables_, source, prompt);
+    ShowLoad(*Label3, QStringLiteral("Items"), items);
+    complete = items.complete;
+  }
+  if (complete) RGFileType->SetItemIndex(-1);
+  ShowStatus(DictionaryStatus(tables_, LBLog->Entries().size()));
+}
+
+void TForm1::ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load) {
+  label.SetFullText(SourceSummary(half, load));
+  label.setToolTip(FileList(load));  // in place of the summary SetFullText puts there
+  for (const vt::DictionaryNote& note : load.notes) LBLog->Add(NoteText(note), vt::kNoLine, vt::EntryKind::Note);
+}
+
+void TForm1::AChooseDictionariesExecute() {
+  const auto chosen = dialogs_.ChooseFolder(
+      this, QStringLiteral("Choose a dictionary folder or a server's root folder"), dicFolder_);
+  if (!chosen) return;
+  dicFolder_ = *chosen;
+  settings_.SetDictionaryFolder(dicFolder_);
+  AReloadEngDBExecute();
+}
+
+void TForm1::APreRenewalExecute() {
+  settings_.SetPreRenewal(APreRenewal->isChecked());
+  AReloadEngDBExecute();
+}
+
+void TForm1::AChooseClientNamesExecute() {
+  QString filter;  // text files; the working text's dialogs keep theirs
+  const auto chosen = dialogs_.OpenFileName(this, QStringLiteral("Choose the client's table of item names"),
+                                            clientItemNames_.isEmpty() ? dicFolder_ : clientItemNames_, filter);
+  if (chosen) SetClientItemNames(*chosen);
+}
+
+void TForm1::AForgetClientNamesExecute() { SetClientItemNames({}); }
+
+void TForm1::SetClientItemNames(const QString& fileName) {
+  clientItemNames_ = fileName;
+  settings_.SetClientItemNames(fileName);
+  AForgetClientNames->setEnabled(!fileName.isEmpty());
+  AReloadEngDBExecute();
 }
 
 void TForm1::ALoadFileExecute() {

@@ -32,10 +32,11 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // dicFolder holds mob_db.txt and item_db.txt; the dictionaries are loaded
-  // before the constructor returns. settings: what is remembered between runs.
+  // dicFolder holds the dictionaries, unless the settings remember another
+  // folder; the dictionaries are loaded before the constructor returns.
+  // settings: what is remembered between runs.
   // codePage: the one the commands lower keywords in.
-  TForm1(Dialogs& dialogs, QSettings& settings, std::string dicFolder, const QString& title,
+  TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
          const vt::AnsiCodePageTable& codePage, QWidget* parent = nullptr);
 
   // Controls, as designed.
@@ -46,8 +47,10 @@ class TForm1 : public QMainWindow {
   QToolButton* SpeedButton3;
   LogoImage* Image1;
   ElidedLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
+  // Where each half of the dictionaries came from; the tooltip lists every
+  // file read.
+  ElidedLabel* Label2;
+  ElidedLabel* Label3;
   QLabel* Label4;
   LineListBox* ListBoxT;
   LineListBox* ListBoxM;
@@ -81,6 +84,12 @@ class TForm1 : public QMainWindow {
   QAction* ACheckScriptForErrors;
   QAction* AAddComments;
   QAction* ALintScript;
+  // Where the dictionaries come from: a folder, the server's mode, the
+  // client's table of item names.
+  QAction* AChooseDictionaries;
+  QAction* APreRenewal;
+  QAction* AChooseClientNames;
+  QAction* AForgetClientNames;
 
   const vt::NameTables& NameTables() const { return tables_; }
   const QString& Title() const { return title_; }
@@ -93,6 +102,10 @@ class TForm1 : public QMainWindow {
   void ALoadFileExecute();
   void AExitExecute();
   void ASaveFileExecute();
+  void AChooseDictionariesExecute();
+  void APreRenewalExecute();
+  void AChooseClientNamesExecute();
+  void AForgetClientNamesExecute();
   // GO: the command of the chosen file type.
   void ATranslateExecute();
   // Selecting a log entry selects the line it concerns.
@@ -126,6 +139,11 @@ class TForm1 : public QMainWindow {
   void ShowMessage(const std::string& text);
   void ShowStatus(const QString& text);
   vt::ItemNameStyle ItemStyle() const;
+  // The folder, mode and client's table the window's choices name.
+  vt::DictionarySource ChosenSource() const;
+  // A half's source in its label and its notes in the Check Log.
+  void ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load);
+  void SetClientItemNames(const QString& fileName);
   QString CommandCaption(const vt::Command& command) const;
 
   // True when the working text holds no unsaved work, or the user saved it
@@ -142,7 +160,9 @@ class TForm1 : public QMainWindow {
 
   Dialogs& dialogs_;
   WindowSettings settings_;
-  const std::string dicFolder_;
+  const QString defaultDicFolder_;
+  QString dicFolder_;        // the one the dictionaries are loaded from
+  QString clientItemNames_;  // empty: the folder's own table, when it has one
   const QString title_;
   const vt::AnsiCodePageTable& codePage_;
   vt::NameTables tables_;

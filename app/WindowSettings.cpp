@@ -10,6 +10,9 @@ const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
 const QString kFilterKey = QStringLiteral("fileDialog/filter");
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kDictionaryFolderKey = QStringLiteral("dictionaries/folder");
+const QString kPreRenewalKey = QStringLiteral("dictionaries/preRenewal");
+const QString kClientItemNamesKey = QStringLiteral("dictionaries/clientItemNames");
 
 }  // namespace
 
@@ -38,6 +41,18 @@ void WindowSettings::RememberChoice(const QString& fileName, const QString& filt
 QByteArray WindowSettings::Geometry() const { return settings_.value(kGeometryKey).toByteArray(); }
 
 void WindowSettings::SetGeometry(const QByteArray& geometry) { Set(kGeometryKey, geometry); }
+
+QString WindowSettings::DictionaryFolder() const { return settings_.value(kDictionaryFolderKey).toString(); }
+
+void WindowSettings::SetDictionaryFolder(const QString& folder) { Set(kDictionaryFolderKey, folder); }
+
+bool WindowSettings::PreRenewal() const { return settings_.value(kPreRenewalKey, false).toBool(); }
+
+void WindowSettings::SetPreRenewal(bool preRenewal) { Set(kPreRenewalKey, preRenewal); }
+
+QString WindowSettings::ClientItemNames() const { return settings_.value(kClientItemNamesKey).toString(); }
+
+void WindowSettings::SetClientItemNames(const QString& fileName) { Set(kClientItemNamesKey, fileName); }
 
 void WindowSettings::Set(const QString& key, const QVariant& value) {
   settings_.setValue(key, value);

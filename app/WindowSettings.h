@@ -1,6 +1,7 @@
 #pragma once
 // What the window remembers between runs: recent files, the last folder and
-// filter of the file dialogs, and its geometry.
+// filter of the file dialogs, its geometry, and where the dictionaries come
+// from.
 #include <QByteArray>
 #include <QSettings>
 #include <QStringList>
@@ -25,6 +26,16 @@ class WindowSettings {
 
   QByteArray Geometry() const;
   void SetGeometry(const QByteArray& geometry);
+
+  // The dictionary folder or server root chosen; empty when none was.
+  QString DictionaryFolder() const;
+  void SetDictionaryFolder(const QString& folder);
+  // Whether a server's pre-renewal databases are read, not its renewal ones.
+  bool PreRenewal() const;
+  void SetPreRenewal(bool preRenewal);
+  // The client's table of item names chosen; empty when none is.
+  QString ClientItemNames() const;
+  void SetClientItemNames(const QString& fileName);
 
  private:
   // Written at once, so another window with the same settings sees it.

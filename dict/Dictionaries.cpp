@@ -108,6 +108,7 @@ bool ReadYaml(HalfLoad& load, const std::string& path, ServerMode mode, Prompt& 
       continue;
     }
     load.reading.push_back(same);
+    ++load.result.imports;
     const bool complete = ReadFile(load, {*found, DatabaseForm::Yaml}, mode, prompt);
     load.reading.pop_back();
     if (!complete) return false;
@@ -142,6 +143,7 @@ DictionaryLoad LoadHalf(LineList& view, NameTable& names, NameTable& aliases, co
   HalfLoad load;
   for (const DictionaryFile& file : DictionaryFiles(source.folder, base, source.mode)) {
     load.reading = {SameFile(file.path)};
+    load.result.ownFiles.push_back(file.path);
     if (!ReadFile(load, file, source.mode, prompt)) {
       load.result.complete = false;
       break;
@@ -152,6 +154,7 @@ DictionaryLoad LoadHalf(LineList& view, NameTable& names, NameTable& aliases, co
     if (const auto table = ClientTablePath(source)) {
       const int taken = TakeClientItemNames(ReadTextFile(*table), load.names);
       load.result.files.push_back(*table);
+      load.result.clientTable = *table;
       load.result.notes.push_back(
           {*table, kNoLine, std::to_string(taken) + (taken == 1 ? " item name" : " item names") + " taken from the client's table"});
     }
@@ -183,6 +186,9 @@ DictionaryLoad ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& ta
   DictionaryLoad items = LoadItemDictionary(itemView, tables, source, prompt);
   both.complete = items.complete;
   both.files.insert(both.files.end(), items.files.begin(), items.files.end());
+  both.ownFiles.insert(both.ownFiles.end(), items.ownFiles.begin(), items.ownFiles.end());
+  both.imports += items.imports;
+  both.clientTable = std::move(items.clientTable);
   both.notes.insert(both.notes.end(), items.notes.begin(), items.notes.end());
   return both;
 }

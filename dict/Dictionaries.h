@@ -65,6 +65,12 @@ struct DictionaryNote {
 struct DictionaryLoad {
   bool complete = true;                // false: an "Index Error" stopped it
   std::vector<std::string> files;      // every file read, in order
+  // What the files were, for telling where the names came from: the ones
+  // the folder gives (not imports), how many a YAML file imported, and the
+  // client's table of item names (empty when none was read).
+  std::vector<std::string> ownFiles;
+  int imports = 0;
+  std::string clientTable;
   std::vector<DictionaryNote> notes;
 };
 

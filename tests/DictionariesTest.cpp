@@ -208,6 +208,36 @@ TEST(ServerDictionaries, PreRenewalReadsItsOwnParts) {
   EXPECT_EQ(Entries(yaml.tables.MobAliases), Entries(conf.tables.MobAliases));
 }
 
+// A load tells the files its folder gives from the files they import, so a
+// front end can say where the names came from.
+TEST(ServerDictionaries, ALoadTellsItsOwnFilesFromTheirImports) {
+  struct Case {
+    std::string form;
+    ServerMode mode;
+    std::vector<std::string> own;  // under the server's root folder
+    int imports;
+  };
+  const Case cases[] = {
+      {"yaml", ServerMode::Renewal, {"db/mob_db.yml", "db/item_db.yml"}, 7},  // re/ and import/, item parts too
+      {"yaml", ServerMode::PreRenewal, {"db/mob_db.yml", "db/item_db.yml"}, 4},
+      {"conf", ServerMode::PreRenewal,
+       {"db/pre-re/mob_db.conf", "db/mob_db2.conf", "db/pre-re/item_db.conf", "db/item_db2.conf"}, 0},
+      {"txt", ServerMode::Renewal, {"db/mob_db.txt", "db/mob_db2.txt", "db/item_db.txt", "db/item_db2.txt"}, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string root = kServers + c.form;
+    const LoadedServer server = LoadServer(root, c.mode);
+    std::vector<std::string> own;
+    for (const std::string& file : server.load.ownFiles) {
+      own.push_back(std::filesystem::path(file).lexically_relative(root).generic_string());
+    }
+    EXPECT_EQ(own, c.own) << c.form;
+    EXPECT_EQ(server.load.imports, c.imports) << c.form;
+    EXPECT_EQ(server.load.files.size(), c.own.size() + static_cast<size_t>(c.imports)) << c.form;
+    EXPECT_EQ(server.load.clientTable, "") << c.form;
+  }
+}
+
 TEST_F(DictionaryTest, AFolderMayHoldEitherFormAndTheTxtFileComesFirst) {
   WriteBytes(dir.File("mob_db.yml"), "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Puddle Slime\n");
   WriteBytes(dir.File("item_db.conf"), "item_db: (\n{ Id: 501; AegisName: \"Red_Tonic\"; Name: \"Red Tonic\" },\n)\n");
@@ -305,6 +335,8 @@ TEST_F(DictionaryTest, TheClientsNameTableGivesTheItemNames) {
   ASSERT_EQ(load.notes.size(), 1u);
   EXPECT_EQ(load.notes[0].file, dir.File("idnum2itemdisplaynametable.txt"));
   EXPECT_EQ(load.notes[0].text, "2 item names taken from the client's table");
+  EXPECT_EQ(load.clientTable, dir.File("idnum2itemdisplaynametable.txt"));
+  EXPECT_EQ(load.ownFiles, std::vector<std::string>{dir.File("item_db.txt")});
 
   WriteBytes(dir.File("elsewhere.txt"), "502#Tangerine Draught#\n");
   DictionarySource given = Source();
@@ -313,6 +345,7 @@ TEST_F(DictionaryTest, TheClientsNameTableGivesTheItemNames) {
   EXPECT_EQ(tables.ItemNames[501], "Red Tonic");
   EXPECT_EQ(tables.ItemNames[502], "Tangerine Draught");
   EXPECT_EQ(load.notes.back().text, "1 item name taken from the client's table");
+  EXPECT_EQ(load.clientTable, dir.File("elsewhere.txt"));
 
   given.itemNameTable = dir.File("missing.txt");
   EXPECT_THROW(LoadItemDictionary(itemView, tables, given, prompt), FileOpenError);

@@ -179,11 +179,13 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   }
   EXPECT_EQ(names, (QStringList{"AReloadEngDB", "ALoadFile", "AExit", "ATranslateMDB", "ASaveFile", "ATranslateMobs",
                                 "ATranslate", "ATranslateIDB", "ATranslateIB", "ATranslateMBMP", "AFixScript",
-                                "ACheckScriptForErrors", "AAddComments", "ALintScript"}));
+                                "ACheckScriptForErrors", "AAddComments", "ALintScript", "AChooseDictionaries",
+                                "APreRenewal", "AChooseClientNames", "AForgetClientNames"}));
   EXPECT_EQ(captions, (QStringList{"Reload English DB", "Load Txt File", "&Exit", "&Translate Mob_DB", "Save &As...",
                                    "Translate &Monsters", "&GO GO GO!", "Translate Item_DB", "Translate ItemBox",
                                    "Translate Mob_Branch Mob_Poring", "&Fix Script", "Check Script For Errors",
-                                   "Add Comments", "Lint Script"}));
+                                   "Add Comments", "Lint Script", "Dictionaries...", "Pre-renewal Databases",
+                                   "Client Item Names...", "Forget Client Item Names"}));
   EXPECT_EQ(form->ATranslateMDB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(form->ATranslateMobs->shortcut().isEmpty());
 
@@ -195,7 +197,9 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     return items;
   };
   EXPECT_EQ(menu(form->File), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "Save &As...|Ctrl+S",
-                                           "Reload English DB|", "&Exit|"}));
+                                           "Dictionaries...|", "Pre-renewal Databases|", "Client Item Names...|",
+                                           "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
+  EXPECT_TRUE(form->APreRenewal->isCheckable());
   EXPECT_EQ(menu(form->Edit), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
   EXPECT_EQ(form->ARedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
@@ -469,6 +473,195 @@ TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
   EXPECT_EQ(form->ListBoxI->Count(), 0);
   EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
   EXPECT_TRUE(form->isVisible());
+}
+
+const std::string kServers = std::string(VT_SOURCE_DIR) + "/tests/data/servers/";
+
+// The lines of a tooltip.
+QStringList TooltipLines(const QWidget* widget) { return widget->toolTip().split(QLatin1Char('\n')); }
+
+// A server's root folder chosen in File > Dictionaries..., in either mode:
+// its names fill the tables, and the labels and the status line say where
+// they came from and how many there are.
+TEST_F(WindowTest, TheDictionariesComeFromTheChosenFolderInTheChosenMode) {
+  struct Case {
+    std::string server;
+    bool preRenewal;
+    std::string slime;  // the name of monster 1002, which the modes name differently
+    QString monsters, items, status;
+    qsizetype monsterFiles;
+  };
+  const Case cases[] = {
+      {"yaml", false, "Puddle Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+5 imports)",
+       "Dictionaries: 6 monsters, 8 items", 3},
+      {"yaml", true, "Bog Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+2 imports)",
+       "Dictionaries: 5 monsters, 4 items", 3},
+      {"conf", true, "Bog Slime", "Monsters: mob_db.conf, mob_db2.conf", "Items: item_db.conf, item_db2.conf",
+       "Dictionaries: 5 monsters, 4 items", 2},
+      {"txt", false, "Puddle Slime", "Monsters: mob_db.txt, mob_db2.txt", "Items: item_db.txt, item_db2.txt",
+       "Dictionaries: 6 monsters, 8 items", 2},
+  };
+  auto form = Open();
+  EXPECT_EQ(form->Label2->FullText(), "Monsters: mob_db.txt");
+  EXPECT_EQ(form->Label3->FullText(), "Items: item_db.txt");
+  EXPECT_EQ(form->LabelStatus->text(), "Dictionaries: 2 monsters, 2 items");
+  for (const Case& c : cases) {
+    const std::string root = kServers + c.server;
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->AChooseDictionaries);
+    if (form->APreRenewal->isChecked() != c.preRenewal) Trigger(form->APreRenewal);
+    EXPECT_EQ(dialogs.titles.back(), "Choose a dictionary folder or a server's root folder");
+    EXPECT_EQ(form->NameTables().MobNames[1002], c.slime) << root;
+    EXPECT_EQ(form->NameTables().ItemNames[502], "Orange Tonic+") << root;  // the server's own additions win
+    EXPECT_EQ(form->Label2->FullText(), c.monsters) << root;
+    EXPECT_EQ(form->Label3->FullText(), c.items) << root;
+    const QStringList files = TooltipLines(form->Label2);
+    EXPECT_EQ(files.size(), c.monsterFiles) << root;
+    EXPECT_TRUE(files.first().startsWith(QString::fromStdString(root))) << files.first().toStdString();
+    EXPECT_EQ(form->LabelStatus->text(), c.status) << root;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  EXPECT_TRUE(form->LBLog->Entries().empty());
+}
+
+// The folder and the mode are remembered; a remembered folder that is gone
+// is reported and the default folder's names are shown instead.
+TEST_F(WindowTest, TheChosenFolderAndModeSurviveANewWindow) {
+  const std::string server = dir.File("server");
+  std::filesystem::copy(kServers + "yaml", server, std::filesystem::copy_options::recursive);
+  {
+    auto first = Open();
+    dialogs.answers.push_back(QString::fromStdString(server));
+    Trigger(first->AChooseDictionaries);
+    Trigger(first->APreRenewal);
+    EXPECT_EQ(first->NameTables().MobNames[1002], "Bog Slime");
+  }
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  {
+    TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+    EXPECT_TRUE(second.APreRenewal->isChecked());
+    EXPECT_EQ(second.NameTables().MobNames[1002], "Bog Slime");
+    EXPECT_EQ(second.Label2->FullText(), "Monsters: mob_db.yml (+2 imports)");
+    Trigger(second.AChooseDictionaries);  // cancelled: it started at the remembered folder
+    EXPECT_EQ(dialogs.startNames.back().toStdString(), server);
+    EXPECT_EQ(second.NameTables().MobNames[1002], "Bog Slime");
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+
+  std::filesystem::remove_all(server);
+  TForm1 third(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromStdString("Cannot open file " + server)))
+      << dialogs.errors[0].toStdString();
+  EXPECT_EQ(third.NameTables().MobNames[1113], "Drops");
+  EXPECT_EQ(third.Label2->FullText(), "Monsters: mob_db.txt");
+}
+
+// A database that does not parse names its file and line in the error box,
+// and the half it belongs to stays as it was.
+TEST_F(WindowTest, ADictionaryFileThatDoesNotParseKeepsItsHalf) {
+  const std::string server = dir.File("server");
+  std::filesystem::copy(kServers + "yaml", server, std::filesystem::copy_options::recursive);
+  auto form = Open();
+  dialogs.answers.push_back(QString::fromStdString(server));
+  Trigger(form->AChooseDictionaries);
+  const QString items = form->Label3->FullText();
+  const QString files = form->Label3->toolTip();
+  const int itemLines = form->ListBoxI->Count();
+
+  const std::string broken = server + "/db/re/item_db_etc.yml";
+  WriteBytes(broken, "Body:\n  - Id: 909\n    Name: [Moss\n  - Id: 7126\n");
+  WriteBytes(server + "/db/re/mob_db.yml", "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Wet Slime\n");
+  Trigger(form->AReloadEngDB);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  // The reader stops at the entry after the unclosed "[": line 4.
+  EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromStdString(broken + ", line 4: Not valid YAML: ")))
+      << dialogs.errors[0].toStdString();
+  EXPECT_EQ(form->NameTables().ItemNames[909], "Moss Tuft");
+  EXPECT_EQ(form->NameTables().ItemNames[12172], "Lucky Box: \"Rare\"");
+  EXPECT_EQ(form->ListBoxI->Count(), itemLines);
+  EXPECT_EQ(form->Label3->FullText(), items);
+  EXPECT_EQ(form->Label3->toolTip(), files);
+  EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");  // the monsters' files were fine
+
+  // A monster file that does not parse keeps the monsters too.
+  WriteBytes(server + "/db/mob_db.yml", "Body: [\n");
+  Trigger(form->AReloadEngDB);
+  ASSERT_EQ(dialogs.errors.size(), 2);
+  EXPECT_TRUE(dialogs.errors[1].startsWith(QString::fromStdString(server + "/db/mob_db.yml, line 2: ")))
+      << dialogs.errors[1].toStdString();
+  EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");
+  EXPECT_GT(form->ListBoxM->Count(), 0);
+}
+
+// What a load passes over goes to the Check Log, after what was there: each
+// note names its file, and its line when it has one.
+TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
+  const std::string folder = dir.File("notes");
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/mob_db.yml",
+             "Body:\n"
+             "  - AegisName: NO_ID\n"
+             "  - Id: 1002\n"
+             "    Name: Puddle Slime\n"
+             "Footer:\n"
+             "  Imports:\n"
+             "  - Path: db/nowhere.yml\n");
+  WriteBytes(folder + "/item_db.txt", "501,Red_Tonic,Red Tonic\n");
+  WriteBytes(folder + "/idnum2itemdisplaynametable.txt", "501#Crimson Draught#\n");
+  auto form = Open();
+  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  dialogs.answers.push_back(QString::fromStdString(folder));
+  Trigger(form->AChooseDictionaries);
+  std::vector<std::pair<std::string, int>> entries;
+  for (const auto& e : form->LBLog->Entries()) entries.emplace_back(e.text, e.line);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
+                         {folder + "/mob_db.yml:2: Entry has no Id", vt::kNoLine},
+                         {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
+                         {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table",
+                          vt::kNoLine}}));
+  EXPECT_EQ(form->LabelStatus->text(), "Dictionaries: 1 monster, 1 item, 3 notes in the Check Log");
+  EXPECT_EQ(form->Label3->FullText(), "Items: item_db.txt, client names");
+  EXPECT_EQ(form->NameTables().ItemNames[501], "Crimson Draught");
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// File > Client Item Names... chooses the client's table, whose names
+// replace the item names; it is remembered until it is forgotten.
+TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
+  const std::string table = dir.File("client/names.txt");
+  std::filesystem::create_directory(dir.File("client"));
+  WriteBytes(table, "// the client's names\r\n501#Crimson Draught#\r\n");
+  {
+    auto first = Open();
+    EXPECT_FALSE(first->AForgetClientNames->isEnabled());
+    dialogs.answers.push_back(QString::fromStdString(table));
+    Trigger(first->AChooseClientNames);
+    EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.File("dic"));
+    EXPECT_EQ(first->NameTables().ItemNames[501], "Crimson Draught");
+    EXPECT_EQ(first->NameTables().ItemAliases[501], "Red_Potion");
+    EXPECT_EQ(first->NameTables().ItemNames[502], "Orange Potion");
+    EXPECT_EQ(first->Label3->FullText(), "Items: item_db.txt, client names");
+    EXPECT_EQ(TooltipLines(first->Label3), (QStringList{QString::fromStdString(dir.File("dic/item_db.txt")),
+                                                       QString::fromStdString(table)}));
+    ASSERT_EQ(first->LBLog->Entries().size(), 1u);
+    EXPECT_EQ(first->LBLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
+    EXPECT_EQ(first->LabelStatus->text(), "Dictionaries: 2 monsters, 2 items, 1 note in the Check Log");
+    EXPECT_TRUE(first->AForgetClientNames->isEnabled());
+  }
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  EXPECT_EQ(second.NameTables().ItemNames[501], "Crimson Draught");
+  Trigger(second.AChooseClientNames);  // cancelled: the table stays
+  EXPECT_EQ(dialogs.startNames.back().toStdString(), table);
+  EXPECT_EQ(second.NameTables().ItemNames[501], "Crimson Draught");
+
+  Trigger(second.AForgetClientNames);
+  EXPECT_EQ(second.NameTables().ItemNames[501], "Red Potion");
+  EXPECT_EQ(second.Label3->FullText(), "Items: item_db.txt");
+  EXPECT_TRUE(second.LBLog->Entries().empty());
+  EXPECT_FALSE(second.AForgetClientNames->isEnabled());
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 TEST_F(WindowTest, ExitClosesTheWindow) {

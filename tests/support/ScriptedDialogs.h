@@ -21,6 +21,11 @@ class ScriptedDialogs : public window::Dialogs {
                                       QString& filter) override {
     return Choose(title, startName, filter);
   }
+  // Answered from `answers` too; its start folder is recorded in startNames.
+  std::optional<QString> ChooseFolder(QWidget*, const QString& title, const QString& startFolder) override {
+    QString noFilter;
+    return Choose(title, startFolder, noFilter);
+  }
   UnsavedWork AskToSave(QWidget*, const QString& title, const QString& documentName) override {
     captions.push_back(title);
     questions.push_back(documentName);
