@@ -2,8 +2,10 @@
 # The comparison table: every command of vardanetool-cli with -o against
 # copying the same file durably (dd with fsync, the floor of a safe save), and
 # writing to standard output against cat; mob-db and item-list against the
-# same join in mawk; peak memory on a generated 1 GB monster database; then
-# the window's figures and the core's lines per second. Usage:
+# same join in mawk; peak memory on a generated 1 GB monster database; the
+# YAML and libconfig forms against txt (loading a server's dictionaries,
+# mob-db and item-db on 10 MB); then the window's figures and the core's
+# lines per second. Usage:
 # bench/run.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
@@ -88,6 +90,33 @@ for how in "-o '$big/result.txt'" "> '$big/result.txt'"; do
   rm -f "$big/result.txt"
 done
 rm -rf "$big"
+
+# The newer forms, each against txt, standard output to a file or -o on
+# both sides: loading the dictionaries of a generated server's root folder
+# (lint-script over an empty file loads both halves), and mob-db and item-db
+# over 10 MB databases with the txt dictionaries.
+forms=$out/forms
+"$bin/vt-bench-gen" "$forms" 1 servers
+: > "$forms/empty.txt"
+printf '\n%-36s %7s %7s %9s\n' "newer forms against txt" "form s" "txt s" "form/txt"
+formcli="'$bin/vardanetool-cli' --dic '$forms/servers"
+for form in yaml conf; do
+  read -r form_s txt_s ratio _ < <(versus "$formcli/$form' lint-script '$forms/empty.txt'" \
+    "$formcli/txt' lint-script '$forms/empty.txt'")
+  printf '%-36s %7s %7s %9.2f\n' "dictionaries of the $form root" "$form_s" "$txt_s" "$ratio"
+done
+for cmd in mob-db item-db; do
+  base=$forms/${cmd%-db}_db_10mb
+  for form in yml conf; do
+    read -r form_s txt_s ratio _ < <(versus "$formcli/txt' $cmd '$base.$form' > '$forms/result.txt'" \
+      "$formcli/txt' $cmd '$base.txt' > '$forms/result.txt'")
+    printf '%-36s %7s %7s %9.2f\n' "$cmd > on 10 MB of $form" "$form_s" "$txt_s" "$ratio"
+    read -r form_s txt_s ratio _ < <(versus "$formcli/txt' -o '$forms/result.txt' $cmd '$base.$form'" \
+      "$formcli/txt' -o '$forms/result.txt' $cmd '$base.txt'")
+    printf '%-36s %7s %7s %9.2f\n' "$cmd -o on 10 MB of $form" "$form_s" "$txt_s" "$ratio"
+  done
+done
+rm -rf "$forms"
 
 echo
 echo "The window (offscreen), per file: load and show, the GO command, save, working text;"

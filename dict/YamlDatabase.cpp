@@ -2,7 +2,9 @@
 
 #include <yaml.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -20,20 +22,46 @@ bool IsAnchorCharacter(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
 }
 
+// The first byte at or after `from` that is not ASCII, or the text's size;
+// eight bytes at a time.
+size_t FirstNonAscii(std::string_view text, size_t from) {
+  size_t i = from;
+  for (uint64_t word; i + sizeof word <= text.size(); i += sizeof word) {
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 // Where libyaml's marks fall in the text. A mark counts characters, but the
 // ranges we hand out count bytes, and lines are counted as the rest of the
 // tool counts them (CR, LF, CR LF), not as YAML does (which adds NEL, LS and
 // PS). Marks mostly come in the order of the text, so both cursors only move
 // forward and a whole file costs one pass; an earlier position starts over.
+// Runs of ASCII, where a character is a byte, are passed in one step, and
+// in a text without CR lines are counted by looking for LF alone: per byte,
+// both took a few percent of loading a server's dictionaries.
 class TextPositions {
  public:
-  explicit TextPositions(std::string_view text) : text_(text) {}
+  explicit TextPositions(std::string_view text)
+      : text_(text), hasCr_(std::memchr(text.data(), '\r', text.size()) != nullptr) {}
 
   // The text is UTF-8 up to any mark libyaml gives, so characters are told
   // apart by their first byte.
   size_t ByteOf(size_t charIndex) {
-    if (charIndex < char_) char_ = byte_ = 0;
-    for (; char_ < charIndex && byte_ < text_.size(); ++char_) {
+    if (charIndex < char_) char_ = byte_ = asciiEnd_ = 0;
+    while (char_ < charIndex && byte_ < text_.size()) {
+      if (asciiEnd_ <= byte_ && static_cast<unsigned char>(text_[byte_]) < 0x80) {
+        asciiEnd_ = FirstNonAscii(text_, byte_);
+      }
+      if (asciiEnd_ > byte_) {
+        const size_t step = std::min(charIndex - char_, asciiEnd_ - byte_);
+        char_ += step;
+        byte_ += step;
+        continue;
+      }
+      ++char_;
       ++byte_;
       while (byte_ < text_.size() && (static_cast<unsigned char>(text_[byte_]) & 0xC0) == 0x80) ++byte_;
     }
@@ -42,6 +70,19 @@ class TextPositions {
 
   int LineOf(size_t byte) {
     if (byte < lineByte_) lineByte_ = line_ = 0;
+    if (!hasCr_) {
+      const size_t end = std::min(byte, text_.size());
+      while (lineByte_ < end) {
+        const void* lf = std::memchr(text_.data() + lineByte_, '\n', end - lineByte_);
+        if (!lf) {
+          lineByte_ = end;
+          break;
+        }
+        lineByte_ = static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) + 1;
+        ++line_;
+      }
+      return line_;
+    }
     for (; lineByte_ < byte && lineByte_ < text_.size(); ++lineByte_) {
       const char c = text_[lineByte_];
       const bool crBeforeLf = c == '\r' && lineByte_ + 1 < text_.size() && text_[lineByte_ + 1] == '\n';
@@ -54,7 +95,9 @@ class TextPositions {
 
  private:
   std::string_view text_;
+  bool hasCr_;
   size_t char_ = 0, byte_ = 0;
+  size_t asciiEnd_ = 0;  // the first byte from byte_ on that is not ASCII, when above byte_
   size_t lineByte_ = 0;
   int line_ = 0;
 };

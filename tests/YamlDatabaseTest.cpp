@@ -142,6 +142,10 @@ TEST(YamlDatabase, NameBytesCountBytesAfterMultiByteCharactersAndABom) {
        {"1@2 -|Ягода 😀 Red|Ягода 😀 Red", "2@3 -|é|'é'"}},
       {"a BOM", "\xEF\xBB\xBF" "Body:\n  - Id: 1\n    Name: Ö\n", {"1@1 -|Ö|Ö"}},
       {"lone CRs", "Body:\r  - Id: 1\r    Name: ä b\r", {"1@1 -|ä b|ä b"}},
+      {"UTF-8 between long ASCII runs, LF only",
+       "# a comment long enough for several words of ASCII\nBody:\n  - {Note: Ünï, Id: 1, Name: Ягода 😀 Red}\n"
+       "  - Id: 2\n    Note: plain ASCII text, more than eight bytes of it\n    Name: 'é'\n",
+       {"1@2 -|Ягода 😀 Red|Ягода 😀 Red", "2@3 -|é|'é'"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

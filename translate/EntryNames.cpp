@@ -1,18 +1,40 @@
 #include "translate/EntryNames.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dict/ConfDatabase.h"
 #include "dict/YamlDatabase.h"
+#include "text/HugePages.h"
 
 namespace vt {
 
 namespace {
 
 // The held lines as one text, each followed by "\n", with where each begins.
+// Both grow in memory backed by huge pages where the system has them: a 10 MB
+// database then costs a few page faults instead of thousands, which took a
+// good part of the command's time.
 struct JoinedText {
-  std::string bytes;
-  std::vector<size_t> lineStarts;
+  ByteBlock buffer;
+  size_t size = 0;
+  size_t capacity = 0;
+  std::vector<size_t, HugePageAllocator<size_t>> lineStarts;
+
+  std::string_view Bytes() const { return {buffer.get(), size}; }
+
+  void Append(std::string_view line) {
+    if (size + line.size() + 1 > capacity) {
+      const size_t wanted = std::max({size + line.size() + 1, 2 * capacity, kFileBlock});
+      ByteBlock bigger = AllocateBytes(wanted);
+      if (size > 0) std::memcpy(bigger.get(), buffer.get(), size);
+      buffer = std::move(bigger);
+      capacity = wanted;
+    }
+    if (!line.empty()) std::memcpy(buffer.get() + size, line.data(), line.size());
+    size += line.size();
+    buffer[size++] = '\n';
+  }
 
   int LineOf(size_t offset) const {
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin()) - 1;
@@ -22,15 +44,15 @@ struct JoinedText {
 JoinedText Join(LineList& text) {
   JoinedText joined;
   for (int i = 0; text.HasLine(i); ++i) {
-    joined.lineStarts.push_back(joined.bytes.size());
-    joined.bytes.append(text.Line(i)).append(1, '\n');
+    joined.lineStarts.push_back(joined.size);
+    joined.Append(text.Line(i));
   }
   return joined;
 }
 
 ParsedDatabase Parse(const JoinedText& joined, DatabaseForm form) {
   try {
-    return form == DatabaseForm::Yaml ? ParseYamlDatabase(joined.bytes) : ParseConfDatabase(joined.bytes);
+    return form == DatabaseForm::Yaml ? ParseYamlDatabase(joined.Bytes()) : ParseConfDatabase(joined.Bytes());
   } catch (const DatabaseSyntaxError& error) {
     throw CommandError("Line " + std::to_string(error.Line() + 1) + ": " + error.what());
   }
