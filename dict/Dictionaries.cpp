@@ -1,7 +1,6 @@
 #include "dict/Dictionaries.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -9,8 +8,6 @@
 #include "dict/ConfDatabase.h"
 #include "dict/DictionaryFiles.h"
 #include "dict/YamlDatabase.h"
-#include "text/BlockReader.h"
-#include "text/HugePages.h"
 #include "text/Platform.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
@@ -74,37 +71,8 @@ bool TakeEntries(HalfLoad& load, const std::string& path, const ParsedDatabase& 
   return true;
 }
 
-// A whole file in one block of its size, in memory backed by huge pages where
-// the system has them. Copying it into a std::string, as the parsers need no
-// more than its bytes, took about a tenth of loading a server's YAML
-// dictionaries (fresh 4 KB pages, each a page fault).
-struct FileBytes {
-  ByteBlock block;
-  size_t size = 0;
-
-  std::string_view Text() const { return {block.get(), size}; }
-};
-
-FileBytes ReadWholeFile(const std::string& path) {
-  BlockReader file(path);
-  FileBytes bytes;
-  size_t capacity = file.SizeHint() > 0 ? static_cast<size_t>(file.SizeHint()) : kFileBlock;
-  bytes.block = AllocateBytes(capacity);
-  bytes.size = file.Read(bytes.block.get(), capacity);
-  // A file that grew since its size was taken, or that has none (a pipe).
-  for (char probe; bytes.size == capacity && file.Read(&probe, 1) == 1;) {
-    ByteBlock bigger = AllocateBytes(capacity * 2);
-    std::memcpy(bigger.get(), bytes.block.get(), bytes.size);
-    bytes.block = std::move(bigger);
-    capacity *= 2;
-    bytes.block[bytes.size++] = probe;
-    bytes.size += file.Read(bytes.block.get() + bytes.size, capacity - bytes.size);
-  }
-  return bytes;
-}
-
 ParsedDatabase Parse(const std::string& path, DatabaseForm form) {
-  const FileBytes bytes = ReadWholeFile(path);
+  const FileBytes bytes = ReadFileBytes(path);
   try {
     return form == DatabaseForm::Yaml ? ParseYamlDatabase(bytes.Text()) : ParseConfDatabase(bytes.Text());
   } catch (const DatabaseSyntaxError& error) {

@@ -1,5 +1,7 @@
 #include "text/LineStream.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -24,7 +26,7 @@ std::string_view LineStream::Line(int i) const {
 
 void LineStream::Replace(int i, std::string_view text) {
   if (HeldLine* held = Held(i)) {
-    held->text.assign(text);
+    held->text = Keep(text);
     changed_ = true;
     return;
   }
@@ -44,7 +46,25 @@ void LineStream::Hold() {
 void LineStream::Release() {
   for (const HeldLine& line : held_) WriteOut(line.text, line.lineBreak);
   held_.clear();
+  heldBytes_.clear();
+  heldNext_ = nullptr;
+  heldFree_ = 0;
   holdFrom_ = -1;
+}
+
+std::string_view LineStream::Keep(std::string_view text) const {
+  if (text.size() > heldFree_) {
+    // A line longer than a block gets a block of its own.
+    const size_t size = std::max(text.size(), kFileBlock);
+    heldBytes_.push_back(AllocateBytes(size));
+    heldNext_ = heldBytes_.back().get();
+    heldFree_ = size;
+  }
+  if (!text.empty()) std::memcpy(heldNext_, text.data(), text.size());
+  const std::string_view kept(heldNext_, text.size());
+  heldNext_ += text.size();
+  heldFree_ -= text.size();
+  return kept;
 }
 
 LineStream::HeldLine* LineStream::Held(int i) const {
@@ -70,7 +90,7 @@ void LineStream::MoveTo(int i) const {
   if (exists_ && current_ >= 0) {
     const std::string_view text = replaced_ ? std::string_view(replacement_) : line_.text;
     if (holdFrom_ >= 0) {
-      held_.push_back({std::string(text), !line_.lineBreak.empty()});
+      held_.push_back({Keep(text), !line_.lineBreak.empty()});
     } else {
       WriteOut(text, !line_.lineBreak.empty());
     }

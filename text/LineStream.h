@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/BlockWriter.h"
+#include "text/HugePages.h"
 #include "text/LineList.h"
 #include "text/LineReader.h"
 
@@ -46,11 +47,13 @@ class LineStream : public LineList {
   // Reading moves the stream on, which the const reads of LineList do too.
   void MoveTo(int i) const;
   struct HeldLine {
-    std::string text;
-    bool lineBreak;  // whether it ended with a break in the file
+    std::string_view text;  // in heldBytes_
+    bool lineBreak;         // whether it ended with a break in the file
   };
   // The held line i, or null when line i is not held.
   HeldLine* Held(int i) const;
+  // A copy of text among the held bytes, which never move.
+  std::string_view Keep(std::string_view text) const;
   void WriteOut(std::string_view text, bool lineBreak) const;
 
   LineReader& in_;
@@ -64,8 +67,13 @@ class LineStream : public LineList {
   bool changed_ = false;
   // While holding: the first held line, and the lines from it to the one
   // before the current line.
+  // Their bytes go one after the other into large blocks, not a string each:
+  // a held database of a million lines costs a few allocations.
   mutable int holdFrom_ = -1;
-  mutable std::vector<HeldLine> held_;
+  mutable std::vector<HeldLine, HugePageAllocator<HeldLine>> held_;
+  mutable std::vector<ByteBlock> heldBytes_;
+  mutable char* heldNext_ = nullptr;  // where the next held bytes go
+  mutable size_t heldFree_ = 0;       // bytes left there
 };
 
 }  // namespace vt

@@ -10,40 +10,30 @@
 
 namespace vt {
 
-namespace {
-
-// The whole file in one buffer of its size; size gets how much of it is used.
-ByteBlock ReadWhole(const std::string& path, FileOps& ops, size_t& size) {
+FileBytes ReadFileBytes(const std::string& path, FileOps& ops) {
   BlockReader file(path, ops);
-  // One buffer of the file's size; it grows only when the file does.
+  // One buffer of the file's size; it grows only when the file does (a file
+  // that grew since its size was taken, or that has none: a pipe).
   const uint64_t sizeHint = file.SizeHint();
   size_t capacity = sizeHint > 0 ? static_cast<size_t>(sizeHint) : kFileBlock;
-  ByteBlock buffer = AllocateBytes(capacity);
-  size = file.Read(buffer.get(), capacity);
-  for (char probe; size == capacity && file.Read(&probe, 1) == 1;) {
+  FileBytes bytes;
+  bytes.block = AllocateBytes(capacity);
+  bytes.size = file.Read(bytes.block.get(), capacity);
+  for (char probe; bytes.size == capacity && file.Read(&probe, 1) == 1;) {
     ByteBlock bigger = AllocateBytes(capacity * 2);
-    std::memcpy(bigger.get(), buffer.get(), size);
-    buffer = std::move(bigger);
+    std::memcpy(bigger.get(), bytes.block.get(), bytes.size);
+    bytes.block = std::move(bigger);
     capacity *= 2;
-    buffer[size++] = probe;
-    size += file.Read(buffer.get() + size, capacity - size);
+    bytes.block[bytes.size++] = probe;
+    bytes.size += file.Read(bytes.block.get() + bytes.size, capacity - bytes.size);
   }
-  return buffer;
+  return bytes;
 }
-
-}  // namespace
 
 TextLines ReadTextFile(const std::string& path, FileOps& ops) {
-  size_t size = 0;
-  ByteBlock buffer = ReadWhole(path, ops, size);
+  FileBytes bytes = ReadFileBytes(path, ops);
   // See docs/behaviour.md, "Bytes are never converted".
-  return TextLines::Split(std::move(buffer), size);
-}
-
-std::string ReadFileBytes(const std::string& path, FileOps& ops) {
-  size_t size = 0;
-  const ByteBlock buffer = ReadWhole(path, ops, size);
-  return std::string(buffer.get(), size);
+  return TextLines::Split(std::move(bytes.block), bytes.size);
 }
 
 bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {

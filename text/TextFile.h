@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "text/FileOps.h"
+#include "text/HugePages.h"
 #include "text/LineList.h"
 
 namespace vt {
@@ -14,9 +15,17 @@ namespace vt {
 // FileOpenError "Cannot open file %s" when it cannot be read.
 TextLines ReadTextFile(const std::string& path, FileOps& ops = FileOps::System());
 
-// The file's bytes as they are, for readers that parse a whole file. Throws
-// FileOpenError as ReadTextFile does.
-std::string ReadFileBytes(const std::string& path, FileOps& ops = FileOps::System());
+// A whole file's bytes as they are, for readers that parse a whole file: one
+// block of the file's size, on huge pages where the system has them (a copy
+// into fresh 4 KB pages costs a page fault each).
+struct FileBytes {
+  ByteBlock block;
+  size_t size = 0;
+  std::string_view Text() const { return {block.get(), size}; }
+};
+
+// Throws FileOpenError as ReadTextFile does.
+FileBytes ReadFileBytes(const std::string& path, FileOps& ops = FileOps::System());
 
 // The bytes of a saved text, handed to sink a block at a time: every line
 // followed by the text's line break, the last line only when the loaded file
