@@ -6,6 +6,8 @@
 
 #include "commands/CommandTable.h"
 #include "dict/ClientNameTable.h"
+#include "dict/DictionaryFiles.h"
+#include "script/ScriptLists.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
 #include "text/LineStream.h"
@@ -18,7 +20,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: vardanetool-cli [--dic DIR] [--mode renewal|pre-renewal] [--item-names FILE] [--names alias|name]\n"
-    "                       [-o OUT | -i] COMMAND FILE...\n";
+    "                       [-o OUT | -i] COMMAND FILE...\n"
+    "       vardanetool-cli --dic SERVER_ROOT [--mode renewal|pre-renewal] lint-script\n";
 
 struct Options {
   DictionarySource dictionaries;
@@ -56,6 +59,11 @@ void PrintHelp(std::ostream& out) {
          "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"
          "                      untouched\n"
          "  --help, --version\n"
+         "\nlint-script without FILE, given a server's root folder as --dic, lints the scripts that\n"
+         "server loads, in its order, from its script lists (npc/re/scripts_main.conf, or\n"
+         "npc/pre-re/ with --mode pre-renewal, else npc/scripts_main.conf); a listed file that is\n"
+         "missing is a finding. With a server's root folder, a callfunc must name a function of a\n"
+         "script the server loads or of a FILE.\n"
          "\nmob-db and item-db take databases in txt, YAML and libconfig form, told by their content;\n"
          "in the newer forms they rewrite each entry's Name and no other byte.\n"
          "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
@@ -131,7 +139,11 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
     }
   }
   if (!o.command) return UsageError(err, "no command given"), std::nullopt;
-  if (o.files.empty()) return UsageError(err, "no file given"), std::nullopt;
+  if (o.files.empty() && !(o.command->readsServerScripts && IsServerRoot(o.dictionaries.folder))) {
+    return UsageError(err, o.command->readsServerScripts ? "no file given, and --dic is no server's root folder"
+                                                          : "no file given"),
+           std::nullopt;
+  }
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
   if (!o.command->rewrites && (o.output || o.inPlace)) {
     return UsageError(err, std::string(o.command->batchName) + " writes no text: no -o or -i"), std::nullopt;
@@ -385,8 +397,22 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
   } else {
     NameTables tables;
     if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
-    const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables);
-    for (const std::string& file : options->files) {
+    CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
+                    options->dictionaries.mode, options->files};
+    if (scope.files.empty()) {
+      // See docs/behaviour.md, "Linting what a server loads".
+      try {
+        ListedScripts listed = ScriptsTheServerLoads(scope.serverRoot, scope.mode);
+        for (const ScriptListNote& note : listed.notes) LinePrinter(out, note.file).Print(note.line, note.text);
+        if (!listed.notes.empty()) status = kExitFindings;
+        scope.files = std::move(listed.files);
+      } catch (const CommandError& error) {
+        err << "vardanetool-cli: " << error.what() << '\n';
+        return err.flush(), kExitError;
+      }
+    }
+    const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables, scope);
+    for (const std::string& file : scope.files) {
       status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err));
       if (!Flushed(out, err)) return err.flush(), kExitError;
     }

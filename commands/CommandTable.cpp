@@ -1,8 +1,10 @@
 #include "commands/CommandTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "script/ScriptLinter.h"
+#include "script/ScriptLists.h"
 #include "script/ScriptTools.h"
 #include "translate/Translators.h"
 
@@ -12,9 +14,24 @@ namespace {
 
 ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
 
+// The functions a call may name: those of every script the server loads and
+// of the call's files. Nothing without a server, or a server without script
+// lists: a call may then name a function of a file the linter never sees.
+std::optional<FunctionNames> KnownFunctions(const CallScope& scope) {
+  if (scope.serverRoot.empty()) return std::nullopt;
+  FunctionNames names;
+  try {
+    AddFunctionsDefinedIn(ScriptsTheServerLoads(scope.serverRoot, scope.mode).files, names);
+  } catch (const FileOpenError&) {
+    return std::nullopt;
+  }
+  AddFunctionsDefinedIn(scope.files, names);
+  return names;
+}
+
 // One linter for all files of a call.
 struct LintCall : CommandCall {
-  explicit LintCall(const NameTables& tables) : linter(tables) {}
+  LintCall(const NameTables& tables, const CallScope& scope) : linter(tables, KnownFunctions(scope)) {}
   ScriptLinter linter;
 };
 
@@ -51,13 +68,16 @@ const std::vector<Command>& Commands() {
        [](const CommandContext& c) { AddComments(c.text, Naming(c), c.log, c.codePage); }},
       {"lint-script", "", "NPC scripts: real problems only, the files of one call checked together",
        "ALintScript", "Lint Script", Dictionary::Both, false, false, LintScript,
-       [](const NameTables& tables) -> std::unique_ptr<CommandCall> { return std::make_unique<LintCall>(tables); }},
+       [](const NameTables& tables, const CallScope& scope) -> std::unique_ptr<CommandCall> {
+         return std::make_unique<LintCall>(tables, scope);
+       },
+       true},
   };
   return commands;
 }
 
-std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables) {
-  return command.startCall ? command.startCall(tables) : nullptr;
+std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables, const CallScope& scope) {
+  return command.startCall ? command.startCall(tables, scope) : nullptr;
 }
 
 const Command* FileTypeCommand(int index) {

@@ -25,6 +25,13 @@ class CommandCall {
   virtual ~CommandCall() = default;
 };
 
+// What a call knows of where its files come from.
+struct CallScope {
+  std::string serverRoot;  // the server's root folder the dictionaries come from; empty: none
+  ServerMode mode = ServerMode::Renewal;
+  std::vector<std::string> files;  // the files the call reads from disk, in order (the window's: none)
+};
+
 // What one run of a command works on and reports to.
 struct CommandContext {
   LineList& text;
@@ -49,14 +56,16 @@ struct Command {
   void (*run)(const CommandContext&);
   // What one call over several files shares, made before its first file;
   // null for a command whose files are independent.
-  std::unique_ptr<CommandCall> (*startCall)(const NameTables& tables) = nullptr;
+  std::unique_ptr<CommandCall> (*startCall)(const NameTables& tables, const CallScope& scope) = nullptr;
+  // Given no file and a server's root folder, it reads the scripts that server loads.
+  bool readsServerScripts = false;
 };
 
 // The file types first, in the order of the window's file-type group, then
 // the commands of its Tools menu.
 const std::vector<Command>& Commands();
 // A call of command: its startCall's state, or null.
-std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables);
+std::unique_ptr<CommandCall> StartCall(const Command& command, const NameTables& tables, const CallScope& scope = {});
 const Command* FindCommand(std::string_view batchName);
 // The command of item index of the file-type group, or null.
 const Command* FileTypeCommand(int index);

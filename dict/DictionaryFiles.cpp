@@ -24,12 +24,14 @@ std::string Named(std::string_view base, std::string_view suffix) { return std::
 
 }  // namespace
 
+bool IsServerRoot(const std::string& folder) { return IsFolder(PathFromBytes(folder) / "db"); }
+
 std::vector<DictionaryFile> DictionaryFiles(const std::string& folder, std::string_view base, ServerMode mode) {
   const fs::path root = PathFromBytes(folder);
   const fs::path db = root / "db";
   std::vector<std::vector<DictionaryFile>> ways;  // each: a first file and what follows it
   auto at = [](const fs::path& path, DatabaseForm form) { return DictionaryFile{BytesFromPath(path), form}; };
-  if (IsFolder(db)) {
+  if (IsServerRoot(folder)) {
     // See docs/behaviour.md, "A server's root folder is read as the server reads it".
     const char* modeFolder = mode == ServerMode::Renewal ? "re" : "pre-re";
     ways.push_back({at(db / Named(base, ".yml"), DatabaseForm::Yaml)});

@@ -16,6 +16,9 @@ struct DictionaryFile {
   DatabaseForm form;
 };
 
+// Whether folder is a server's root folder: one holding db/.
+bool IsServerRoot(const std::string& folder);
+
 // The files to read, in order, for base "mob_db" or "item_db" (a YAML file's
 // imports are read after it, as they are found). In a dictionary folder, the
 // first that exists of BASE.txt, BASE.yml, BASE.conf. In a server's root

@@ -28,4 +28,15 @@ bool LintDictionary::IsItemText(std::string_view text) const {
   return itemTexts_.Find(lowered_) != nullptr;
 }
 
+bool LintDictionary::IsItemAlias(std::string_view alias) const {
+  // Every alias counts, with a name or without: the server knows the item.
+  if (!itemAliases_) itemAliases_.emplace(tables_.ItemAliases, tables_.ItemAliases);
+  return itemAliases_->Find(alias).has_value();
+}
+
+bool LintDictionary::IsMobAlias(std::string_view alias) const {
+  if (!mobAliases_) mobAliases_.emplace(tables_.MobAliases, tables_.MobAliases);
+  return mobAliases_->Find(alias).has_value();
+}
+
 }  // namespace vt

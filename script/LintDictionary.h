@@ -3,9 +3,11 @@
 // name (straight from the name tables), and which texts name an item (an index
 // of the lowered texts, built once per run).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "dict/AliasIndex.h"
 #include "dict/Dictionaries.h"
 #include "script/TextIndex.h"
 
@@ -23,6 +25,11 @@ class LintDictionary {
   // An alias or a name of an item, A to Z compared without regard to case, as
   // the server looks names up.
   bool IsItemText(std::string_view text) const;
+  // An alias of an item or of a monster, A to Z case ignored: newer servers
+  // define every item alias as a script constant and look a spawn line's
+  // monster up by alias.
+  bool IsItemAlias(std::string_view alias) const;
+  bool IsMobAlias(std::string_view alias) const;
 
  private:
   // An ID with a text in either column; IDs past 32 bits are named by none.
@@ -31,6 +38,9 @@ class LintDictionary {
   const NameTables& tables_;
   TextIndex<bool> itemTexts_;  // lowered
   mutable std::string lowered_;                // IsItemText's buffer
+  // Made at the first look-up: most scripts name no item by alias.
+  mutable std::optional<AliasIndex> itemAliases_;
+  mutable std::optional<AliasIndex> mobAliases_;
 };
 
 }  // namespace vt

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
+#include "script/Definition.h"
 #include "script/ScriptLexer.h"
 #include "text/TextOps.h"
 
@@ -12,92 +14,6 @@ namespace vt {
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
-
-// What the second field of a top-level line declares.
-enum class Kind { Script, Function, Warp, Shop, CashShop, Duplicate, Monster, Mapflag };
-
-struct Definition {
-  Kind kind;
-  bool tabSeparated;      // three TABs or more (a mapflag: two)
-  std::string_view name;  // field 3, when TAB-separated
-  size_t field4;          // where field 4 begins; npos when there is none
-};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// text is `lower` with any of A to Z in capitals.
-bool IsWord(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (LowerAscii(text[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
-// The type in any case of A to Z: a header typed "Script" is still checked as
-// a header, not read as code (its name would count for quotes and braces).
-std::optional<Kind> KindOf(std::string_view field1, std::string_view field2) {
-  static constexpr std::pair<std::string_view, Kind> kTypes[] = {
-      {"warp", Kind::Warp},
-      {"shop", Kind::Shop},
-      {"cashshop", Kind::CashShop},
-      {"monster", Kind::Monster},
-      {"boss_monster", Kind::Monster},
-      {"miniboss_monster", Kind::Monster},
-      {"mapflag", Kind::Mapflag},
-  };
-  if (IsWord(field2, "script")) return IsWord(field1, "function") ? Kind::Function : Kind::Script;
-  for (const auto& [type, kind] : kTypes) {
-    if (IsWord(field2, type)) return kind;
-  }
-  constexpr std::string_view kDuplicate = "duplicate(";
-  if (field2.size() > kDuplicate.size() && IsWord(field2.substr(0, kDuplicate.size()), kDuplicate) &&
-      field2.back() == ')') {
-    return Kind::Duplicate;
-  }
-  return std::nullopt;
-}
-
-// Field 1 of a definition is a map position, a map, "-" or "function": never
-// indented, never a comment, and without the marks of code.
-bool MayBeFirstField(std::string_view field) {
-  if (field.empty() || IsBlank(field[0])) return false;
-  if (field.substr(0, 2) == "//" || field.substr(0, 2) == "/*") return false;
-  return field.find_first_of("\"{}();") == npos;
-}
-
-// The line as a definition whose fields are TAB-separated, or else separated
-// by blanks.
-std::optional<Definition> ReadDefinition(std::string_view line) {
-  const size_t tab1 = line.find('\t');
-  if (tab1 != npos && MayBeFirstField(line.substr(0, tab1))) {
-    const size_t tab2 = line.find('\t', tab1 + 1);
-    const std::string_view field2 = line.substr(tab1 + 1, tab2 == npos ? npos : tab2 - tab1 - 1);
-    if (const auto kind = KindOf(line.substr(0, tab1), field2)) {
-      const size_t tab3 = tab2 == npos ? npos : line.find('\t', tab2 + 1);
-      if (tab3 != npos) return Definition{*kind, true, line.substr(tab2 + 1, tab3 - tab2 - 1), tab3 + 1};
-      if (*kind == Kind::Mapflag && tab2 != npos) return Definition{*kind, true, line.substr(tab2 + 1), npos};
-      return Definition{*kind, false, {}, npos};
-    }
-  }
-  // Blank-separated: only a first field shaped like a map position, "-" or
-  // "function", so that a line of code or of text is not taken for one.
-  const size_t end1 = line.find_first_of(" \t");
-  if (end1 == npos) return std::nullopt;
-  const std::string_view field1 = line.substr(0, end1);
-  if (!MayBeFirstField(field1) ||
-      (field1.find(',') == npos && field1 != "-" && !IsWord(field1, "function"))) {
-    return std::nullopt;
-  }
-  const size_t start2 = line.find_first_not_of(" \t", end1);
-  if (start2 == npos) return std::nullopt;
-  const size_t end2 = line.find_first_of(" \t", start2);
-  const auto kind = KindOf(field1, line.substr(start2, end2 == npos ? npos : end2 - start2));
-  if (!kind) return std::nullopt;
-  return Definition{*kind, false, {}, npos};
-}
 
 size_t SkipBlanks(std::string_view line, size_t at) {
   while (at < line.size() && IsBlank(line[at])) ++at;
@@ -114,6 +30,46 @@ std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size
   int64_t value = 0;
   for (; at < line.size() && IsDigit(line[at]); ++at) value = std::min(value * 10 + (line[at] - '0'), kFarTooLarge);
   return std::make_pair(value, at);
+}
+
+bool IsWordStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+
+// The name at `at`: a letter or "_", then letters, digits and "_"; empty
+// when none begins there.
+std::string_view WordAt(std::string_view line, size_t at) {
+  if (at >= line.size() || !IsWordStart(line[at])) return {};
+  size_t end = at + 1;
+  while (end < line.size() && IsWordCharacter(line[end])) ++end;
+  return line.substr(at, end - at);
+}
+
+// Where a command's first argument begins: after the blanks, and after a "("
+// that encloses the arguments.
+size_t FirstArgument(std::string_view line, size_t afterCommand) {
+  size_t at = SkipBlanks(line, afterCommand);
+  if (at < line.size() && line[at] == '(') at = SkipBlanks(line, at + 1);
+  return at;
+}
+
+// Whether an argument that ends before `after` is the whole argument: the
+// next byte that is not a blank is one of `ends`.
+bool EndsArgument(std::string_view line, size_t after, std::string_view ends) {
+  after = SkipBlanks(line, after);
+  return after < line.size() && ends.find(line[after]) != npos;
+}
+
+// The marks before a name that make it a variable: .@x @x $x $@x .x 'x ##x.
+bool IsVariablePrefix(char c) { return c == '.' || c == '@' || c == '$' || c == '\'' || c == '#'; }
+
+// The commands whose first argument is an item, in any case of A to Z as the
+// server reads command names.
+bool TakesItemFirst(std::string_view word) {
+  static constexpr std::string_view kCommands[] = {
+      "getitem",  "delitem",      "countitem", "getitem2",     "delitem2",    "countitem2",
+      "rentitem", "getnameditem", "makeitem",  "getitembound", "checkweight",
+  };
+  return std::any_of(std::begin(kCommands), std::end(kCommands),
+                     [word](std::string_view command) { return LowerCaseEquals(word, command); });
 }
 
 }  // namespace
@@ -133,6 +89,7 @@ class ScriptLinter::FileLint {
   void End() {
     if (lexer_.InComment()) Report(lexer_.CommentLine(), "Unterminated comment");
     CloseBlocks();
+    CheckFunctionCalls();
   }
 
   // Problems by line; those of one line in the order they were found.
@@ -191,6 +148,7 @@ class ScriptLinter::FileLint {
             Report(i, "Unmatched }");
           } else {
             blocks_.pop_back();
+            if (blocks_.empty()) CheckLabelCalls();
           }
           break;
         case TokenKind::OpenParen: parens_.push_back(i); break;
@@ -219,6 +177,7 @@ class ScriptLinter::FileLint {
     EndStatement();
     for (int line : blocks_) Report(line, "Block not closed");
     blocks_.clear();
+    CheckLabelCalls();
   }
 
   void OnWord(std::string_view line, const Token& t, int i) {
@@ -228,6 +187,76 @@ class ScriptLinter::FileLint {
       CheckItemArgument(line, t.end + 1, ",;", i);
     } else if (word == "countitem" && next == '(') {
       CheckItemArgument(line, t.end + 1, "),", i);
+    }
+    if (blocks_.empty()) return;  // no script's code
+    if (t.begin > 0 && IsVariablePrefix(line[t.begin - 1])) return;
+    if (TakesItemFirst(word)) {
+      CheckItemAlias(line, FirstArgument(line, t.end), i);
+    } else if (LowerCaseEquals(word, "callfunc")) {
+      NoteFunctionCall(line, FirstArgument(line, t.end), i);
+    } else if (LowerCaseEquals(word, "callsub")) {
+      NoteLabelCall(line, FirstArgument(line, t.end), i);
+    } else if (LowerCaseEquals(word, "function")) {
+      // A function of the script is a label callsub may name.
+      const std::string_view name = WordAt(line, SkipBlanks(line, t.end));
+      if (!name.empty()) labels_.insert(LowerCase(name));
+    }
+    NoteLabel(line, word, t.end);
+  }
+
+  // See docs/behaviour.md, "Items named by a word that is no alias".
+  void CheckItemAlias(std::string_view line, size_t at, int i) {
+    const LintDictionary& dictionary = linter_.dictionary_;
+    if (!dictionary.HasItems()) return;
+    const std::string_view word = WordAt(line, at);
+    if (word.empty()) return;
+    const size_t after = at + word.size();
+    if (after < line.size() && line[after] == '$') return;  // a text variable
+    if (EndsArgument(line, after, ",)") && !dictionary.IsItemAlias(word)) {
+      Report(i, std::string(word) + " is no item alias: the server reads it as a variable worth 0");
+    }
+  }
+
+  // A label: a name followed by ":" (not "::"), blanks allowed between. A
+  // name taken for a label too many can only let a call pass.
+  void NoteLabel(std::string_view line, std::string_view word, size_t after) {
+    const size_t colon = SkipBlanks(line, after);
+    if (colon < line.size() && line[colon] == ':' && (colon + 1 >= line.size() || line[colon + 1] != ':')) {
+      labels_.insert(LowerCase(word));
+    }
+  }
+
+  // `callsub L_Name`: the label must be one of this script's.
+  void NoteLabelCall(std::string_view line, size_t at, int i) {
+    const std::string_view label = WordAt(line, at);
+    if (!label.empty() && EndsArgument(line, at + label.size(), ",;)")) labelCalls_.emplace_back(i, std::string(label));
+  }
+
+  // See docs/behaviour.md, "Calls of a label the script lacks".
+  void CheckLabelCalls() {
+    for (const auto& [line, label] : labelCalls_) {
+      if (labels_.count(LowerCase(label)) == 0) Report(line, "No label " + label + " in this script");
+    }
+    labelCalls_.clear();
+    labels_.clear();
+  }
+
+  // `callfunc "Name"`: a name written out whole; a computed one is the
+  // server's business at run time.
+  void NoteFunctionCall(std::string_view line, size_t at, int i) {
+    if (!linter_.serverFunctions_ || at >= line.size() || line[at] != '"') return;
+    const size_t end = StringEnd(line, at);
+    if (end == npos) return;
+    const std::string_view name = line.substr(at + 1, end - at - 2);
+    if (name.find('\\') == npos && EndsArgument(line, end, ",;)")) functionCalls_.emplace_back(i, std::string(name));
+  }
+
+  // See docs/behaviour.md, "Calls of a function no script defines".
+  void CheckFunctionCalls() {
+    for (const auto& [line, name] : functionCalls_) {
+      if (!linter_.serverFunctions_->Find(name) && !linter_.functions_.Find(name)) {
+        Report(line, "Function " + name + " is defined in no script: the script stops here when it runs");
+      }
     }
   }
 
@@ -256,15 +285,22 @@ class ScriptLinter::FileLint {
     }
   }
 
-  // Field 4 of a monster line begins with the monster ID.
+  // Field 4 of a monster line begins with the monster: its ID, or on newer
+  // servers its alias.
   void CheckMonster(std::string_view field4, int i) {
     const LintDictionary& dictionary = linter_.dictionary_;
     if (!dictionary.HasMobs()) return;
-    const auto number = ReadNumber(field4, SkipBlanks(field4, 0));
-    if (!number) return;
-    const size_t after = number->second;
-    if (after < field4.size() && field4[after] != ',' && !IsBlank(field4[after])) return;
-    if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
+    const size_t at = SkipBlanks(field4, 0);
+    if (const auto number = ReadNumber(field4, at)) {
+      const size_t after = number->second;
+      if (after < field4.size() && field4[after] != ',' && !IsBlank(field4[after])) return;
+      if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
+      return;
+    }
+    // See docs/behaviour.md, "Spawn lines whose monster the dictionary lacks".
+    const std::string_view alias = WordAt(field4, at);
+    if (alias.empty() || !(at + alias.size() == field4.size() || EndsArgument(field4, at + alias.size(), ","))) return;
+    if (!dictionary.IsMobAlias(alias)) Report(i, "No monster is called " + std::string(alias));
   }
 
   void Repeat(TextIndex<Place>& seen, std::string_view name, int i, const char* what, const char* verb) {
@@ -280,10 +316,16 @@ class ScriptLinter::FileLint {
   ScriptLexer lexer_;
   std::vector<int> blocks_;  // the line of each open "{"
   std::vector<int> parens_;  // the line of each open "("
+  // The labels of the script whose block is open, lowered (the server
+  // compares names without regard to A to Z case), and its callsub calls.
+  std::unordered_set<std::string> labels_;
+  std::vector<std::pair<int, std::string>> labelCalls_;
+  std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
   std::vector<std::pair<int, std::string>> problems_;
 };
 
-ScriptLinter::ScriptLinter(const NameTables& tables) : dictionary_(tables) {}
+ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions)
+    : dictionary_(tables), serverFunctions_(std::move(serverFunctions)) {}
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);

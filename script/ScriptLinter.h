@@ -2,10 +2,12 @@
 // The script linter: real problems only, each on its line. It reads a script
 // as the server does (comments, strings, top-level definitions and the blocks
 // of the scripts) and knows the dictionaries.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dict/Dictionaries.h"
+#include "script/FunctionScan.h"
 #include "script/LintDictionary.h"
 #include "script/TextIndex.h"
 #include "text/LineList.h"
@@ -18,7 +20,10 @@ namespace vt {
 class ScriptLinter {
  public:
   // Keeps a reference to the tables: they must outlive the linter.
-  explicit ScriptLinter(const NameTables& tables);
+  // serverFunctions: the functions of every script the server loads (and of
+  // the files to come), which turns on the check of callfunc; without them a
+  // call may name a function of a file not linted, and is not checked.
+  explicit ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions = std::nullopt);
 
   // Adds a problem entry to the log for each problem of the file, attached
   // to its line, in the order of the lines; never clears the log and never
@@ -36,6 +41,7 @@ class ScriptLinter {
   std::vector<std::string> files_;
   TextIndex<Place> npcNames_;
   TextIndex<Place> functions_;
+  std::optional<FunctionNames> serverFunctions_;
 };
 
 }  // namespace vt

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "script/FunctionScan.h"
 #include "script/ScriptLinter.h"
+#include "script/ScriptLists.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
@@ -212,6 +214,122 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
   NameTables noItems;
   noItems.MobNames.Set(1002, "Puddle Slime");
   ExpectAll({{InBlock({"\tgetitem 999,1;", "\tgetitem \"Blue_Potion\",1;"}), {}}}, noItems);
+}
+
+TEST(LintScript, ItemArgumentsThatAreNoItemAlias) {
+  const auto alias = [](const std::string& word) {
+    return Entry{word + " is no item alias: the server reads it as a variable worth 0", 1};
+  };
+  ExpectAll({
+      {InBlock({"\tgetitem Safety_Ring_,1;"}), {alias("Safety_Ring_")}},
+      {InBlock({"\tgetitem(Red_Potoin, 10);"}), {alias("Red_Potoin")}},
+      {InBlock({"\tgetitem ( Red_Potoin ) , 10;"}), {alias("Red_Potoin")}},
+      {InBlock({"\tif (countitem(Jellopy_Typo) > 2) close;"}), {alias("Jellopy_Typo")}},
+      {InBlock({"\tdelitem Red_Potoin ,1;"}), {alias("Red_Potoin")}},
+      {InBlock({"\tGetItem Red_Potoin,1;"}), {alias("Red_Potoin")}},  // the server reads commands in any case
+      {InBlock({"\tgetitem2 Red_Potoin,1,1,0,0,0,0,0,0;", "\tdelitem2 Red_Potoin,1,1,0,0,0,0,0,0;",
+                "\tif (countitem2(Red_Potoin,1,0,0,0,0,0)) close;", "\trentitem Red_Potoin,3600;",
+                "\tgetnameditem Red_Potoin,strcharinfo(0);", "\tmakeitem Red_Potoin,1,\"harrowmere\",150,150;",
+                "\tgetitembound Red_Potoin,1,Bound_Account;", "\tif (checkweight(Red_Potoin,1)) close;"}),
+       {alias("Red_Potoin"), {alias("Red_Potoin").text, 2}, {alias("Red_Potoin").text, 3},
+        {alias("Red_Potoin").text, 4}, {alias("Red_Potoin").text, 5}, {alias("Red_Potoin").text, 6},
+        {alias("Red_Potoin").text, 7}, {alias("Red_Potoin").text, 8}}},
+      // Look-alikes.
+      {InBlock({"\tgetitem Red_Potion,1;", "\tgetitem red_potion,1;", "\tgetitem(ORANGE_POTION, 1);",
+                "\tgetitem Last_Relic,1;"}),
+       {}},
+      {InBlock({"\tgetitem getarg(0),1;", "\tgetitem getarg (0),1;", "\tgetitem .@item,1;", "\tgetitem @item,1;",
+                "\tgetitem $item,1;", "\tgetitem $@item,1;", "\tgetitem .item,1;", "\tgetitem 'item,1;",
+                "\tgetitem item$,1;", "\tgetitem .@items[1],1;"}),
+       {}},
+      {InBlock({"\tgetitem Red_Potoin + 1,1;", "\tgetitem Red_Potoin", "\tgetitem Red_Potoin;",
+                "\tgetitem 501,Red_Potoin;", "\tgetitem \"Red_Potion\",1;"}),
+       {}},
+      {InBlock({"\tmes \"getitem Red_Potoin,1;\";", "\t// getitem Red_Potoin,1;", "\tmy_getitem Red_Potoin,1;",
+                "\tset .getitem, Red_Potoin;"}),
+       {}},
+      {{"// getitem Red_Potoin,1;", "getitem Red_Potoin,1;"}, {}},  // no script's code
+  });
+  // Without item entries nothing is checked.
+  NameTables noItems;
+  noItems.MobNames.Set(1002, "Puddle Slime");
+  ExpectAll({{InBlock({"\tgetitem Red_Potoin,1;"}), {}}}, noItems);
+}
+
+TEST(LintScript, MonsterLinesThatNameNoMonster) {
+  ExpectAll({
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIMEE,5,0,0,0"}, {{"No monster is called PUDDLE_SLIMEE", 0}}},
+      {{"harrowmere,0,0,0,0\tboss_monster\tSlime\t PUDDLE_SLIMEE ,1"}, {{"No monster is called PUDDLE_SLIMEE", 0}}},
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIMEE"}, {{"No monster is called PUDDLE_SLIMEE", 0}}},
+      // Look-alikes.
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIME,5,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\tpuddle_slime,5",
+        "harrowmere,0,0,0,0\tmonster\tEater\tWORLD_EATER,1"},
+       {}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t.@mob,1", "harrowmere,0,0,0,0\tmonster\tGhost\t,1",
+        "harrowmere,0,0,0,0\tmonster\tGhost\tPUDDLE SLIMEE,1"},
+       {}},
+  });
+  NameTables noMobs = test::TwoItemTables();
+  ExpectAll({{{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIMEE,5"}, {}}}, noMobs);
+}
+
+TEST(LintScript, CallsubNamesALabelOfItsOwnScript) {
+  const Entry missing{"No label L_Give in this script", 1};
+  ExpectAll({
+      {InBlock({"\tcallsub L_Give;", "\tend;", "L_Giv:", "\tend;"}), {missing}},
+      {InBlock({"\tcallsub L_Give, 1, 2;", "\tend;"}), {missing}},
+      {InBlock({"\tcallsub(L_Give);", "\tend;"}), {missing}},
+      {InBlock({"\tcallsub L_Give;", "\tend;", "\tmes \"L_Give:\";", "//L_Give:"}), {missing}},
+      // The label of another script is no label of this one.
+      {{kHeader, "\tcallsub L_Give;", "}", kGuard, "L_Give:", "\tend;", "}"}, {missing}},
+      {{kHeader, "\tcallsub L_Give;", kGuard, "L_Give:", "\tend;", "}"}, {{"Block not closed", 0}, missing}},
+      // Look-alikes.
+      {InBlock({"\tcallsub L_Give;", "\tend;", "L_Give:", "\treturn;"}), {}},
+      {InBlock({"\tcallsub L_Give;", "\tend;", "l_give :", "\treturn;"}), {}},
+      {InBlock({"\tif (.@a) { callsub L_Give; }", "\tend;", "\tif (.@b) { L_Give: return; }"}), {}},
+      {InBlock({"\tcallsub S_Heal, 100;", "\tend;", "\tfunction S_Heal {", "\t\treturn;", "\t}"}), {}},
+      {InBlock({"\tcallsub .@label;", "\tcallsub getarg(0);", "\tcallsub L_Give + 1;"}), {}},
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,", "{", "\tcallsub L_Give;", "L_Give:", "\treturn;", "}"}, {}},
+  });
+}
+
+TEST(LintScript, CallfuncNamesAFunctionSomeScriptDefines) {
+  const NameTables tables = Dictionary();
+  const auto lint = [&](const Lines& lines) {
+    FunctionNames server;
+    server.Insert("F_ServerWide", true);
+    ScriptLinter linter(tables, std::move(server));
+    RecordingLog log;
+    linter.Lint("npc.txt", LineBuffer(lines), log);
+    return log.entries;
+  };
+  const auto missing = [](const std::string& name, int line) {
+    return Entry{"Function " + name + " is defined in no script: the script stops here when it runs", line};
+  };
+  const std::vector<Case> cases = {
+      {InBlock({"\tcallfunc \"F_NoSuch\";"}), {missing("F_NoSuch", 1)}},
+      {InBlock({"\tcallfunc(\"F_NoSuch\", 1);", "\tset .@a, callfunc(\"F_NoSuch\");"}),
+       {missing("F_NoSuch", 1), missing("F_NoSuch", 2)}},
+      {InBlock({"\tcallfunc \"f_serverwide\";"}), {missing("f_serverwide", 1)}},  // names are compared as written
+      // Look-alikes.
+      {InBlock({"\tcallfunc \"F_ServerWide\";", "\tcallfunc(\"F_ServerWide\", 1);"}), {}},
+      {InBlock({"\tcallfunc \"F_Later\";", "\tend;", "}", "function\tscript\tF_Later\t{", "\treturn;"}), {}},
+      {InBlock({"\tcallfunc \"F_\" + .@name$;", "\tcallfunc .@f$;", "\tcallfunc \"F_\\\"x\";"}), {}},
+      {InBlock({"\tmes \"callfunc \\\"F_NoSuch\\\";\";", "\t// callfunc \"F_NoSuch\";"}), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << Joined(c.lines);
+  // Without the server's functions a call may name a function of a file the
+  // linter never sees: not checked.
+  ExpectAll({{InBlock({"\tcallfunc \"F_NoSuch\";"}), {}}});
+}
+
+TEST(LintScript, CallfuncFindsTheFunctionsOfEarlierFilesOfTheRun) {
+  const NameTables tables = Dictionary();
+  ScriptLinter linter(tables, FunctionNames{});
+  RecordingLog log;
+  linter.Lint("npc/functions.txt", LineBuffer(Lines{"function\tscript\tF_Heal\t{", "\treturn;", "}"}), log);
+  linter.Lint("npc/healer.txt", LineBuffer(InBlock({"\tcallfunc \"F_Heal\";"})), log);
+  EXPECT_EQ(log.entries, Entries{});
 }
 
 TEST(LintScript, MonsterLinesTheMonsterDictionaryDoesNotName) {
