@@ -287,6 +287,43 @@ TEST_F(CliTest, LintScriptChecksTheFilesOfOneCallTogether) {
   EXPECT_EQ(written.err.rfind("vardanetool-cli: lint-script writes no text: no -o or -i\n", 0), 0u) << written.err;
 }
 
+// lint-script with a server's root folder and no FILE: the scripts the
+// server's lists load, in their order; tests/data/lint-server/<form>/
+// expected.txt is what it prints, with paths relative to the root.
+TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
+  namespace fs = std::filesystem;
+  const std::string servers = std::string(VT_TEST_DATA) + "/servers/";
+  for (const char* form : {"txt", "yaml"}) {
+    const Outcome lint = Cli({"--dic", servers + form, "lint-script"}, false);
+    std::string printed = lint.out;
+    std::replace(printed.begin(), printed.end(), '\\', '/');
+    const std::string prefix = servers + form + "/";
+    for (size_t at; (at = printed.find(prefix)) != std::string::npos;) printed.erase(at, prefix.size());
+    EXPECT_EQ(printed, ReadBytes((fs::path(VT_TEST_DATA) / "lint-server" / form / "expected.txt").string())) << form;
+    EXPECT_EQ(lint.err, "") << form;
+    EXPECT_EQ(lint.status, 1) << form;
+  }
+  // A server's file checked alone knows the functions of all the server loads.
+  const Outcome one = Cli({"--dic", servers + "txt", "lint-script", servers + "txt/npc/town.txt"}, false);
+  EXPECT_NE(one.out.find("town.txt:5: Function F_Retired is defined in no script"), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("F_Harrow"), std::string::npos) << one.out;
+  EXPECT_EQ(one.out.find("F_BadgeShop"), std::string::npos) << one.out;
+  // A function of a later FILE of the call counts, though the server does not load it yet.
+  WriteBytes(dir.File("new.txt"), "-\tscript\tNew\t-1,{\n\tcallfunc \"F_New\";\n}\n");
+  WriteBytes(dir.File("newfunc.txt"), "function\tscript\tF_New\t{\n\treturn;\n}\n");
+  const Outcome both = Cli({"--dic", servers + "txt", "lint-script", dir.File("new.txt"), dir.File("newfunc.txt")}, false);
+  EXPECT_EQ(both.out, "");
+  EXPECT_EQ(both.status, 0);
+  // Without a server's root folder there is nothing to load.
+  const Outcome noRoot = Cli({"lint-script"});
+  EXPECT_EQ(noRoot.status, 2);
+  EXPECT_NE(noRoot.err.find("no file given, and --dic is no server's root folder"), std::string::npos) << noRoot.err;
+  const Outcome noLists = Cli({"--dic", servers + "conf", "lint-script"}, false);
+  EXPECT_EQ(noLists.status, 2);
+  EXPECT_NE(noLists.err.find("scripts_main.conf"), std::string::npos) << noLists.err;
+  EXPECT_EQ(Cli({"spawn"}).status, 2);  // a command that rewrites still needs its FILE
+}
+
 TEST_F(CliTest, TheExitStatusTellsWhatHappened) {
   struct Case {
     std::string command;
