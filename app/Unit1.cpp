@@ -18,6 +18,7 @@
 #include "app/JpegImage.h"
 #include "app/LinesStep.h"
 #include "app/WaitCursor.h"
+#include "dict/DictionaryFiles.h"
 #include "script/ScriptTools.h"
 #include "text/CommandSummary.h"
 #include "text/Errors.h"
@@ -390,7 +391,10 @@ bool TForm1::RunAction(QAction* action, const std::function<void()>& work) {
 void TForm1::Execute(const vt::Command& command) {
   running_ = &command;  // reported and undone under its own name, when GO runs it too
   MessagePrompt prompt(*this);
-  const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_);
+  // A server's root folder tells the linter every function its scripts define.
+  const vt::DictionarySource source = ChosenSource();
+  const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
+  const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_, scope);
   const std::string file = LocalPath(documentName_);
   command.run({*ListBoxT, tables_, *LBLog, prompt, ItemStyle(), codePage_, file, call.get()});
 }
