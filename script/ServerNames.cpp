@@ -233,7 +233,8 @@ ServerNames ReadServerNames(const std::string& root) {
     add(text, names);
     return true;
   };
-  const bool fromSource = read("src/map/script.cpp", AddBuiltinCommands) | read("src/map/script.c", AddBuiltinCommands);
+  bool fromSource = read("src/map/script.cpp", AddBuiltinCommands);
+  fromSource = read("src/map/script.c", AddBuiltinCommands) || fromSource;
   if (fromSource) {
     read("src/custom/script_def.inc", AddBuiltinCommands);
   }
