@@ -1,0 +1,864 @@
+#include "script/ScriptParser.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "script/ScriptLexer.h"
+#include "text/TextOps.h"
+
+namespace vt {
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// Expressions nest by recursion; real scripts stay far below this, and a
+// deeper one is reported instead of exhausting the stack.
+constexpr int kMaxDepth = 200;
+
+enum class Kind : uint8_t { Word, Number, String, BadString, Punct, Stray, End };
+
+struct Lexeme {
+  Kind kind;
+  bool spaceBefore;  // blanks, a comment or a line break before it
+  int line;
+  size_t begin;  // into the block's text
+  size_t end;
+};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Lowered(std::string_view s) {
+  std::string lower(s);
+  for (char& c : lower) c = Lower(c);
+  return lower;
+}
+
+bool SameWord(std::string_view a, std::string_view lower) {
+  if (a.size() != lower.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Where the word at `at` ends, as the server reads words: a variable prefix
+// (@, #, ##, ', ., .@, $, $@), letters, digits and "_", and a "$" postfix.
+size_t WordEnd(std::string_view s, size_t at) {
+  const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
+  switch (s[at]) {
+    case '@':
+    case '\'': ++at; break;
+    case '#': at += next(at + 1) == '#' ? 2 : 1; break;
+    case '.':
+    case '$': at += next(at + 1) == '@' ? 2 : 1; break;
+    default: break;
+  }
+  while (at < s.size() && IsAlnum(s[at])) ++at;
+  if (at < s.size() && s[at] == '$') ++at;
+  return at;
+}
+
+bool StartsWord(char c) { return IsAlnum(c) || c == '@' || c == '#' || c == '\'' || c == '.' || c == '$'; }
+
+// A number as the server reads one: decimal digits, or 0x and hex digits,
+// not followed by a letter or "_" (else it is a word such as a constant).
+bool IsNumber(std::string_view word) {
+  if (word.size() > 2 && word[0] == '0' && word[1] == 'x') {
+    for (size_t i = 2; i < word.size(); ++i) {
+      if (!IsHex(word[i])) return false;
+    }
+    return true;
+  }
+  for (char c : word) {
+    if (!IsDigit(c)) return false;
+  }
+  return !word.empty();
+}
+
+// The marks of the language, longest first.
+constexpr std::string_view kPuncts[] = {"<<=", ">>=", "++", "--", "+=", "-=", "*=", "/=", "%=", "^=", "|=",
+                                        "&=",  "~=",  "==", "!=", "<=", ">=", "<<", ">>", "&&", "||", "(",
+                                        ")",   "{",   "}",  "[",  "]",  ";",  ",",  ":",  "?",  "+",  "-",
+                                        "*",   "/",   "%",  "&",  "|",  "^",  "!",  "~",  "<",  ">",  "="};
+
+size_t PunctLength(std::string_view s, size_t at) {
+  for (std::string_view p : kPuncts) {
+    if (s.compare(at, p.size(), p) == 0) return p.size();
+  }
+  return 0;
+}
+
+bool IsAssignment(std::string_view op) {
+  for (std::string_view a : {"=", "+=", "-=", "*=", "/=", "%=", "^=", "|=", "&=", "~=", "<<=", ">>=", "++", "--"}) {
+    if (op == a) return true;
+  }
+  return false;
+}
+
+// Binding strength of a binary operator (the server's), or -2 for none.
+int Precedence(std::string_view op) {
+  static const std::pair<std::string_view, int> kOperators[] = {
+      {"?", 0},  {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
+      {">=", 7}, {">", 7},  {"<=", 7}, {"<", 7},  {">>", 8}, {"<<", 8}, {"+", 9},  {"-", 9},
+      {"*", 10}, {"/", 10}, {"%", 10}};
+  for (const auto& [text, level] : kOperators) {
+    if (op == text) return level;
+  }
+  return -2;
+}
+
+enum class Construct : uint8_t { Braces, If, Do, For, While, Switch, Function };
+
+struct Curly {
+  Curly(Construct t, int l) : type(t), line(l) {}
+  Construct type;
+  int line;
+  bool elseSeen = false;       // If: its else has come
+  bool awaitingBrace = false;  // Switch: its "{" has not come yet
+  bool hasDefault = false;     // Switch
+  std::vector<std::string> cases;
+};
+
+const char* NameOf(Construct c) {
+  switch (c) {
+    case Construct::If: return "if";
+    case Construct::Do: return "do";
+    case Construct::For: return "for";
+    case Construct::While: return "while";
+    case Construct::Function: return "function";
+    default: return "{";
+  }
+}
+
+struct Fault {
+  int line;
+  std::string message;
+  size_t at;              // the token where parsing stopped
+  bool missingSemicolon;  // parsing goes on at `at` as if a ";" stood before it
+  bool quiet;             // the block was cut short here: nothing to report
+};
+
+enum class Mode { Statement, ForInit, ForStep };
+
+}  // namespace
+
+// One block: its text and tokens as the lines come, parsed when it ends.
+struct ScriptParser::Block {
+  int depth = 1;  // braces open, the block's own included
+  int commentLine = -1;
+  bool closed = false;
+  int lastLine = 0;
+  std::string text;
+  std::vector<Lexeme> tokens;
+
+  void Add(std::string_view line, int index, size_t from);
+};
+
+void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
+  lastLine = index;
+  if (from >= line.size()) return;
+  const size_t base = text.size();
+  text.append(line.data() + from, line.size() - from);
+  text += '\n';
+  const std::string_view s(text.data() + base, line.size() - from);
+  bool space = true;
+  const auto push = [&](Kind kind, size_t begin, size_t end) {
+    tokens.push_back({kind, space, index, base + begin, base + end});
+    space = false;
+  };
+  size_t i = 0;
+  while (i < s.size()) {
+    if (commentLine >= 0) {
+      const size_t close = s.find("*/", i);
+      if (close == npos) return;
+      i = close + 2;
+      commentLine = -1;
+      space = true;
+      continue;
+    }
+    const char c = s[i];
+    if (IsSpace(c)) {
+      ++i;
+      space = true;
+    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
+      return;
+    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+      commentLine = index;
+      i += 2;
+    } else if (c == '"') {
+      const size_t end = StringEnd(s, i);
+      if (end == npos) {
+        // The linter reports the open string; the statement ends with the
+        // line, as if a ";" stood there.
+        push(Kind::BadString, i, s.size());
+        text += ';';
+        tokens.push_back({Kind::Punct, true, index, text.size() - 1, text.size()});
+        return;
+      }
+      push(Kind::String, i, end);
+      i = end;
+    } else if (StartsWord(c)) {
+      const size_t end = WordEnd(s, i);
+      push(IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
+      i = end;
+    } else if (const size_t length = PunctLength(s, i)) {
+      if (c == '{') ++depth;
+      if (c == '}' && --depth == 0) {
+        closed = true;
+        return;
+      }
+      push(Kind::Punct, i, i + length);
+      i += length;
+    } else {
+      push(Kind::Stray, i, i + 1);
+      ++i;
+    }
+  }
+}
+
+namespace {
+
+// The statements of one block, parsed as the server's parser walks them: a
+// stack of open constructs, closed after each statement, so braces nest
+// without recursion.
+class BlockParse {
+ public:
+  BlockParse(const std::string& text, const std::vector<Lexeme>& tokens, bool closed, int endLine,
+             const ScriptParserOptions& options, const ScriptParser::Report& report)
+      : text_(text), tokens_(tokens), closed_(closed), options_(options), report_(report) {
+    end_ = {Kind::End, true, endLine, 0, 0};
+    namesKnown_ = options.names && options.names->Known();
+  }
+
+  void Run() {
+    while (Peek().kind != Kind::End) Step();
+    if (pendingClose_) Guarded([this] { Close(); });
+    if (!closed_) return;
+    for (const Curly& c : curly_) {
+      if (c.type != Construct::Braces && c.type != Construct::Switch) {
+        Report(end_.line, std::string("'") + NameOf(c.type) + "' needs a statement before '}'");
+        break;
+      }
+    }
+    for (const auto& [name, line] : jumps_) {
+      if (!labels_.count(Lowered(name))) Report(line, "No label " + name + " in this script");
+    }
+    for (const auto& [lower, function] : functions_) {
+      if (!function.defined) Report(function.line, "Function " + function.name + " is declared but never defined");
+    }
+  }
+
+ private:
+  struct LocalFunction {
+    std::string name;
+    int line;
+    bool defined;
+  };
+
+  // Parsing ----------------------------------------------------------------
+
+  void Step() {
+    statementStart_ = pos_;
+    if (pendingClose_) {
+      pendingClose_ = false;
+      return Guarded([this] { Close(); });
+    }
+    Guarded([this] {
+      if (!curly_.empty() && curly_.back().awaitingBrace) return OpenSwitch();
+      const Lexeme& a = Peek();
+      if ((a.kind == Kind::Word || a.kind == Kind::Number) && Is(Peek(1), ":") && !IsKeyword(a, "default")) {
+        DefineLabel(a);
+        pos_ += 2;
+        return;
+      }
+      ParseLine(Mode::Statement);
+    });
+    if (pos_ == statementStart_ && !pendingClose_ && Peek().kind != Kind::End) ++pos_;  // always progress
+  }
+
+  template <typename Parse>
+  void Guarded(Parse parse) {
+    try {
+      parse();
+    } catch (const Fault& fault) {
+      if (!fault.quiet && !HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      Recover(fault);
+    }
+  }
+
+  void ParseLine(Mode mode) {
+    const Lexeme& a = Peek();
+    if (Is(a, ";")) {
+      ++pos_;
+      if (mode == Mode::Statement) Close();
+      return;
+    }
+    if (mode == Mode::ForStep && Is(a, ")")) {
+      ++pos_;
+      return;
+    }
+    if (mode == Mode::Statement) {
+      if (Is(a, "{")) {
+        curly_.emplace_back(Construct::Braces, a.line);
+        ++pos_;
+        return;
+      }
+      if (Is(a, "}")) return CloseBraces();
+      if (a.kind == Kind::Word && ParseKeyword()) return;
+    }
+    if (IsAssignmentStatement()) {
+      ParseAssignment();
+    } else {
+      ParseCallStatement(mode);
+    }
+    ExpectEnd(mode);
+    if (mode == Mode::Statement) Close();
+  }
+
+  bool IsAssignmentStatement() const {
+    const Lexeme& a = Peek();
+    if (Is(a, "++") || Is(a, "--")) return true;
+    return a.kind == Kind::Word && (Is(Peek(1), "[") || IsAssignment(Text(Peek(1))));
+  }
+
+  void ParseAssignment() {
+    const bool pre = Is(Peek(), "++") || Is(Peek(), "--");
+    if (pre) ++pos_;
+    const Lexeme& name = Peek();
+    if (name.kind != Kind::Word) Fail(name, "'" + std::string(Text(name)) + "' is no variable");
+    ++pos_;
+    if (Is(Peek(), "[")) ParseIndex();
+    if (pre) return;
+    const Lexeme& op = Peek();
+    if (!IsAssignment(Text(op))) Fail(name, std::string(Text(name)) + " is a variable, not a command");
+    ++pos_;
+    if (!Is(op, "++") && !Is(op, "--")) ParseSubexpr(-1);
+  }
+
+  void ParseIndex() {
+    const Lexeme& open = Peek();
+    ++pos_;
+    ParseSubexpr(-1);
+    if (!Is(Peek(), "]")) Fail(Peek(), open.line, "Unclosed [");
+    ++pos_;
+  }
+
+  void ParseCallStatement(Mode mode) {
+    const Lexeme& name = Peek();
+    if (name.kind != Kind::Word) FailUnexpected(name);
+    const std::string_view word = Text(name);
+    if (IsKeyword(name, "else")) Fail(name, "else without if");
+    if (!IsAlnum(word[0])) Fail(name, std::string(word) + " is a variable, not a command");
+    if (namesKnown_ && !IsCallable(word)) Fail(name, std::string(word) + " is no script command");
+    ++pos_;
+    std::vector<std::pair<size_t, size_t>> arguments;
+    ParseArguments(mode, arguments);
+    if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
+    if (SameWord(word, "menu")) {
+      for (size_t k = 1; k < arguments.size(); k += 2) NoteJump(arguments[k]);
+    }
+  }
+
+  // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
+  // has none, "mes (1, 2);" has them.
+  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments) {
+    const Lexeme& first = Peek();
+    if (Is(first, ";") || Is(first, "{") || Is(first, "}") || first.kind == Kind::End) return;
+    if (mode == Mode::ForStep && Is(first, ")")) return;
+    if (Is(first, "(") && Is(Peek(1), ")")) {
+      pos_ += 2;
+      return;
+    }
+    const auto argument = [&] {
+      const size_t begin = pos_;
+      ParseSubexpr(-1);
+      arguments.emplace_back(begin, pos_);
+    };
+    if (Is(first, "(")) {
+      ++pos_;
+      const size_t begin = pos_;
+      ParseSubexpr(-1);
+      if (Is(Peek(), ",")) {
+        arguments.emplace_back(begin, pos_);
+        while (Is(Peek(), ",")) {
+          ++pos_;
+          argument();
+        }
+        ExpectClose(first);
+        return;
+      }
+      ExpectClose(first);
+      Operators(-1);
+    } else {
+      argument();
+    }
+    while (Is(Peek(), ",")) {
+      ++pos_;
+      argument();
+    }
+  }
+
+  void ExpectEnd(Mode mode) {
+    const Lexeme& t = Peek();
+    if (mode == Mode::ForStep) {
+      if (!Is(t, ")")) Fail(t, forParenLine_, "Unclosed (");
+    } else if (!Is(t, ";")) {
+      // A mark no statement begins with is the fault itself.
+      if (t.kind == Kind::Stray || Is(t, ")") || Is(t, "]")) FailUnexpected(t);
+      const Lexeme& last = pos_ > 0 ? tokens_[pos_ - 1] : t;
+      Fault fault{last.line, "Statement needs ';' before " + Describe(t), pos_, true, t.kind == Kind::End && !closed_};
+      throw fault;
+    }
+    ++pos_;
+  }
+
+  void ParseSubexpr(int limit) {
+    if (++depth_ > kMaxDepth) {
+      depth_ = 0;
+      Fail(Peek(), "Expression nested too deeply");
+    }
+    const Lexeme& t = Peek();
+    if (Is(t, "-") && (Is(Peek(1), ";") || Is(Peek(1), ","))) {
+      ++pos_;  // "-" as a label: the next line
+    } else if (Is(t, "++") || Is(t, "--")) {
+      ++pos_;
+      ParseVariable();
+    } else if (Is(t, "-") || Is(t, "!") || Is(t, "~")) {
+      ++pos_;
+      ParseSubexpr(11);
+    } else {
+      ParseSimple();
+    }
+    Operators(limit);
+    --depth_;
+  }
+
+  void Operators(int limit) {
+    for (;;) {
+      const Lexeme& op = Peek();
+      const int level = op.kind == Kind::Punct ? Precedence(Text(op)) : -2;
+      if (level <= limit) return;
+      ++pos_;
+      if (level == 0) {
+        ParseSubexpr(-1);
+        if (!Is(Peek(), ":")) FailBefore(Peek(), "'?' needs ':'");
+        ++pos_;
+        ParseSubexpr(-1);
+      } else {
+        ParseSubexpr(level);
+      }
+    }
+  }
+
+  void ParseSimple() {
+    const Lexeme& t = Peek();
+    if (Is(t, "(")) {
+      ++pos_;
+      ParseSubexpr(-1);
+      ExpectClose(t);
+    } else if (t.kind == Kind::Number) {
+      ++pos_;
+    } else if (Is(t, "+") && Peek(1).kind == Kind::Number && !Peek(1).spaceBefore) {
+      pos_ += 2;
+    } else if (t.kind == Kind::String || t.kind == Kind::BadString) {
+      // Literals side by side make one text on some servers.
+      while (Peek().kind == Kind::String || Peek().kind == Kind::BadString) ++pos_;
+    } else if (t.kind == Kind::Word) {
+      ParseWord();
+    } else if (Is(t, ";") || Is(t, ",")) {
+      Fail(t, "Value missing before " + Describe(t));
+    } else {
+      FailUnexpected(t);
+    }
+  }
+
+  void ParseVariable() {
+    const Lexeme& name = Peek();
+    if (name.kind != Kind::Word) Fail(name, "'" + std::string(Text(name)) + "' is no variable");
+    ++pos_;
+    if (Is(Peek(), "[")) ParseIndex();
+  }
+
+  void ParseWord() {
+    const Lexeme& name = Peek();
+    const std::string_view word = Text(name);
+    const bool plain = IsAlnum(word[0]) && !IsDigit(word[0]);
+    const bool paren = Is(Peek(1), "(");
+    if (plain && namesKnown_ && !IsCallable(word) && paren) Fail(name, std::string(word) + " is no script command");
+    if (plain && (paren || (namesKnown_ && IsCallable(word)))) {
+      ++pos_;
+      return ParseCall(name);
+    }
+    ++pos_;
+    if (Is(Peek(), "[")) ParseIndex();
+    const Lexeme& op = Peek();
+    if (op.kind == Kind::Punct && IsAssignment(Text(op))) {
+      ++pos_;
+      if (!Is(op, "++") && !Is(op, "--")) ParseSubexpr(-1);
+    }
+  }
+
+  // A call inside an expression: its arguments need parentheses.
+  void ParseCall(const Lexeme& name) {
+    const Lexeme& open = Peek();
+    if (Is(open, ";")) return;
+    if (!Is(open, "(")) Fail(open, std::string(Text(name)) + " needs '(' before its arguments here");
+    ++pos_;
+    if (Is(Peek(), ")")) {
+      ++pos_;
+      return;
+    }
+    ParseSubexpr(-1);
+    while (Is(Peek(), ",")) {
+      ++pos_;
+      ParseSubexpr(-1);
+    }
+    ExpectClose(open);
+  }
+
+  void ExpectClose(const Lexeme& open) {
+    if (!Is(Peek(), ")")) Fail(Peek(), open.line, "Unclosed (");
+    ++pos_;
+  }
+
+  // A condition in parentheses, as if, while and switch take it.
+  void ParseCondition(const char* keyword) {
+    const Lexeme& open = Peek();
+    if (!Is(open, "(")) FailBefore(open, std::string("'") + keyword + "' needs '('");
+    ParseSubexpr(-1);
+  }
+
+  bool ParseKeyword() {
+    const Lexeme& k = Peek();
+    if (IsKeyword(k, "if")) {
+      ++pos_;
+      curly_.emplace_back(Construct::If, k.line);
+      ParseCondition("if");
+    } else if (IsKeyword(k, "while")) {
+      ++pos_;
+      curly_.emplace_back(Construct::While, k.line);
+      ParseCondition("while");
+    } else if (IsKeyword(k, "switch")) {
+      ++pos_;
+      Curly c{Construct::Switch, k.line};
+      c.awaitingBrace = true;
+      curly_.push_back(c);
+      ParseCondition("switch");
+      OpenSwitch();
+    } else if (IsKeyword(k, "do")) {
+      ++pos_;
+      curly_.emplace_back(Construct::Do, k.line);
+    } else if (IsKeyword(k, "for")) {
+      ParseFor();
+    } else if (IsKeyword(k, "break") || IsKeyword(k, "continue")) {
+      ParseJumpOut();
+    } else if (IsKeyword(k, "case")) {
+      ParseCase();
+    } else if (IsKeyword(k, "default")) {
+      ParseDefault();
+    } else if (IsKeyword(k, "function")) {
+      ParseFunction();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The "{" after a switch's condition; without one the switch is dropped.
+  void OpenSwitch() {
+    Curly& c = curly_.back();
+    if (Is(Peek(), "{")) {
+      c.awaitingBrace = false;
+      ++pos_;
+      return;
+    }
+    curly_.pop_back();
+    FailBefore(Peek(), "'switch' needs '{'");
+  }
+
+  void ParseFor() {
+    const Lexeme& k = Peek();
+    ++pos_;
+    curly_.emplace_back(Construct::For, k.line);
+    const Lexeme& open = Peek();
+    if (!Is(open, "(")) FailBefore(open, "'for' needs '('");
+    ++pos_;
+    forParenLine_ = open.line;
+    ParseLine(Mode::ForInit);
+    if (!Is(Peek(), ";")) {
+      ParseSubexpr(-1);
+      if (!Is(Peek(), ";")) FailBefore(Peek(), "'for' needs ';' after its condition,");
+    }
+    ++pos_;
+    forParenLine_ = open.line;
+    ParseLine(Mode::ForStep);
+  }
+
+  void ParseJumpOut() {
+    const Lexeme& k = Peek();
+    const bool isBreak = IsKeyword(k, "break");
+    bool inside = false;
+    for (const Curly& c : curly_) {
+      const bool loop = c.type == Construct::Do || c.type == Construct::For || c.type == Construct::While;
+      inside = inside || loop || (isBreak && c.type == Construct::Switch);
+    }
+    if (!inside) Fail(k, isBreak ? "break outside a loop or switch" : "continue outside a loop");
+    ++pos_;
+    ExpectEnd(Mode::Statement);
+    Close();
+  }
+
+  Curly& SwitchOnTop(const Lexeme& k, const char* what) {
+    if (curly_.empty() || curly_.back().type != Construct::Switch) Fail(k, std::string(what) + " outside switch");
+    return curly_.back();
+  }
+
+  void ParseCase() {
+    const Lexeme& k = Peek();
+    Curly& s = SwitchOnTop(k, "case");
+    ++pos_;
+    std::string value;
+    if ((Is(Peek(), "-") || Is(Peek(), "+")) && Peek(1).kind == Kind::Number) {
+      value = Is(Peek(), "-") ? "-" : "";
+      ++pos_;
+    }
+    const Lexeme& v = Peek();
+    if (v.kind != Kind::Number && (v.kind != Kind::Word || !value.empty())) {
+      Fail(v, "case needs a number or a constant, not " + Describe(v));
+    }
+    value += v.kind == Kind::Number ? std::to_string(std::strtoll(std::string(Text(v)).c_str(), nullptr, 0))
+                                    : Lowered(Text(v));
+    ++pos_;
+    if (!Is(Peek(), ":")) FailBefore(Peek(), "case needs ':'");
+    ++pos_;
+    for (const std::string& earlier : s.cases) {
+      if (earlier == value) Report(k.line, "case " + std::string(Text(v)) + " appears twice in this switch");
+    }
+    s.cases.push_back(std::move(value));
+  }
+
+  void ParseDefault() {
+    const Lexeme& k = Peek();
+    Curly& s = SwitchOnTop(k, "default");
+    ++pos_;
+    if (!Is(Peek(), ":")) FailBefore(Peek(), "default needs ':'");
+    ++pos_;
+    if (s.hasDefault) Report(k.line, "default appears twice in this switch");
+    s.hasDefault = true;
+  }
+
+  void ParseFunction() {
+    const Lexeme& k = Peek();
+    ++pos_;
+    const Lexeme& name = Peek();
+    if (name.kind != Kind::Word) Fail(name, "function needs a name, not " + Describe(name));
+    ++pos_;
+    const std::string lower = Lowered(Text(name));
+    auto& function = functions_.try_emplace(lower, LocalFunction{std::string(Text(name)), name.line, false}).first->second;
+    if (Is(Peek(), ";")) {
+      ++pos_;
+      return Close();
+    }
+    if (!Is(Peek(), "{")) FailBefore(Peek(), "function " + function.name + " needs ';' or '{'");
+    function.defined = true;
+    DefineLabel(name);
+    curly_.emplace_back(Construct::Function, k.line);
+  }
+
+  void CloseBraces() {
+    const Lexeme& brace = Peek();
+    bool reported = false;
+    while (!curly_.empty() && curly_.back().type != Construct::Braces && curly_.back().type != Construct::Switch) {
+      if (!reported) Report(brace.line, std::string("'") + NameOf(curly_.back().type) + "' needs a statement before '}'");
+      reported = true;
+      curly_.pop_back();
+    }
+    ++pos_;
+    if (curly_.empty()) return Report(brace.line, "Unmatched }");
+    curly_.pop_back();
+    Close();
+  }
+
+  // After a statement: it completes the if, else, loop or function body it
+  // was the body of, and those complete theirs in turn.
+  void Close() {
+    while (!curly_.empty()) {
+      Curly& c = curly_.back();
+      switch (c.type) {
+        case Construct::If:
+          if (!c.elseSeen && IsKeyword(Peek(), "else")) {
+            ++pos_;
+            if (IsKeyword(Peek(), "if")) {
+              ++pos_;
+              return ParseCondition("if");
+            }
+            c.elseSeen = true;
+            return;
+          }
+          curly_.pop_back();
+          break;
+        case Construct::Do: {
+          curly_.pop_back();
+          const Lexeme& k = Peek();
+          if (!IsKeyword(k, "while")) FailBefore(k, "'do' needs 'while' after its body,");
+          ++pos_;
+          ParseCondition("while");
+          ExpectEnd(Mode::Statement);
+          break;
+        }
+        case Construct::For:
+        case Construct::While:
+        case Construct::Function: curly_.pop_back(); break;
+        case Construct::Braces:
+        case Construct::Switch: return;
+      }
+    }
+  }
+
+  // After a fault: a missing ";" is taken as written; otherwise the rest of
+  // the statement is passed over, up to its ";" or a brace.
+  void Recover(const Fault& fault) {
+    depth_ = 0;
+    pos_ = fault.at;
+    if (fault.missingSemicolon) {
+      pendingClose_ = true;
+      return;
+    }
+    int nesting = 0;
+    for (;;) {
+      const Lexeme& t = Peek();
+      if (t.kind == Kind::End || Is(t, "{") || Is(t, "}")) return;
+      ++pos_;
+      if (Is(t, "(") || Is(t, "[")) ++nesting;
+      if ((Is(t, ")") || Is(t, "]")) && nesting > 0) --nesting;
+      if (Is(t, ";") && nesting == 0) {
+        pendingClose_ = true;
+        return;
+      }
+    }
+  }
+
+  // Labels and jumps ---------------------------------------------------------
+
+  void DefineLabel(const Lexeme& name) {
+    const auto [earlier, first] = labels_.try_emplace(Lowered(Text(name)), name.line);
+    if (!first) {
+      Report(name.line, "Label " + std::string(Text(name)) + " is already defined on line " + IntToStr(earlier->second + 1));
+    }
+  }
+
+  // A bare name as a jump's target; anything computed is the server's business.
+  void NoteJump(std::pair<size_t, size_t> argument) {
+    if (argument.second != argument.first + 1) return;
+    const Lexeme& t = tokens_[argument.first];
+    if (t.kind == Kind::Word && IsAlnum(text_[t.begin])) jumps_.emplace_back(std::string(Text(t)), t.line);
+  }
+
+  // Tokens -------------------------------------------------------------------
+
+  const Lexeme& Peek(size_t ahead = 0) const {
+    return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead] : end_;
+  }
+  std::string_view Text(const Lexeme& t) const { return std::string_view(text_).substr(t.begin, t.end - t.begin); }
+  bool Is(const Lexeme& t, std::string_view punct) const { return t.kind == Kind::Punct && Text(t) == punct; }
+  bool IsKeyword(const Lexeme& t, std::string_view lower) const {
+    return t.kind == Kind::Word && SameWord(Text(t), lower);
+  }
+  std::string Describe(const Lexeme& t) const {
+    return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'";
+  }
+
+  bool IsCallable(std::string_view word) const {
+    return options_.names->IsCommand(word) || functions_.count(Lowered(word)) > 0 ||
+           (options_.isFunction && options_.isFunction(word));
+  }
+
+  bool HasBadString(size_t from, size_t to) const {
+    for (size_t i = from; i <= to && i < tokens_.size(); ++i) {
+      if (tokens_[i].kind == Kind::BadString) return true;
+    }
+    return false;
+  }
+
+  [[noreturn]] void Fail(const Lexeme& at, std::string message) { Fail(at, at.line, std::move(message)); }
+  [[noreturn]] void Fail(const Lexeme& at, int line, std::string message) {
+    const bool cut = at.kind == Kind::End && !closed_;
+    throw Fault{line, std::move(message), static_cast<size_t>(&at == &end_ ? tokens_.size() : pos_), false, cut};
+  }
+  // "X needs Y before Z": the fault is where Y belongs, after the token
+  // before Z.
+  [[noreturn]] void FailBefore(const Lexeme& at, const std::string& needs) {
+    Fail(at, pos_ > 0 ? tokens_[pos_ - 1].line : at.line, needs + " before " + Describe(at));
+  }
+  [[noreturn]] void FailUnexpected(const Lexeme& t) {
+    if (Is(t, ")")) Fail(t, "Unmatched )");
+    if (t.kind == Kind::Stray) {
+      const auto byte = static_cast<unsigned char>(text_[t.begin]);
+      if (byte < 0x20 || byte > 0x7E) {
+        static const char kHex[] = "0123456789ABCDEF";
+        Fail(t, std::string("Unexpected byte 0x") + kHex[byte >> 4] + kHex[byte & 15]);
+      }
+      Fail(t, "Unexpected character " + Describe(t));
+    }
+    if (t.kind == Kind::End) Fail(t, "Statement unfinished before '}'");
+    Fail(t, "Unexpected " + Describe(t));
+  }
+
+  void Report(int line, std::string message) { report_(line, std::move(message)); }
+
+  const std::string& text_;
+  const std::vector<Lexeme>& tokens_;
+  const bool closed_;
+  const ScriptParserOptions& options_;
+  const ScriptParser::Report& report_;
+  bool namesKnown_ = false;
+  Lexeme end_{};
+  size_t pos_ = 0;
+  size_t statementStart_ = 0;
+  bool pendingClose_ = false;
+  int depth_ = 0;
+  int forParenLine_ = 0;
+  std::vector<Curly> curly_;
+  std::unordered_map<std::string, int> labels_;  // lowered name: line
+  std::vector<std::pair<std::string, int>> jumps_;
+  std::unordered_map<std::string, LocalFunction> functions_;
+};
+
+}  // namespace
+
+ScriptParser::ScriptParser(ScriptParserOptions options, Report report)
+    : options_(std::move(options)), report_(std::move(report)) {}
+
+ScriptParser::~ScriptParser() = default;
+
+void ScriptParser::StartBlock(int line) {
+  block_ = std::make_unique<Block>();
+  block_->lastLine = line;
+}
+
+bool ScriptParser::InBlock() const { return block_ && !block_->closed; }
+
+void ScriptParser::Line(std::string_view line, int index, size_t from) {
+  if (!InBlock()) return;
+  block_->Add(line, index, from);
+  if (block_->closed) {
+    BlockParse(block_->text, block_->tokens, true, index, options_, report_).Run();
+    block_.reset();
+  }
+}
+
+void ScriptParser::EndBlock() {
+  if (!InBlock()) return;
+  BlockParse(block_->text, block_->tokens, false, block_->lastLine, options_, report_).Run();
+  block_.reset();
+}
+
+}  // namespace vt

@@ -1,0 +1,250 @@
+#include "script/ServerNames.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "text/Errors.h"
+#include "text/Platform.h"
+#include "text/TextFile.h"
+
+namespace vt {
+
+namespace {
+
+std::string Lowered(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+bool IsNameByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+size_t SkipBlanks(std::string_view s, size_t at) {
+  while (at < s.size() && (IsBlank(s[at]) || s[at] == '\n')) ++at;
+  return at;
+}
+
+std::string_view NameAt(std::string_view s, size_t at) {
+  size_t end = at;
+  while (end < s.size() && IsNameByte(s[end])) ++end;
+  return s.substr(at, end - at);
+}
+
+// The text with its comments blanked out ("//" to the end of the line, "/*"
+// to "*/", and "#" to the end of the line when hashComments), strings kept,
+// so a commented-out definition defines nothing.
+std::string WithoutComments(std::string_view text, bool hashComments) {
+  std::string out(text);
+  size_t i = 0;
+  const auto blank = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+      if (out[k] != '\n') out[k] = ' ';
+    }
+  };
+  while (i < out.size()) {
+    const char c = out[i];
+    if (c == '"') {
+      for (++i; i < out.size() && out[i] != '"' && out[i] != '\n'; ++i) {
+        if (out[i] == '\\') ++i;
+      }
+      ++i;
+    } else if ((c == '/' && i + 1 < out.size() && out[i + 1] == '/') || (c == '#' && hashComments)) {
+      const size_t end = std::min(out.find('\n', i), out.size());
+      blank(i, end);
+      i = end;
+    } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
+      const size_t close = out.find("*/", i + 2);
+      const size_t end = close == std::string::npos ? out.size() : close + 2;
+      blank(i, end);
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Calls take(line) for each line of text.
+template <typename Take>
+void ForEachLine(std::string_view text, Take take) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    take(text.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
+std::string_view Trimmed(std::string_view line) {
+  size_t begin = 0;
+  while (begin < line.size() && IsBlank(line[begin])) ++begin;
+  return line.substr(begin);
+}
+
+// The first argument of the macro call whose "(" stands at open: a quoted
+// text's content, or a name. Empty when it is neither.
+std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
+  size_t at = open + 1;
+  for (int skipped = 0; skipped < index; ++skipped) {
+    int depth = 0;
+    for (; at < line.size(); ++at) {
+      const char c = line[at];
+      if (c == '"') {
+        for (++at; at < line.size() && line[at] != '"'; ++at) {
+          if (line[at] == '\\') ++at;
+        }
+      } else if (c == '(') {
+        ++depth;
+      } else if (c == ')') {
+        if (depth-- == 0) return {};
+      } else if (c == ',' && depth == 0) {
+        break;
+      }
+    }
+    if (at >= line.size()) return {};
+    ++at;
+  }
+  at = SkipBlanks(line, at);
+  if (at < line.size() && line[at] == '"') {
+    const size_t close = line.find('"', at + 1);
+    return close == std::string_view::npos ? std::string_view{} : line.substr(at + 1, close - at - 1);
+  }
+  return NameAt(line, at);
+}
+
+// Each call of a macro whose name begins with prefix, on lines that are not
+// preprocessor lines (its own #define): take(line, macro name, index of "(").
+template <typename Take>
+void ForEachMacroCall(std::string_view source, std::string_view prefix, Take take) {
+  const std::string code = WithoutComments(source, false);
+  ForEachLine(code, [&](std::string_view line) {
+    if (Trimmed(line).substr(0, 1) == "#") return;
+    for (size_t at = line.find(prefix); at != std::string_view::npos; at = line.find(prefix, at + 1)) {
+      if (at > 0 && IsNameByte(line[at - 1])) continue;
+      const std::string_view macro = NameAt(line, at);
+      const size_t open = SkipBlanks(line, at + macro.size());
+      if (open < line.size() && line[open] == '(') take(line, macro, open);
+    }
+  });
+}
+
+bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  try {
+    text = std::string(ReadFileBytes(BytesFromPath(path)).Text());
+  } catch (const FileOpenError&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ServerNames::IsCommand(std::string_view name) const { return commands_.count(Lowered(name)) > 0; }
+bool ServerNames::IsConstant(std::string_view name) const { return constants_.count(Lowered(name)) > 0; }
+void ServerNames::AddCommand(std::string_view name) {
+  if (!name.empty()) commands_.insert(Lowered(name));
+}
+void ServerNames::AddConstant(std::string_view name) {
+  if (!name.empty()) constants_.insert(Lowered(name));
+}
+
+void AddBuiltinCommands(std::string_view source, ServerNames& names) {
+  ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
+    // BUILDIN_DEF2(function, "name", args): the script knows the name.
+    const bool aliased = macro.find("DEF2") != std::string_view::npos;
+    names.AddCommand(ArgumentAt(line, open, aliased ? 1 : 0));
+  });
+}
+
+void AddDocumentedCommands(std::string_view doc, ServerNames& names) {
+  ForEachLine(doc, [&](std::string_view line) {
+    if (line.size() > 1 && line[0] == '*') names.AddCommand(NameAt(line, 1));
+  });
+}
+
+void AddTxtConstants(std::string_view text, ServerNames& names) {
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trimmed(line.substr(0, line.find("//")));
+    // NAME,value or NAME<blanks>value; the server takes A to Z, digits, "_"
+    // and "/" into a name.
+    size_t end = 0;
+    while (end < line.size() && (IsNameByte(line[end]) || line[end] == '/')) ++end;
+    if (end == 0 || end == line.size()) return;
+    const size_t value = line[end] == ',' ? end + 1 : SkipBlanks(line, end);
+    if (end < value && value < line.size() && (line[end] == ',' || IsBlank(line[end]))) {
+      names.AddConstant(line.substr(0, end));
+    }
+  });
+}
+
+void AddConfConstants(std::string_view text, ServerNames& names) {
+  const std::string code = WithoutComments(text, true);
+  int depth = 0;
+  for (size_t i = 0; i < code.size();) {
+    const char c = code[i];
+    if (c == '"') {
+      for (++i; i < code.size() && code[i] != '"'; ++i) {
+        if (code[i] == '\\') ++i;
+      }
+      ++i;
+    } else if (c == '{' || c == '(' || c == '[') {
+      ++depth;
+      ++i;
+    } else if (c == '}' || c == ')' || c == ']') {
+      --depth;
+      ++i;
+    } else if (IsNameByte(c) && (i == 0 || !IsNameByte(code[i - 1]))) {
+      // A setting of the top group: NAME: value or NAME: { Value: ... }.
+      const std::string_view name = NameAt(code, i);
+      const size_t after = SkipBlanks(code, i + name.size());
+      if (depth == 1 && after < code.size() && (code[after] == ':' || code[after] == '=') &&
+          name != "comment__") {
+        names.AddConstant(name);
+      }
+      i += name.size();
+    } else {
+      ++i;
+    }
+  }
+}
+
+void AddSourceConstants(std::string_view source, ServerNames& names) {
+  // export_constant(NAME), export_constant2("NAME", value),
+  // export_parameter("NAME", value) and their kin.
+  ForEachMacroCall(source, "export_", [&](std::string_view line, std::string_view, size_t open) {
+    names.AddConstant(ArgumentAt(line, open, 0));
+  });
+}
+
+ServerNames ReadServerNames(const std::string& root) {
+  ServerNames names;
+  const std::filesystem::path base = PathFromBytes(root);
+  std::string text;
+  const auto read = [&](const char* relative, void (*add)(std::string_view, ServerNames&)) {
+    if (!ReadIfThere(base / PathFromBytes(relative), text)) return false;
+    add(text, names);
+    return true;
+  };
+  bool fromSource = read("src/map/script.cpp", AddBuiltinCommands);
+  fromSource = read("src/map/script.c", AddBuiltinCommands) || fromSource;
+  if (fromSource) {
+    read("src/custom/script_def.inc", AddBuiltinCommands);
+  }
+  // Constants alone would make every command look unknown.
+  if (fromSource || read("doc/script_commands.txt", AddDocumentedCommands)) names.SetKnown();
+  read("db/constants.conf", AddConfConstants);
+  read("db/const.txt", AddTxtConstants);
+  read("db/import/const.txt", AddTxtConstants);
+  read("src/map/script_constants.hpp", AddSourceConstants);
+  return names;
+}
+
+}  // namespace vt

@@ -1,0 +1,76 @@
+#include "script/ServerNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vt {
+namespace {
+
+const std::string kServers = std::string(VT_TEST_DATA) + "/servers/";
+
+TEST(ServerNames, CommandsAndConstantsFromTheSource) {
+  const ServerNames names = ReadServerNames(kServers + "scripted");
+  EXPECT_TRUE(names.Known());
+  for (const char* command : {"mes", "close", "getitem", "setr", "lantern", "oldmenu", "festivalbell", "MES"}) {
+    EXPECT_TRUE(names.IsCommand(command)) << command;
+  }
+  // The function behind an alias, a macro's parameter, commented-out lines
+  // and definitions of functions are no commands.
+  for (const char* notCommand : {"__setr", "lanternlight", "x", "disabled_line", "disabled_block", "disabled_too",
+                                 "buildin_mes", "BUILDIN_FUNC", "mse"}) {
+    EXPECT_FALSE(names.IsCommand(notCommand)) << notCommand;
+  }
+  for (const char* constant : {"MARSH_LEVEL", "bc_marsh", "Lantern", "Job_Lamplighter", "bc_square", "Gold",
+                               "Import_Constant", "job_lamplighter"}) {
+    EXPECT_TRUE(names.IsConstant(constant)) << constant;
+  }
+  for (const char* notConstant : {"COMMENTED_OUT", "Not_A_Constant", "Broken_Line", "a", "SP_LANTERN", "mes"}) {
+    EXPECT_FALSE(names.IsConstant(notConstant)) << notConstant;
+  }
+}
+
+TEST(ServerNames, CommandsFromTheDocumentationWithoutTheSource) {
+  const ServerNames names = ReadServerNames(kServers + "documented");
+  EXPECT_TRUE(names.Known());
+  for (const char* command : {"mes", "close", "getitem"}) EXPECT_TRUE(names.IsCommand(command)) << command;
+  EXPECT_FALSE(names.IsCommand("notaheading"));
+  EXPECT_FALSE(names.IsCommand("Shows"));
+  for (const char* constant : {"bc_square", "Job_Lamplighter", "Gold", "Text_Key"}) {
+    EXPECT_TRUE(names.IsConstant(constant)) << constant;
+  }
+  for (const char* notConstant : {"comment__", "Value", "Parameter", "Commented_Out", "Hash_Comment", "constants_db"}) {
+    EXPECT_FALSE(names.IsConstant(notConstant)) << notConstant;
+  }
+}
+
+TEST(ServerNames, ARootWithoutACommandListKnowsNothing) {
+  for (const char* root : {"txt", "yaml", "no-such-server"}) {
+    const ServerNames names = ReadServerNames(kServers + root);
+    EXPECT_FALSE(names.Known()) << root;
+    EXPECT_FALSE(names.IsCommand("mes")) << root;
+  }
+  // Constants alone turn no rule on.
+  ServerNames constantsOnly;
+  AddTxtConstants("bc_all\t0\n", constantsOnly);
+  EXPECT_TRUE(constantsOnly.IsConstant("bc_all"));
+  EXPECT_FALSE(constantsOnly.Known());
+}
+
+TEST(ServerNames, TextsInAnyBytes) {
+  ServerNames names;
+  const std::string binary("\0BUILDIN_DEF(\xFF\"\n\"export_(\"\x80\n*\n/*", 34);
+  AddBuiltinCommands(binary, names);
+  AddDocumentedCommands(binary, names);
+  AddTxtConstants(binary, names);
+  AddConfConstants(binary + "{{{{ a: }}}}}}}", names);
+  AddSourceConstants(binary, names);
+  AddBuiltinCommands("BUILDIN_DEF(", names);
+  AddBuiltinCommands("BUILDIN_DEF2(a,", names);
+  AddSourceConstants("export_constant2(\"open", names);
+  EXPECT_FALSE(names.IsCommand(""));
+  EXPECT_FALSE(names.Known());
+}
+
+}  // namespace
+}  // namespace vt
