@@ -29,9 +29,18 @@ std::optional<FunctionNames> KnownFunctions(const CallScope& scope) {
   return names;
 }
 
+// The server's commands and constants, where its root holds a list of them.
+std::optional<ServerNames> KnownServerNames(const CallScope& scope) {
+  if (scope.serverRoot.empty()) return std::nullopt;
+  ServerNames names = ReadServerNames(scope.serverRoot);
+  if (!names.Known()) return std::nullopt;
+  return names;
+}
+
 // One linter for all files of a call.
 struct LintCall : CommandCall {
-  LintCall(const NameTables& tables, const CallScope& scope) : linter(tables, KnownFunctions(scope)) {}
+  LintCall(const NameTables& tables, const CallScope& scope)
+      : linter(tables, KnownFunctions(scope), KnownServerNames(scope)) {}
   ScriptLinter linter;
 };
 

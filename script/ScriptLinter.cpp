@@ -7,6 +7,7 @@
 
 #include "script/Definition.h"
 #include "script/ScriptLexer.h"
+#include "script/ScriptParser.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -77,13 +78,21 @@ bool TakesItemFirst(std::string_view word) {
 // The problems of one file, found line by line.
 class ScriptLinter::FileLint {
  public:
-  FileLint(ScriptLinter& linter, int file) : linter_(linter), file_(file) {}
+  FileLint(ScriptLinter& linter, int file)
+      : linter_(linter),
+        file_(file),
+        parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
+                 [&linter](std::string_view name) {
+                   return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
+                 }},
+                [this](int line, std::string message) { Report(line, std::move(message)); }) {}
 
   void Line(std::string_view line, int i) {
     if (!lexer_.InComment()) {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
     Code(line, i, 0);
+    parser_.Line(line, i);
   }
 
   void End() {
@@ -130,6 +139,8 @@ class ScriptLinter::FileLint {
       if (brace != npos) {
         blocks_.push_back(i);
         Code(line, i, brace + 1);
+        parser_.StartBlock(i);
+        parser_.Line(line, i, brace + 1);
       }
     }
   }
@@ -138,12 +149,8 @@ class ScriptLinter::FileLint {
     lexer_.StartLine(line, i, from);
     for (Token t; lexer_.Next(t);) {
       switch (t.kind) {
-        case TokenKind::OpenBrace:
-          EndStatement();
-          blocks_.push_back(i);
-          break;
+        case TokenKind::OpenBrace: blocks_.push_back(i); break;
         case TokenKind::CloseBrace:
-          EndStatement();
           if (blocks_.empty()) {
             Report(i, "Unmatched }");
           } else {
@@ -151,30 +158,16 @@ class ScriptLinter::FileLint {
             if (blocks_.empty()) CheckLabelCalls();
           }
           break;
-        case TokenKind::OpenParen: parens_.push_back(i); break;
-        case TokenKind::CloseParen:
-          if (parens_.empty()) {
-            Report(i, "Unmatched )");
-          } else {
-            parens_.pop_back();
-          }
-          break;
+        case TokenKind::OpenParen:
+        case TokenKind::CloseParen: break;  // the parser's business
         case TokenKind::UnterminatedString: Report(i, "Unterminated string"); break;
         case TokenKind::Word: OnWord(line, t, i); break;
       }
     }
   }
 
-  // A ";" inside parentheses belongs to them (a for loop's three parts), so
-  // only a brace, a definition or the end of the file ends a statement that
-  // still has one open.
-  void EndStatement() {
-    for (int line : parens_) Report(line, "Unclosed (");
-    parens_.clear();
-  }
-
   void CloseBlocks() {
-    EndStatement();
+    if (parser_.InBlock()) parser_.EndBlock();
     for (int line : blocks_) Report(line, "Block not closed");
     blocks_.clear();
     CheckLabelCalls();
@@ -212,6 +205,9 @@ class ScriptLinter::FileLint {
     if (word.empty()) return;
     const size_t after = at + word.size();
     if (after < line.size() && line[after] == '$') return;  // a text variable
+    // A constant of the server's is a number, not a variable.
+    const ServerNames* names = linter_.serverNames_ ? &*linter_.serverNames_ : nullptr;
+    if (names && names->IsConstant(word)) return;
     if (EndsArgument(line, after, ",)") && !dictionary.IsItemAlias(word)) {
       Report(i, std::string(word) + " is no item alias: the server reads it as a variable worth 0");
     }
@@ -315,17 +311,19 @@ class ScriptLinter::FileLint {
   const int file_;
   ScriptLexer lexer_;
   std::vector<int> blocks_;  // the line of each open "{"
-  std::vector<int> parens_;  // the line of each open "("
   // The labels of the script whose block is open, lowered (the server
   // compares names without regard to A to Z case), and its callsub calls.
   std::unordered_set<std::string> labels_;
   std::vector<std::pair<int, std::string>> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
   std::vector<std::pair<int, std::string>> problems_;
+  // Declared last: its reports go to problems_.
+  ScriptParser parser_;
 };
 
-ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions)
-    : dictionary_(tables), serverFunctions_(std::move(serverFunctions)) {}
+ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions,
+                           std::optional<ServerNames> serverNames)
+    : dictionary_(tables), serverFunctions_(std::move(serverFunctions)), serverNames_(std::move(serverNames)) {}
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);

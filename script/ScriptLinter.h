@@ -9,6 +9,7 @@
 #include "dict/Dictionaries.h"
 #include "script/FunctionScan.h"
 #include "script/LintDictionary.h"
+#include "script/ServerNames.h"
 #include "script/TextIndex.h"
 #include "text/LineList.h"
 
@@ -23,7 +24,10 @@ class ScriptLinter {
   // serverFunctions: the functions of every script the server loads (and of
   // the files to come), which turns on the check of callfunc; without them a
   // call may name a function of a file not linted, and is not checked.
-  explicit ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions = std::nullopt);
+  // serverNames: the server's own commands and constants, which turn on the
+  // check of the word a statement begins with.
+  explicit ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions = std::nullopt,
+                        std::optional<ServerNames> serverNames = std::nullopt);
 
   // Adds a problem entry to the log for each problem of the file, attached
   // to its line, in the order of the lines; never clears the log and never
@@ -42,6 +46,7 @@ class ScriptLinter {
   TextIndex<Place> npcNames_;
   TextIndex<Place> functions_;
   std::optional<FunctionNames> serverFunctions_;
+  std::optional<ServerNames> serverNames_;
 };
 
 }  // namespace vt

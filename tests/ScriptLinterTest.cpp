@@ -103,7 +103,7 @@ TEST(LintScript, ACommentNeverClosedIsReportedWhereItOpens) {
       {InBlock({"\tmes \"/* not a comment\";"}), {}},
       {{"harrowmere,0,0,0,0\tmonster\tSlime /*\t1002,25,0,0,0"}, {}},
       {InBlock({"\tclose; //* a line comment"}), {}},
-      {InBlock({"\tclose; */"}), {}},
+      {InBlock({"\tclose; */"}), {{"Unexpected '*'", 1}}},  // no comment to close: the parser's fault
   });
 }
 
@@ -145,7 +145,7 @@ TEST(LintScript, ParenthesesCloseWithinTheirStatement) {
       {InBlock({"\tclose);"}), {{"Unmatched )", 1}}},
       {InBlock({"\tif (countitem(501) > 1 {", "\t\tclose;", "\t}"}), {{"Unclosed (", 1}}},
       {InBlock({"\tset .@a, (1 + 2;", "\tclose;"}), {{"Unclosed (", 1}}},
-      {InBlock({"\tset .@a, ((1 + 2;"}), {{"Unclosed (", 1}, {"Unclosed (", 1}}},
+      {InBlock({"\tset .@a, ((1 + 2;"}), {{"Unclosed (", 1}}},  // the statement's first fault
       // Once reported, the parenthesis is closed: a later ")" has none to match.
       {InBlock({"\tif (.@a > 1 {", "\t\tclose);", "\t}"}), {{"Unclosed (", 1}, {"Unmatched )", 2}}},
       {{kHeader, "\tset .@a, (1 + 2;"}, {{"Block not closed", 0}, {"Unclosed (", 1}}},
@@ -180,7 +180,7 @@ TEST(LintScript, DefinitionsNeedFourTabSeparatedFields) {
       {{"Healer script by Alden, version 2"}, {}},
       {InBlock({"\tif (.@a) warp \"harrowmere\",150,150;", "\telse warp \"harrowmere\",150,150;",
                 "else warp \"harrowmere\",150,150;"}),
-       {}},
+       {{"else without if", 3}}},  // a statement, not a definition
   });
 }
 
@@ -208,7 +208,7 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
        {}},
       {InBlock({"\tGetItem 999,1;", "\tgetitem(999,1);", "\tif (countitem (999)) close;"}), {}},
       {InBlock({"\tmes \"getitem 999,1;\";", "\t// getitem 999,1;", "\tgetitem \"Bob\\\"s Axe\",1;"}), {}},
-      {InBlock({"\tgetitem 999"}), {}},  // the argument goes on past the line
+      {InBlock({"\tgetitem 999", "\t\t+ 1, 1;"}), {}},  // the argument goes on past the line
   });
   // Without item entries nothing is checked.
   NameTables noItems;
@@ -242,7 +242,7 @@ TEST(LintScript, ItemArgumentsThatAreNoItemAlias) {
                 "\tgetitem $item,1;", "\tgetitem $@item,1;", "\tgetitem .item,1;", "\tgetitem 'item,1;",
                 "\tgetitem item$,1;", "\tgetitem .@items[1],1;"}),
        {}},
-      {InBlock({"\tgetitem Red_Potoin + 1,1;", "\tgetitem Red_Potoin", "\tgetitem Red_Potoin;",
+      {InBlock({"\tgetitem Red_Potoin + 1,1;", "\tgetitem Red_Potoin", "\t\t+ 1,1;", "\tgetitem Red_Potoin;",
                 "\tgetitem 501,Red_Potoin;", "\tgetitem \"Red_Potion\",1;"}),
        {}},
       {InBlock({"\tmes \"getitem Red_Potoin,1;\";", "\t// getitem Red_Potoin,1;", "\tmy_getitem Red_Potoin,1;",
