@@ -90,8 +90,11 @@ constexpr std::string_view kPuncts[] = {"<<=", ">>=", "++", "--", "+=", "-=", "*
                                         "*",   "/",   "%",  "&",  "|",  "^",  "!",  "~",  "<",  ">",  "="};
 
 size_t PunctLength(std::string_view s, size_t at) {
+  // Compared by their first byte before the rest: this runs for every mark
+  // of every line of every script.
+  const char c = s[at];
   for (std::string_view p : kPuncts) {
-    if (s.compare(at, p.size(), p) == 0) return p.size();
+    if (p[0] == c && s.compare(at, p.size(), p) == 0) return p.size();
   }
   return 0;
 }
