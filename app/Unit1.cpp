@@ -18,6 +18,7 @@
 #include "app/JpegImage.h"
 #include "app/LinesStep.h"
 #include "app/WaitCursor.h"
+#include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "script/ScriptTools.h"
 #include "text/CommandSummary.h"
@@ -47,11 +48,7 @@ QStringList FileTypes() {
 
 // A note of a dictionary load as the Check Log shows it: "FILE:LINE: TEXT",
 // or "FILE: TEXT" when it concerns no line.
-std::string NoteText(const vt::DictionaryNote& note) {
-  std::string text = note.file;
-  if (note.line != vt::kNoLine) text += ':' + std::to_string(note.line + 1);
-  return text + ": " + note.text;
-}
+std::string NoteText(const vt::DictionaryNote& note) { return vt::FileLineText(note.file, note.line, note.text); }
 
 // A dictionary file that does not parse, for the error box.
 std::string DictionaryErrorText(const vt::DictionaryError& error) {
@@ -89,6 +86,19 @@ QString DictionaryStatus(const vt::NameTables& tables, size_t notes) {
   if (notes > 0) status += QStringLiteral(", %1 in the Check Log").arg(counted(notes, "note", "notes"));
   return status;
 }
+
+// The findings of a lint of a server's scripts, as Check Log entries: they
+// are about other files than the working text, so they concern none of its
+// lines.
+struct ServerFindings : vt::ServerRunReport {
+  void Finding(const std::string& file, int line, const std::string& text, vt::EntryKind kind) override {
+    entries.push_back({vt::FileLineText(file, line, text), vt::kNoLine, kind});
+  }
+  void FileError(const std::string& file, const std::string& message) override {
+    Finding(file, vt::kNoLine, message, vt::EntryKind::Problem);
+  }
+  std::vector<LogEntry> entries;
+};
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -284,6 +294,8 @@ void TForm1::CreateActions() {
   ACheckScriptForErrors = action("check-script");
   AAddComments = action("add-comments");
   ALintScript = action("lint-script");
+  ALintServerFolder = AddAction("ALintServerFolder", QStringLiteral("Lint Server Folder..."), none,
+                                &TForm1::ALintServerFolderExecute);
   AChooseDictionaries = AddAction("AChooseDictionaries", QStringLiteral("Dictionaries..."), none,
                                   &TForm1::AChooseDictionariesExecute);
   APreRenewal = AddAction("APreRenewal", QStringLiteral("Pre-renewal Databases"), none, &TForm1::APreRenewalExecute);
@@ -346,6 +358,7 @@ void TForm1::CreateMenus() {
   for (const vt::Command& command : vt::Commands()) {
     if (command.fileType.empty()) Tools->addAction(commandActions_[TableIndex(command)]);
   }
+  Tools->addAction(ALintServerFolder);
 
   LabelStatus = new QLabel(statusBar());
   LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
@@ -490,6 +503,24 @@ void TForm1::SetClientItemNames(const QString& fileName) {
   settings_.SetClientItemNames(fileName);
   AForgetClientNames->setEnabled(!fileName.isEmpty());
   AReloadEngDBExecute();
+}
+
+void TForm1::ALintServerFolderExecute() {
+  const vt::DictionarySource source = ChosenSource();
+  const auto chosen = dialogs_.ChooseFolder(this, QStringLiteral("Choose the root folder of the server to lint"),
+                                            vt::IsServerRoot(source.folder) ? dicFolder_ : QString());
+  if (!chosen) return;
+  // Kept until the lists are read: a folder the lint cannot start in leaves
+  // the Check Log as it was.
+  ServerFindings findings;
+  // The window's dictionaries name the items and monsters, even when they
+  // come from another folder than the server's: the user chose them.
+  const vt::ServerRunCount count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_,
+                                                            LocalPath(*chosen), source.mode, ItemStyle(), codePage_,
+                                                            findings);
+  LBLog->Clear();
+  for (LogEntry& entry : findings.entries) LBLog->Add(std::move(entry.text), entry.line, entry.kind);
+  ShowStatus(QString::fromStdString(vt::ServerRunSummary("Lint Server Folder", count)));
 }
 
 void TForm1::ALoadFileExecute() {

@@ -84,6 +84,7 @@ class TForm1 : public QMainWindow {
   QAction* ACheckScriptForErrors;
   QAction* AAddComments;
   QAction* ALintScript;
+  QAction* ALintServerFolder;  // every script a server loads, the working text untouched
   // Where the dictionaries come from: a folder, the server's mode, the
   // client's table of item names.
   QAction* AChooseDictionaries;
@@ -106,6 +107,7 @@ class TForm1 : public QMainWindow {
   void APreRenewalExecute();
   void AChooseClientNamesExecute();
   void AForgetClientNamesExecute();
+  void ALintServerFolderExecute();
   // GO: the command of the chosen file type.
   void ATranslateExecute();
   // Selecting a log entry selects the line it concerns.

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "commands/CommandTable.h"
+#include "commands/ServerRun.h"
 #include "dict/ClientNameTable.h"
 #include "dict/DictionaryFiles.h"
-#include "script/ScriptLists.h"
 #include "script/ScriptTools.h"
 #include "text/Errors.h"
 #include "text/LineStream.h"
@@ -380,6 +380,42 @@ bool Flushed(std::ostream& out, std::ostream& err) {
   return false;
 }
 
+// The findings of a run over a server's scripts, printed as a command that
+// only reads prints its log; a file that cannot be read goes to standard
+// error.
+class PrintingServerReport : public ServerRunReport {
+ public:
+  PrintingServerReport(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  void Finding(const std::string& file, int line, const std::string& text, EntryKind kind) override {
+    PrintingLog(out_, file).Add(text, line, kind);
+  }
+  void FileError(const std::string& file, const std::string& message) override {
+    LinePrinter(err_, file).Print(kNoLine, message);
+    errors_ = true;
+  }
+  bool Errors() const { return errors_; }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool errors_ = false;
+};
+
+// The command over the scripts the server at --dic loads; its exit status.
+int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage,
+                           std::ostream& out, std::ostream& err) {
+  PrintingServerReport report(out, err);
+  try {
+    const ServerRunCount count = RunOverServerScripts(*o.command, tables, o.dictionaries.folder,
+                                                      o.dictionaries.mode, o.style, codePage, report);
+    if (report.Errors()) return kExitError;
+    return count.problems > 0 ? kExitFindings : kExitOk;
+  } catch (const CommandError& error) {
+    err << "vardanetool-cli: " << error.what() << '\n';
+    return kExitError;
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
@@ -397,24 +433,16 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
   } else {
     NameTables tables;
     if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
-    CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
-                    options->dictionaries.mode, options->files};
-    if (scope.files.empty()) {
-      // See docs/behaviour.md, "Linting what a server loads".
-      try {
-        ListedScripts listed = ScriptsTheServerLoads(scope.serverRoot, scope.mode);
-        for (const ScriptListNote& note : listed.notes) LinePrinter(out, note.file).Print(note.line, note.text);
-        if (!listed.notes.empty()) status = kExitFindings;
-        scope.files = std::move(listed.files);
-      } catch (const CommandError& error) {
-        err << "vardanetool-cli: " << error.what() << '\n';
-        return err.flush(), kExitError;
+    if (options->files.empty()) {
+      status = RunOnServerScripts(*options, tables, codePage, out, err);
+    } else {
+      const CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
+                            options->dictionaries.mode, options->files};
+      const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables, scope);
+      for (const std::string& file : scope.files) {
+        status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err));
+        if (!Flushed(out, err)) return err.flush(), kExitError;
       }
-    }
-    const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables, scope);
-    for (const std::string& file : scope.files) {
-      status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err));
-      if (!Flushed(out, err)) return err.flush(), kExitError;
     }
   }
   if (!Flushed(out, err)) status = kExitError;

@@ -293,7 +293,7 @@ TEST_F(CliTest, LintScriptChecksTheFilesOfOneCallTogether) {
 TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
   namespace fs = std::filesystem;
   const std::string servers = std::string(VT_TEST_DATA) + "/servers/";
-  for (const char* form : {"txt", "yaml"}) {
+  for (const char* form : {"txt", "yaml", "conf"}) {
     const Outcome lint = Cli({"--dic", servers + form, "lint-script"}, false);
     std::string printed = lint.out;
     std::replace(printed.begin(), printed.end(), '\\', '/');
@@ -318,7 +318,10 @@ TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
   const Outcome noRoot = Cli({"lint-script"});
   EXPECT_EQ(noRoot.status, 2);
   EXPECT_NE(noRoot.err.find("no file given, and --dic is no server's root folder"), std::string::npos) << noRoot.err;
-  const Outcome noLists = Cli({"--dic", servers + "conf", "lint-script"}, false);
+  const std::string unlisted = dir.File("unlisted");  // the conf server's databases, without its lists
+  std::filesystem::create_directory(unlisted);
+  std::filesystem::copy(servers + "conf/db", unlisted + "/db", std::filesystem::copy_options::recursive);
+  const Outcome noLists = Cli({"--dic", unlisted, "lint-script"}, false);
   EXPECT_EQ(noLists.status, 2);
   EXPECT_NE(noLists.err.find("scripts_main.conf"), std::string::npos) << noLists.err;
   EXPECT_EQ(Cli({"spawn"}).status, 2);  // a command that rewrites still needs its FILE

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QFile>
+#include <sstream>
 
 #include "BadInput.h"
 #include "TestSupport.h"
@@ -179,13 +180,13 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   }
   EXPECT_EQ(names, (QStringList{"AReloadEngDB", "ALoadFile", "AExit", "ATranslateMDB", "ASaveFile", "ATranslateMobs",
                                 "ATranslate", "ATranslateIDB", "ATranslateIB", "ATranslateMBMP", "AFixScript",
-                                "ACheckScriptForErrors", "AAddComments", "ALintScript", "AChooseDictionaries",
-                                "APreRenewal", "AChooseClientNames", "AForgetClientNames"}));
+                                "ACheckScriptForErrors", "AAddComments", "ALintScript", "ALintServerFolder",
+                                "AChooseDictionaries", "APreRenewal", "AChooseClientNames", "AForgetClientNames"}));
   EXPECT_EQ(captions, (QStringList{"Reload English DB", "Load Txt File", "&Exit", "&Translate Mob_DB", "Save &As...",
                                    "Translate &Monsters", "&GO GO GO!", "Translate Item_DB", "Translate ItemBox",
                                    "Translate Mob_Branch Mob_Poring", "&Fix Script", "Check Script For Errors",
-                                   "Add Comments", "Lint Script", "Dictionaries...", "Pre-renewal Databases",
-                                   "Client Item Names...", "Forget Client Item Names"}));
+                                   "Add Comments", "Lint Script", "Lint Server Folder...", "Dictionaries...",
+                                   "Pre-renewal Databases", "Client Item Names...", "Forget Client Item Names"}));
   EXPECT_EQ(form->ATranslateMDB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(form->ATranslateMobs->shortcut().isEmpty());
 
@@ -201,6 +202,7 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
                                            "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
   EXPECT_TRUE(form->APreRenewal->isCheckable());
   EXPECT_EQ(menu(form->Edit), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
+  EXPECT_EQ(menu(form->Tools), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
   EXPECT_EQ(form->ARedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
@@ -369,7 +371,7 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
     }
   }
   EXPECT_EQ(form->RGFileType->Items().size(), static_cast<qsizetype>(commands.size()) - tools.size());
-  EXPECT_EQ(form->Tools->actions(), tools);
+  EXPECT_EQ(form->Tools->actions(), tools << form->ALintServerFolder);  // and the lint of a server's folder
 }
 
 // Lint Script (Ctrl+L) puts the problems of the loaded script into the Check
@@ -624,6 +626,113 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
   EXPECT_EQ(form->Label3->FullText(), "Items: item_db.txt, client names");
   EXPECT_EQ(form->NameTables().ItemNames[501], "Crimson Draught");
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// What the Check Log holds, with every path written with "/".
+std::vector<std::pair<std::string, int>> LogEntries(const TForm1& form) {
+  std::vector<std::pair<std::string, int>> entries;
+  for (const auto& e : form.LBLog->Entries()) {
+    entries.emplace_back(e.text, e.line);
+    std::replace(entries.back().first.begin(), entries.back().first.end(), '\\', '/');
+  }
+  return entries;
+}
+
+// Tools > Lint Server Folder... lints every script the chosen server loads,
+// as the batch front end does (its goldens in tests/data/lint-server/): the
+// findings go to the Check Log in place of what was there, each naming its
+// file and concerning no line of the working text, which stays as it was.
+TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckLog) {
+  auto form = Open();
+  Load(*form, "a line of my own\n");
+  const int selected = form->ListBoxT->SelectedIndex();
+  for (const std::string server : {"txt", "yaml"}) {
+    const std::string root = kServers + server;
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->AChooseDictionaries);  // the server's own names, so the findings are the golden ones
+    form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->ALintServerFolder);
+    EXPECT_EQ(dialogs.titles.back(), "Choose the root folder of the server to lint");
+    EXPECT_EQ(dialogs.startNames.back().toStdString(), root) << "starts at the dictionaries' server";
+    std::vector<std::pair<std::string, int>> golden;
+    std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
+    for (std::string line; std::getline(expected, line);) golden.emplace_back(root + "/" + line, vt::kNoLine);
+    EXPECT_EQ(LogEntries(*form), golden) << server;
+    EXPECT_EQ(form->LabelStatus->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"a line of my own"});
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_FALSE(form->AUndo->isEnabled());
+  ClickLogEntry(*form, 0);  // about another file: the working text's selection stays
+  EXPECT_EQ(form->ListBoxT->SelectedIndex(), selected);
+}
+
+// The lint reads the lists of the window's mode: the conf server's renewal
+// list loads its arena and removes its closed shop, its pre-renewal list
+// loads the shop and no arena; neither loads the fair a list cleared.
+TEST_F(WindowTest, LintServerFolderReadsTheListsOfTheChosenMode) {
+  const std::string root = kServers + "conf";
+  struct Case {
+    bool preRenewal;
+    QString status;
+    std::vector<std::string> scripts;  // the scripts with findings, in their order
+  };
+  const Case cases[] = {
+      {false, "Lint Server Folder: 6 problems in 3 files, 2 files read", {"common/inn.txt", "re/arena.txt"}},
+      {true, "Lint Server Folder: 5 problems in 3 files, 2 files read", {"common/inn.txt", "common/closed.txt"}},
+  };
+  auto form = Open();
+  dialogs.answers.push_back(QString::fromStdString(root));
+  Trigger(form->AChooseDictionaries);
+  for (const Case& c : cases) {
+    if (form->APreRenewal->isChecked() != c.preRenewal) Trigger(form->APreRenewal);
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->ALintServerFolder);
+    EXPECT_EQ(form->LabelStatus->text(), c.status) << c.preRenewal;
+    std::vector<std::string> scripts;
+    for (const auto& [text, line] : LogEntries(*form)) {
+      const size_t end = text.find(".txt:");
+      if (end == std::string::npos) continue;  // a list's finding
+      const std::string script = text.substr(0, end + 4);
+      if (scripts.empty() || scripts.back() != script) scripts.push_back(script);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& script : c.scripts) expected.push_back(root + "/npc/" + script);
+    EXPECT_EQ(scripts, expected) << c.preRenewal;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A folder the lint cannot start in shows the core's message in the error
+// box and leaves the Check Log as it was; cancelling the dialog does nothing.
+TEST_F(WindowTest, LintServerFolderNeedsAServerWithScriptLists) {
+  const std::string dic = dir.File("dic");
+  const std::string unlisted = kServers + "documented";
+  struct Case {
+    std::string folder;
+    std::string error;
+  };
+  const Case cases[] = {
+      {dic, dic + " is no server's root folder: it holds no db/ folder."},
+      {unlisted, "Cannot open file " + unlisted + "/npc/re/scripts_main.conf (nor npc/scripts_main.conf)"},
+  };
+  auto form = Open();
+  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  const QString status = form->LabelStatus->text();
+  for (const Case& c : cases) {
+    dialogs.answers.push_back(QString::fromStdString(c.folder));
+    Trigger(form->ALintServerFolder);
+    EXPECT_EQ(dialogs.startNames.back(), QString()) << "the dictionaries come from no server";
+    ASSERT_FALSE(dialogs.errors.isEmpty()) << c.folder;
+    EXPECT_EQ(dialogs.errors.back().toStdString(), c.error);
+    EXPECT_EQ(LogEntries(*form), (std::vector<std::pair<std::string, int>>{{"an entry of an earlier command", 0}}));
+    EXPECT_EQ(form->LabelStatus->text(), status);
+  }
+  Trigger(form->ALintServerFolder);  // cancelled
+  EXPECT_EQ(dialogs.errors.size(), 2);
+  EXPECT_EQ(LogEntries(*form).size(), 1u);
 }
 
 // File > Client Item Names... chooses the client's table, whose names

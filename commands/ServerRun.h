@@ -1,0 +1,44 @@
+#pragma once
+// A command given a server's root folder and no file reads every script that
+// server loads. Both front ends run it through this one call.
+#include <string>
+#include <string_view>
+
+#include "commands/CommandTable.h"
+
+namespace vt {
+
+// Where the findings of a run over a server's scripts go.
+class ServerRunReport {
+ public:
+  virtual ~ServerRunReport() = default;
+  // A finding about line (or kNoLine) of file: a list line the server cannot
+  // follow, or an entry or message of the command about a script.
+  virtual void Finding(const std::string& file, int line, const std::string& text, EntryKind kind) = 0;
+  // An error that ended the command in file (it cannot be read); the run goes
+  // on with the next file.
+  virtual void FileError(const std::string& file, const std::string& message) = 0;
+};
+
+struct ServerRunCount {
+  int problems = 0;           // problem findings and file errors
+  int filesWithProblems = 0;  // scripts and lists
+  int filesRead = 0;          // scripts the command went over to their end
+};
+
+// Runs command, which reads server scripts and writes no text, over every
+// script the server at root loads, in the server's order and in one call;
+// the list lines the server cannot follow come first. Throws CommandError
+// when root is no server's root folder or has no script list.
+ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
+                                    ServerMode mode, ItemNameStyle style, const AnsiCodePageTable& codePage,
+                                    ServerRunReport& report);
+
+// "Lint Server Folder: 12 problems in 4 files, 31 files read", or
+// "Lint Server Folder: no problems, 31 files read".
+std::string ServerRunSummary(std::string_view caption, const ServerRunCount& count);
+
+// A finding as a log shows it: "FILE:LINE: TEXT", or "FILE: TEXT" for no line.
+std::string FileLineText(const std::string& file, int line, std::string_view text);
+
+}  // namespace vt
