@@ -50,7 +50,8 @@ bool SameWord(std::string_view a, std::string_view lower) {
 }
 
 // Where the word at `at` ends, as the server reads words: a variable prefix
-// (@, #, ##, ', ., .@, $, $@), letters, digits and "_", and a "$" postfix.
+// (@, #, ##, ', ., .@, $, $@), letters, digits, "_" and "'" (item constants
+// such as Monster's_Feed), and a "$" postfix.
 size_t WordEnd(std::string_view s, size_t at) {
   const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
   switch (s[at]) {
@@ -61,7 +62,7 @@ size_t WordEnd(std::string_view s, size_t at) {
     case '$': at += next(at + 1) == '@' ? 2 : 1; break;
     default: break;
   }
-  while (at < s.size() && IsAlnum(s[at])) ++at;
+  while (at < s.size() && (IsAlnum(s[at]) || s[at] == '\'')) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }

@@ -254,6 +254,14 @@ TEST(ScriptParser, FormsOfEveryEra) {
   });
 }
 
+// Forms real scripts use that the server accepts, each once a false alarm.
+TEST(ScriptParser, FormsOfRealScripts) {
+  ExpectAll({
+      // "'" inside a word, as in an item constant.
+      {{"getitem Red's_Tonic, 1;", "set .@x, Harrowmere's_Key + 1;", "if (countitem(Red's_Tonic)) close;"}, {}},
+  });
+}
+
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
   ExpectAll({
       {{"mes \"Hold still;", "if (.@x) {", "\tclose;", "} else {", "\tend;", "}"}, {}},
