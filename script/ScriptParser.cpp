@@ -611,6 +611,13 @@ class BlockParse {
       const bool loop = c.type == Construct::Do || c.type == Construct::For || c.type == Construct::While;
       inside = inside || loop || (isBreak && c.type == Construct::Switch);
     }
+    // Servers older than loops and switch had "break" as a command that
+    // ends the script, as end does; their scripts use it anywhere.
+    if (!inside && isBreak && namesKnown_ && options_.names->IsCommand("break")) {
+      ParseCallStatement(Mode::Statement);
+      ExpectEnd(Mode::Statement);
+      return Close();
+    }
     if (!inside) Fail(k, isBreak ? "break outside a loop or switch" : "continue outside a loop");
     ++pos_;
     ExpectEnd(Mode::Statement);
