@@ -50,7 +50,8 @@ bool SameWord(std::string_view a, std::string_view lower) {
 }
 
 // Where the word at `at` ends, as the server reads words: a variable prefix
-// (@, #, ##, ', ., .@, $, $@), letters, digits and "_", and a "$" postfix.
+// (@, #, ##, ', ., .@, $, $@), letters, digits, "_" and "'" (item constants
+// such as Monster's_Feed), and a "$" postfix.
 size_t WordEnd(std::string_view s, size_t at) {
   const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
   switch (s[at]) {
@@ -61,7 +62,7 @@ size_t WordEnd(std::string_view s, size_t at) {
     case '$': at += next(at + 1) == '@' ? 2 : 1; break;
     default: break;
   }
-  while (at < s.size() && IsAlnum(s[at])) ++at;
+  while (at < s.size() && (IsAlnum(s[at]) || s[at] == '\'')) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }
@@ -612,6 +613,13 @@ class BlockParse {
     for (const Curly& c : curly_) {
       const bool loop = c.type == Construct::Do || c.type == Construct::For || c.type == Construct::While;
       inside = inside || loop || (isBreak && c.type == Construct::Switch);
+    }
+    // Servers older than loops and switch had "break" as a command that
+    // ends the script, as end does; their scripts use it anywhere.
+    if (!inside && isBreak && namesKnown_ && options_.names->IsCommand("break")) {
+      ParseCallStatement(Mode::Statement);
+      ExpectEnd(Mode::Statement);
+      return Close();
     }
     if (!inside) Fail(k, isBreak ? "break outside a loop or switch" : "continue outside a loop");
     ++pos_;

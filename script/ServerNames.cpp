@@ -157,6 +157,18 @@ void ServerNames::AddConstant(std::string_view name) {
 }
 
 void AddBuiltinCommands(std::string_view source, ServerNames& names) {
+  // Older servers list their commands as a table instead:
+  // {buildin_mes,"mes","s"}, the name being the text after the function.
+  const std::string code = WithoutComments(source, false);
+  static constexpr std::string_view kEntry = "{buildin_";
+  for (size_t at = code.find(kEntry); at != std::string::npos; at = code.find(kEntry, at + 1)) {
+    size_t i = SkipBlanks(code, at + kEntry.size() + NameAt(code, at + kEntry.size()).size());
+    if (i >= code.size() || code[i] != ',') continue;
+    i = SkipBlanks(code, i + 1);
+    if (i >= code.size() || code[i] != '"') continue;
+    const std::string_view name = NameAt(code, i + 1);
+    if (i + 1 + name.size() < code.size() && code[i + 1 + name.size()] == '"') names.AddCommand(name);
+  }
   ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
     // BUILDIN_DEF2(function, "name", args): the script knows the name.
     const bool aliased = macro.find("DEF2") != std::string_view::npos;

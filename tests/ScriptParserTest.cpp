@@ -254,6 +254,25 @@ TEST(ScriptParser, FormsOfEveryEra) {
   });
 }
 
+// Forms real scripts use that the server accepts, each once a false alarm.
+TEST(ScriptParser, FormsOfRealScripts) {
+  ExpectAll({
+      // "'" inside a word, as in an item constant.
+      {{"getitem Red's_Tonic, 1;", "set .@x, Harrowmere's_Key + 1;", "if (countitem(Red's_Tonic)) close;"}, {}},
+  });
+  // "break" outside a loop, on a server whose commands include it.
+  ServerNames old = Server();
+  old.AddCommand("break");
+  ScriptParserOptions options;
+  options.names = &old;
+  ExpectAll({
+      {{"L_Warp:", "\twarp \"harrowmere\",150,150;", "\tbreak;", "if (.@x) break;"}, {}},
+      {{"for (;;) break;", "switch (.@x) { case 1: break; }", "break;"}, {}},
+      {{"if (.@x) {", "\tbreak", "}"}, {{"Statement needs ';' before '}'", 1}}},
+  },
+         options);
+}
+
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
   ExpectAll({
       {{"mes \"Hold still;", "if (.@x) {", "\tclose;", "} else {", "\tend;", "}"}, {}},

@@ -57,6 +57,23 @@ TEST(ServerNames, ARootWithoutACommandListKnowsNothing) {
   EXPECT_FALSE(constantsOnly.Known());
 }
 
+TEST(ServerNames, CommandsFromTheTableOfOlderServers) {
+  ServerNames names;
+  AddBuiltinCommands("struct script_function buildin_func[] = {\n"
+                     "\t{buildin_mes,\"mes\",\"s\"},\n"
+                     "\t{buildin_end,\"end\",\"\"},\n"
+                     "\t{buildin_end,\"break\",\"\"},\n"
+                     "\t{ buildin_lantern , \"lantern\", \"i\"},\n"
+                     "//\t{buildin_gone,\"gone\",\"\"},\n"
+                     "\t{buildin_odd,\"no name\",\"\"},\n"
+                     "\t{buildin_cut,\"cut",
+                     names);
+  for (const char* command : {"mes", "end", "break", "MES"}) EXPECT_TRUE(names.IsCommand(command)) << command;
+  for (const char* notCommand : {"gone", "no name", "no", "cut", "buildin_mes", "lantern"}) {
+    EXPECT_FALSE(names.IsCommand(notCommand)) << notCommand;
+  }
+}
+
 TEST(ServerNames, TextsInAnyBytes) {
   ServerNames names;
   const std::string binary("\0BUILDIN_DEF(\xFF\"\n\"export_(\"\x80\n*\n/*", 34);
