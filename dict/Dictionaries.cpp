@@ -133,8 +133,7 @@ bool ReadFile(HalfLoad& load, const DictionaryFile& file, ServerMode mode, Promp
 std::optional<std::string> ClientTablePath(const DictionarySource& source) {
   if (!source.itemNameTable.empty()) return source.itemNameTable;
   const std::string inFolder = BytesFromPath(PathFromBytes(source.folder) / kClientItemNameTable);
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(PathFromBytes(inFolder), ignored)) return inFolder;
+  if (IsPlainFile(PathFromBytes(inFolder))) return inFolder;
   return std::nullopt;
 }
 

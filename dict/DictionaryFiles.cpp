@@ -10,16 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsFile(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
-
-bool IsFolder(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
-
 std::string Named(std::string_view base, std::string_view suffix) { return std::string(base).append(suffix); }
 
 }  // namespace
@@ -44,10 +34,10 @@ std::vector<DictionaryFile> DictionaryFiles(const std::string& folder, std::stri
     ways.push_back({at(root / Named(base, ".conf"), DatabaseForm::Conf)});
   }
   for (const auto& way : ways) {
-    if (!IsFile(PathFromBytes(way.front().path))) continue;
+    if (!IsPlainFile(PathFromBytes(way.front().path))) continue;
     std::vector<DictionaryFile> files = {way.front()};
     for (size_t i = 1; i < way.size(); ++i) {
-      if (IsFile(PathFromBytes(way[i].path))) files.push_back(way[i]);
+      if (IsPlainFile(PathFromBytes(way[i].path))) files.push_back(way[i]);
     }
     return files;
   }
@@ -66,10 +56,10 @@ std::vector<DictionaryFile> DictionaryFiles(const std::string& folder, std::stri
 
 std::optional<std::string> FindImport(const std::string& from, const std::string& path) {
   const fs::path relative = PathFromBytes(path);
-  if (relative.is_absolute()) return IsFile(relative) ? std::optional<std::string>(path) : std::nullopt;
+  if (relative.is_absolute()) return IsPlainFile(relative) ? std::optional<std::string>(path) : std::nullopt;
   fs::path folder = fs::absolute(PathFromBytes(from)).parent_path();
   while (true) {
-    if (IsFile(folder / relative)) return BytesFromPath((folder / relative).lexically_normal());
+    if (IsPlainFile(folder / relative)) return BytesFromPath((folder / relative).lexically_normal());
     if (!folder.has_relative_path()) return std::nullopt;  // the top of the file system
     folder = folder.parent_path();
   }

@@ -10,11 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsFolder(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
-
 std::string AsFolder(const fs::path& path) { return BytesFromPath(path.lexically_normal() / ""); }
 
 }  // namespace

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsFile(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
-
 // The `KEY: VALUE` line of the older form, split as the server splits it:
 // the key is all before the first ":", as it stands; the value starts after
 // the blanks that follow it and loses its trailing spaces.
@@ -68,7 +63,7 @@ class ListReader {
     for (const Entry& entry : entries_) {
       if (std::find(removed_.begin(), removed_.end(), entry.path) != removed_.end()) continue;
       const std::string file = Under(entry.path);
-      if (IsFile(PathFromBytes(file))) {
+      if (IsPlainFile(PathFromBytes(file))) {
         out_.files.push_back(file);
       } else {
         out_.notes.push_back({entry.list, entry.line, "Listed file not found: " + entry.path});
@@ -132,7 +127,7 @@ class ListReader {
   }
 
   void Import(const std::string& path, const std::string& list, int i) {
-    if (!IsFile(PathFromBytes(Under(path)))) {
+    if (!IsPlainFile(PathFromBytes(Under(path)))) {
       out_.notes.push_back({list, i, "Listed file not found: " + path});
       return;
     }
@@ -156,9 +151,9 @@ ListedScripts ScriptsTheServerLoads(const std::string& root, ServerMode mode) {
   const std::string olderList = "npc/scripts_main.conf";
   const fs::path base = PathFromBytes(root);
   std::string first;
-  if (IsFile(base / PathFromBytes(modeList))) {
+  if (IsPlainFile(base / PathFromBytes(modeList))) {
     first = modeList;
-  } else if (IsFile(base / PathFromBytes(olderList))) {
+  } else if (IsPlainFile(base / PathFromBytes(olderList))) {
     first = olderList;
   } else {
     throw FileOpenError("Cannot open file " + BytesFromPath(base / PathFromBytes(modeList)) + " (nor " + olderList +

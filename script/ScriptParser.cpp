@@ -233,6 +233,7 @@ namespace {
 // The statements of one block, parsed as the server's parser walks them: a
 // stack of open constructs, closed after each statement, so braces nest
 // without recursion.
+// See docs/behaviour.md, "Script blocks are parsed as the server parses them".
 class BlockParse {
  public:
   BlockParse(const std::string& text, const std::vector<Lexeme>& tokens, bool closed, int endLine,

@@ -135,8 +135,7 @@ void ForEachMacroCall(std::string_view source, std::string_view prefix, Take tak
 }
 
 bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
+  if (!IsPlainFile(path)) return false;
   try {
     text = std::string(ReadFileBytes(BytesFromPath(path)).Text());
   } catch (const FileOpenError&) {
@@ -236,6 +235,7 @@ void AddSourceConstants(std::string_view source, ServerNames& names) {
   });
 }
 
+// See docs/behaviour.md, "The server's own commands and constants".
 ServerNames ReadServerNames(const std::string& root) {
   ServerNames names;
   const std::filesystem::path base = PathFromBytes(root);

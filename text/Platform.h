@@ -25,6 +25,11 @@ inline constexpr bool IsPathSeparator(char c) { return c == '/' || c == kPathSep
 std::filesystem::path PathFromBytes(const std::string& path);
 std::string BytesFromPath(const std::filesystem::path& path);
 
+// Whether a plain file, or a folder, stands at path; false when it cannot be
+// told (no access, a broken link).
+bool IsPlainFile(const std::filesystem::path& path);
+bool IsFolder(const std::filesystem::path& path);
+
 // The folder of the running executable; "." when it cannot be told.
 std::string ProgramFolder();
 
