@@ -101,7 +101,9 @@ size_t PunctLength(std::string_view s, size_t at) {
 }
 
 bool IsAssignment(std::string_view op) {
-  for (std::string_view a : {"=", "+=", "-=", "*=", "/=", "%=", "^=", "|=", "&=", "~=", "<<=", ">>=", "++", "--"}) {
+  static constexpr std::string_view kAssignments[] = {"=",  "+=", "-=", "*=",  "/=",  "%=", "^=",
+                                                      "|=", "&=", "~=", "<<=", ">>=", "++", "--"};
+  for (std::string_view a : kAssignments) {
     if (op == a) return true;
   }
   return false;
@@ -155,7 +157,10 @@ enum class Mode { Statement, ForInit, ForStep };
 }  // namespace
 
 // One block: its text and tokens as the lines come, parsed when it ends.
+// One block's text and tokens. A parser keeps one for all its blocks, so the
+// thousands of small blocks of a folder of scripts reuse its memory.
 struct ScriptParser::Block {
+  bool open = false;
   int depth = 1;  // braces open, the block's own included
   int commentLine = -1;
   bool closed = false;
@@ -163,6 +168,15 @@ struct ScriptParser::Block {
   std::string text;
   std::vector<Lexeme> tokens;
 
+  void Start(int line) {
+    open = true;
+    depth = 1;
+    commentLine = -1;
+    closed = false;
+    lastLine = line;
+    text.clear();
+    tokens.clear();
+  }
   void Add(std::string_view line, int index, size_t from);
 };
 
@@ -852,25 +866,25 @@ ScriptParser::ScriptParser(ScriptParserOptions options, Report report)
 ScriptParser::~ScriptParser() = default;
 
 void ScriptParser::StartBlock(int line) {
-  block_ = std::make_unique<Block>();
-  block_->lastLine = line;
+  if (!block_) block_ = std::make_unique<Block>();
+  block_->Start(line);
 }
 
-bool ScriptParser::InBlock() const { return block_ && !block_->closed; }
+bool ScriptParser::InBlock() const { return block_ && block_->open && !block_->closed; }
 
 void ScriptParser::Line(std::string_view line, int index, size_t from) {
   if (!InBlock()) return;
   block_->Add(line, index, from);
   if (block_->closed) {
     BlockParse(block_->text, block_->tokens, true, index, options_, report_).Run();
-    block_.reset();
+    block_->open = false;
   }
 }
 
 void ScriptParser::EndBlock() {
   if (!InBlock()) return;
   BlockParse(block_->text, block_->tokens, false, block_->lastLine, options_, report_).Run();
-  block_.reset();
+  block_->open = false;
 }
 
 }  // namespace vt
