@@ -76,7 +76,8 @@ TEST(ServerNames, CommandsFromTheTableOfOlderServers) {
 
 TEST(ServerNames, TextsInAnyBytes) {
   ServerNames names;
-  const std::string binary("\0BUILDIN_DEF(\xFF\"\n\"export_(\"\x80\n*\n/*", 34);
+  static const char kBytes[] = "\0BUILDIN_DEF(\xFF\"\n\"export_(\"\x80\n*\n/*";
+  const std::string binary(kBytes, sizeof kBytes - 1);  // the leading NUL included
   AddBuiltinCommands(binary, names);
   AddDocumentedCommands(binary, names);
   AddTxtConstants(binary, names);
