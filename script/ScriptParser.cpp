@@ -609,16 +609,41 @@ class BlockParse {
     curly_.emplace_back(Construct::For, k.line);
     const Lexeme& open = Peek();
     if (!Is(open, "(")) FailBefore(open, "'for' needs '('");
+    const size_t openAt = pos_;
+    const int depth = depth_;
     ++pos_;
-    forParenLine_ = open.line;
-    ParseLine(Mode::ForInit);
-    if (!Is(Peek(), ";")) {
-      ParseSubexpr(-1);
-      if (!Is(Peek(), ";")) FailBefore(Peek(), "'for' needs ';' after its condition,");
+    try {
+      forParenLine_ = open.line;
+      ParseLine(Mode::ForInit);
+      if (!Is(Peek(), ";")) {
+        ParseSubexpr(-1);
+        if (!Is(Peek(), ";")) FailBefore(Peek(), "'for' needs ';' after its condition,");
+      }
+      ++pos_;
+      forParenLine_ = open.line;
+      ParseLine(Mode::ForStep);
+    } catch (const Fault& fault) {
+      // A fault inside the parentheses ends at their ")": the loop and its
+      // body stay whole, and a break in the body is still inside a loop.
+      const size_t close = ParenEnd(openAt);
+      if (close == npos || fault.quiet) throw;
+      if (!HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      depth_ = depth;
+      pos_ = close + 1;
     }
-    ++pos_;
-    forParenLine_ = open.line;
-    ParseLine(Mode::ForStep);
+  }
+
+  // The ")" that closes the "(" at `open`, or npos if a brace or the block's
+  // end comes first.
+  size_t ParenEnd(size_t open) const {
+    int nesting = 0;
+    for (size_t i = open; i < tokens_.size(); ++i) {
+      const Lexeme& t = tokens_[i];
+      if (Is(t, "{") || Is(t, "}")) return npos;
+      if (Is(t, "(")) ++nesting;
+      if (Is(t, ")") && --nesting == 0) return i;
+    }
+    return npos;
   }
 
   void ParseJumpOut() {

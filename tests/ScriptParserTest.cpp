@@ -94,6 +94,9 @@ TEST(ScriptParser, ParenthesesMatch) {
       {{"set .@a, (1 + 2;"}, {{"Unclosed (", 0}}},
       {{"mes getarg(0;"}, {{"Unclosed (", 0}}},
       {{"for (.@i = 0; .@i < 5; .@i++ {", "\tmes \"a\";", "}"}, {{"Unclosed (", 0}}},
+      // A fault in a for's parentheses is the only one: its body is still a loop's.
+      {{"for (set .@i,0; .@i < 4; set .@i,.@i+1;) {", "\tif (.@i) break;", "}"}, {{"Unclosed (", 0}}},
+      {{"for (.@i = 0 .@i < 4; .@i++)", "\tbreak;"}, {{"Statement needs ';' before '.@i'", 0}}},
       {{".@a[1 = 2;"}, {{"Unclosed [", 0}}},
       // Nearest valid forms.
       {{"close;", "if (.@x) close;", "if (countitem(501) > 1) {", "\tclose;", "}"}, {}},
