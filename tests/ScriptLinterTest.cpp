@@ -53,19 +53,13 @@ Lines InBlock(Lines body) {
   return body;
 }
 
-std::string Joined(const Lines& lines) {
-  std::string joined;
-  for (const auto& line : lines) joined += line + "\\n";
-  return joined;
-}
-
 struct Case {
   Lines lines;
   Entries expected;
 };
 
 void ExpectAll(const std::vector<Case>& cases, const NameTables& tables = Dictionary()) {
-  for (const auto& c : cases) EXPECT_EQ(Lint(c.lines, tables), c.expected) << Joined(c.lines);
+  for (const auto& c : cases) EXPECT_EQ(Lint(c.lines, tables), c.expected) << test::ShownLines(c.lines);
 }
 
 TEST(LintScript, StringsEndAtTheirQuoteOrTheEndOfTheLine) {
@@ -317,7 +311,7 @@ TEST(LintScript, CallfuncNamesAFunctionSomeScriptDefines) {
       {InBlock({"\tcallfunc \"F_\" + .@name$;", "\tcallfunc .@f$;", "\tcallfunc \"F_\\\"x\";"}), {}},
       {InBlock({"\tmes \"callfunc \\\"F_NoSuch\\\";\";", "\t// callfunc \"F_NoSuch\";"}), {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << Joined(c.lines);
+  for (const auto& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << test::ShownLines(c.lines);
   // Without the server's functions a call may name a function of a file the
   // linter never sees: not checked.
   ExpectAll({{InBlock({"\tcallfunc \"F_NoSuch\";"}), {}}});

@@ -47,19 +47,13 @@ Entries Parse(const Lines& body, const ScriptParserOptions& options = {}) {
   return found;
 }
 
-std::string Joined(const Lines& lines) {
-  std::string joined;
-  for (const auto& line : lines) joined += line + "\\n";
-  return joined;
-}
-
 struct Case {
   Lines body;
   Entries expected;
 };
 
 void ExpectAll(const std::vector<Case>& cases, const ScriptParserOptions& options = {}) {
-  for (const auto& c : cases) EXPECT_EQ(Parse(c.body, options), c.expected) << Joined(c.body);
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.body, options), c.expected) << test::ShownLines(c.body);
 }
 
 TEST(ScriptParser, AStatementEndsWithASemicolon) {

@@ -53,6 +53,13 @@ class RecordingLog : public Log {
   int clears = 0;
 };
 
+// Lines as one text for a failure message, each break shown as "\n".
+inline std::string ShownLines(const std::vector<std::string>& lines) {
+  std::string shown;
+  for (const auto& line : lines) shown += line + "\\n";
+  return shown;
+}
+
 // The script tests' dictionary: two items with an alias and a name each.
 inline NameTables TwoItemTables() {
   NameTables tables;
