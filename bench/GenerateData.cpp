@@ -2,9 +2,10 @@
 // dictionaries in FOLDER/dic/, for the benchmarks: vt-bench-gen FOLDER [LINES]
 // [FILE], FILE naming the one file to write (mob_db.txt for a large monster
 // database). FILE "servers" writes instead one made-up server's root folder in
-// each form, FOLDER/servers/{txt,yaml,conf}/ (13,000 items, 1,800 monsters),
-// and FOLDER/{item,mob}_db_10mb.{txt,yml,conf}: about 60 MB in all, which
-// LINES does not change, so only the benchmarks of the newer forms ask for it.
+// each form, FOLDER/servers/{txt,yaml,conf}/ (13,000 items, 1,800 monsters,
+// and 650 script files the three share), and
+// FOLDER/{item,mob}_db_10mb.{txt,yml,conf}: about 80 MB in all, which LINES
+// does not change, so only the benchmarks of the newer forms ask for it.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +31,7 @@ class Random {
   uint32_t state_ = 2463534242u;
 };
 
-const char* const kSyllables[] = {"mos", "ling", "pud", "dle", "em", "ber", "wasp", "tun", "nel", "gloom",
+const char* const kSyllables[] = {"mos", "ling", "pud",   "dle",  "em",    "ber",  "wasp",   "tun",   "nel", "gloom",
                                   "cap", "rust", "marsh", "toad", "thorn", "boar", "quartz", "frost", "ash", "drake"};
 
 std::string Word(Random& r, bool capital) {
@@ -93,8 +94,9 @@ std::vector<Named> WriteDictionary(const std::string& path, int ids, Random& r) 
 // banner comments, scripts with nested blocks, strings with escapes and
 // braces, multi-line conditions, for loops, block comments, functions, shops,
 // warps, duplicates, monsters and map flags, every ID one the dictionaries name.
+// `tag` goes into every name, so the files of one server define each name once.
 void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::vector<Named>& items,
-                    const std::vector<Named>& mobs) {
+                    const std::vector<Named>& mobs, const std::string& tag = "") {
   std::vector<std::string> out;
   out.reserve(static_cast<size_t>(lines));
   const auto pick = [&r](const std::vector<Named>& named) -> const Named& {
@@ -106,15 +108,15 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
   };
   std::string lastScript = "Guide#0";
   for (int npc = 1; static_cast<int>(out.size()) < lines - 60; ++npc) {
-    const std::string n = std::to_string(npc);
+    const std::string n = tag + std::to_string(npc);
     const std::string map = Word(r, false);
     const int kind = r.Below(20);
     if (kind == 0) {
-      out.insert(out.end(), {"//===== Vardane Script " + std::string(40, '='),
-                             "//= " + Word(r, true) + " NPCs (part " + n + ")",
-                             "//===== Description: " + std::string(40, '='),
-                             "//= Braces { and parentheses ( in a banner mean nothing; nor does script.",
-                             "//" + std::string(60, '='), ""});
+      out.insert(out.end(),
+                 {"//===== Vardane Script " + std::string(40, '='), "//= " + Word(r, true) + " NPCs (part " + n + ")",
+                  "//===== Description: " + std::string(40, '='),
+                  "//= Braces { and parentheses ( in a banner mean nothing; nor does script.",
+                  "//" + std::string(60, '='), ""});
     } else if (kind == 1) {
       out.insert(out.end(), {"function\tscript\tF_" + Word(r, true) + '_' + n + "\t{", "\t.@n = getarg(0);",
                              "\tif (countitem(" + item() + ") < .@n)", "\t\treturn 0;", "\treturn 1;", "}"});
@@ -148,8 +150,8 @@ void WriteNpcFolder(const std::string& path, int lines, Random& r, const std::ve
                                    "\t\tmes \"Done.\";", "\t} else {", "\t\tmes \"Not yet.\";", "\t}"});
             break;
           case 3:
-            out.insert(out.end(), {"\tfor (.@i = 0; .@i < 5; .@i++) {",
-                                   "\t\tgetitem " + item() + ",1; // one at a time", "\t}"});
+            out.insert(out.end(),
+                       {"\tfor (.@i = 0; .@i < 5; .@i++) {", "\t\tgetitem " + item() + ",1; // one at a time", "\t}"});
             break;
           case 4:
             out.insert(out.end(), {"\tswitch (select(\"Buy:Sell:Leave\")) {", "\tcase 1:",
@@ -219,10 +221,16 @@ std::string ItemScript(Random& r, ItemKind kind) {
   switch (kind) {
     case ItemKind::Usable:
       switch (r.Below(4)) {
-        case 0: return "itemheal rand(" + std::to_string(20 + r.Below(100)) + ',' + std::to_string(120 + r.Below(200)) + "),0;";
-        case 1: return "sc_start SC_" + Upper(Word(r, false)) + ',' + std::to_string(60000 * (1 + r.Below(30))) + ",0;";
-        case 2: return "getrandgroupitem(IG_" + Word(r, true) + "),1;";
-        default: return "percentheal " + std::to_string(r.Below(50)) + ',' + std::to_string(r.Below(50)) + ";\nitemskill \"AL_" + Upper(Word(r, false)) + "\",3;";
+        case 0:
+          return "itemheal rand(" + std::to_string(20 + r.Below(100)) + ',' + std::to_string(120 + r.Below(200)) +
+                 "),0;";
+        case 1:
+          return "sc_start SC_" + Upper(Word(r, false)) + ',' + std::to_string(60000 * (1 + r.Below(30))) + ",0;";
+        case 2:
+          return "getrandgroupitem(IG_" + Word(r, true) + "),1;";
+        default:
+          return "percentheal " + std::to_string(r.Below(50)) + ',' + std::to_string(r.Below(50)) +
+                 ";\nitemskill \"AL_" + Upper(Word(r, false)) + "\",3;";
       }
     case ItemKind::Weapon:
     case ItemKind::Armor:
@@ -237,8 +245,19 @@ std::string ItemScript(Random& r, ItemKind kind) {
 }
 
 Item MakeItem(Random& r, int id, ItemKind kind) {
-  Item item{id, kind, Word(r, true) + '_' + Word(r, true), ItemName(r), 10 * (1 + r.Below(2000)),
-            10 * r.Below(300), 0, 0, 0, 0, 0, ItemScript(r, kind), r.Below(20) == 0};
+  Item item{id,
+            kind,
+            Word(r, true) + '_' + Word(r, true),
+            ItemName(r),
+            10 * (1 + r.Below(2000)),
+            10 * r.Below(300),
+            0,
+            0,
+            0,
+            0,
+            0,
+            ItemScript(r, kind),
+            r.Below(20) == 0};
   if (kind == ItemKind::Weapon) {
     item.attack = 10 + r.Below(200), item.slots = r.Below(5), item.level = 1 + r.Below(99), item.view = 1 + r.Below(20);
   }
@@ -249,11 +268,24 @@ Item MakeItem(Random& r, int id, ItemKind kind) {
 }
 
 Mob MakeMob(Random& r, int id, const std::vector<Item>& items) {
-  Mob mob{id, Upper(Word(r, false)) + '_' + Upper(Word(r, false)), Word(r, true) + ' ' + Word(r, true),
-          1 + r.Below(150), 50 + r.Below(200000), r.Below(500), r.Below(90000), r.Below(60000), 10 + r.Below(3000),
-          r.Below(3000), r.Below(200), r.Below(100), 1 + r.Below(14), 100 + r.Below(300), 500 + r.Below(2000),
+  Mob mob{id,
+          Upper(Word(r, false)) + '_' + Upper(Word(r, false)),
+          Word(r, true) + ' ' + Word(r, true),
+          1 + r.Below(150),
+          50 + r.Below(200000),
+          r.Below(500),
+          r.Below(90000),
+          r.Below(60000),
+          10 + r.Below(3000),
+          r.Below(3000),
+          r.Below(200),
+          r.Below(100),
+          1 + r.Below(14),
+          100 + r.Below(300),
+          500 + r.Below(2000),
           {1 + r.Below(120), 1 + r.Below(120), 1 + r.Below(120), 1 + r.Below(120), 1 + r.Below(120), 1 + r.Below(120)},
-          r.Below(30) == 0, {}};
+          r.Below(30) == 0,
+          {}};
   for (int i = 0, n = r.Below(9); i < n; ++i) {
     mob.drops.push_back({items[static_cast<size_t>(r.Below(static_cast<int>(items.size())))].aegis, 1 + r.Below(9000)});
   }
@@ -262,10 +294,14 @@ Mob MakeMob(Random& r, int id, const std::vector<Item>& items) {
 
 const char* YamlType(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Usable: return "Healing";
-    case ItemKind::Weapon: return "Weapon";
-    case ItemKind::Armor: return "Armor";
-    case ItemKind::Etc: return "Etc";
+    case ItemKind::Usable:
+      return "Healing";
+    case ItemKind::Weapon:
+      return "Weapon";
+    case ItemKind::Armor:
+      return "Armor";
+    case ItemKind::Etc:
+      return "Etc";
   }
   return "";
 }
@@ -308,7 +344,8 @@ void WriteYamlItem(std::ostream& out, const Item& item) {
   if (item.kind == ItemKind::Armor) out << "\n    Defense: " << item.defense;
   if (item.kind == ItemKind::Weapon || item.kind == ItemKind::Armor) {
     if (item.slots) out << "\n    Slots: " << item.slots;
-    out << "\n    Jobs:\n      All: true\n      Novice: false\n    Classes:\n      All: true\n    Gender: Both\n    Locations:\n      "
+    out << "\n    Jobs:\n      All: true\n      Novice: false\n    Classes:\n      All: true\n    Gender: Both\n    "
+           "Locations:\n      "
         << (item.kind == ItemKind::Weapon ? "Right_Hand" : "Armor") << ": true";
     if (item.kind == ItemKind::Weapon) out << "\n    WeaponLevel: " << 1 + item.level % 4;
     out << "\n    EquipLevelMin: " << item.level << "\n    Refineable: true";
@@ -361,8 +398,11 @@ void WriteTxtItem(std::ostream& out, const Item& item) {
   out << ',';
   if (item.defense) out << item.defense;
   out << ',' << (item.kind == ItemKind::Weapon ? "1" : "") << ',' << item.slots << ','
-      << (equip ? "0xFFFFFFFE,7,2," : ",,,") << (item.kind == ItemKind::Weapon ? 2 : equip ? 16 : 0) << ','
-      << (item.kind == ItemKind::Weapon ? 1 + item.level % 4 : 0) << ',' << item.level << ',' << (equip ? 1 : 0)
+      << (equip ? "0xFFFFFFFE,7,2," : ",,,")
+      << (item.kind == ItemKind::Weapon ? 2
+          : equip                       ? 16
+                                        : 0)
+      << ',' << (item.kind == ItemKind::Weapon ? 1 + item.level % 4 : 0) << ',' << item.level << ',' << (equip ? 1 : 0)
       << ',' << item.view << ",{" << (script.empty() ? "" : " " + script + " ") << "},{},{}\n";
 }
 
@@ -371,11 +411,12 @@ void WriteYamlMob(std::ostream& out, const Mob& mob) {
       << "\n    Level: " << mob.level << "\n    Hp: " << mob.hp;
   if (mob.sp) out << "\n    Sp: " << mob.sp;
   out << "\n    BaseExp: " << mob.exp << "\n    JobExp: " << mob.jobExp << "\n    Attack: " << mob.attack
-      << "\n    Attack2: " << mob.attack2 << "\n    Defense: " << mob.defense << "\n    MagicDefense: "
-      << mob.magicDefense;
+      << "\n    Attack2: " << mob.attack2 << "\n    Defense: " << mob.defense
+      << "\n    MagicDefense: " << mob.magicDefense;
   for (int i = 0; i < 6; ++i) out << "\n    " << kStatNames[i] << ": " << mob.stats[i];
-  out << "\n    AttackRange: " << mob.range << "\n    SkillRange: 10\n    ChaseRange: 12\n    Size: "
-      << kSizes[mob.id % 3] << "\n    Race: " << kRaces[mob.id % 8] << "\n    Element: " << kElements[mob.level % 8]
+  out << "\n    AttackRange: " << mob.range
+      << "\n    SkillRange: 10\n    ChaseRange: 12\n    Size: " << kSizes[mob.id % 3]
+      << "\n    Race: " << kRaces[mob.id % 8] << "\n    Element: " << kElements[mob.level % 8]
       << "\n    ElementLevel: " << 1 + mob.level % 4 << "\n    WalkSpeed: " << mob.speed
       << "\n    AttackDelay: " << mob.delay << "\n    AttackMotion: " << mob.delay / 2
       << "\n    DamageMotion: " << mob.delay / 3 << "\n    Ai: " << (mob.boss ? "21" : "07");
@@ -397,8 +438,8 @@ void WriteConfMob(std::ostream& out, const Mob& mob) {
       << kRaces[mob.id % 8] << "\"\n\tElement: (\"Ele_" << kElements[mob.level % 8] << "\", " << 1 + mob.level % 4
       << ")\n\tMode: {\n\t\tCanMove: true\n";
   if (mob.boss) out << "\t\tBoss: true\n\t\tMvp: true\n";
-  out << "\t}\n\tMoveSpeed: " << mob.speed << "\n\tAttackDelay: " << mob.delay << "\n\tAttackMotion: "
-      << mob.delay / 2 << "\n\tDamageMotion: " << mob.delay / 3 << '\n';
+  out << "\t}\n\tMoveSpeed: " << mob.speed << "\n\tAttackDelay: " << mob.delay << "\n\tAttackMotion: " << mob.delay / 2
+      << "\n\tDamageMotion: " << mob.delay / 3 << '\n';
   if (!mob.drops.empty()) {
     out << "\tDrops: {\n";
     for (const Drop& drop : mob.drops) out << "\t\t" << drop.aegis << ": " << drop.rate << '\n';
@@ -411,14 +452,15 @@ void WriteConfMob(std::ostream& out, const Mob& mob) {
 // ATK1,ATK2,DEF,MDEF,STR,AGI,VIT,INT,DEX,LUK,Range2,Range3,Scale,Race,Element,
 // Mode,Speed,aDelay,aMotion,dMotion,MEXP,three MVP drops, nine drops, a card.
 void WriteTxtMob(std::ostream& out, const Mob& mob, const std::vector<Item>& items) {
-  out << mob.id << ',' << mob.sprite << ',' << mob.name << ',' << mob.name << ',' << mob.level << ',' << mob.hp
-      << ',' << mob.sp << ',' << mob.exp << ',' << mob.jobExp << ',' << mob.range << ',' << mob.attack << ','
-      << mob.attack2 << ',' << mob.defense << ',' << mob.magicDefense;
+  out << mob.id << ',' << mob.sprite << ',' << mob.name << ',' << mob.name << ',' << mob.level << ',' << mob.hp << ','
+      << mob.sp << ',' << mob.exp << ',' << mob.jobExp << ',' << mob.range << ',' << mob.attack << ',' << mob.attack2
+      << ',' << mob.defense << ',' << mob.magicDefense;
   for (int stat : mob.stats) out << ',' << stat;
   out << ",10,12," << mob.id % 3 << ',' << mob.id % 8 << ',' << 20 * (1 + mob.level % 4) + mob.level % 8 << ','
       << (mob.boss ? "0x6283695" : "0x3095") << ',' << mob.speed << ',' << mob.delay << ',' << mob.delay / 2 << ','
       << mob.delay / 3 << ',' << (mob.boss ? mob.exp / 2 : 0);
-  for (int i = 0; i < 3; ++i) out << (mob.boss ? "," + std::to_string(items[static_cast<size_t>(i)].id) + ",5000" : ",0,0");
+  for (int i = 0; i < 3; ++i)
+    out << (mob.boss ? "," + std::to_string(items[static_cast<size_t>(i)].id) + ",5000" : ",0,0");
   for (size_t i = 0; i < 10; ++i) {
     if (i < mob.drops.size()) {
       out << ',' << items[static_cast<size_t>(mob.id * 7 + static_cast<int>(i)) % items.size()].id << ','
@@ -512,6 +554,38 @@ void WriteLarge(const std::filesystem::path& path, const std::string& head, cons
   Create(path) << text.str();
 }
 
+// The scripts a server loads: 650 files of about 1,300 lines (20 MB), listed
+// in npc/re/scripts_main.conf after the file that defines the function they
+// call, and the server's commands in src/map/script.cpp. Clean: they name
+// only its items and monsters, by ID and by alias.
+void WriteServerScripts(const std::filesystem::path& root, Random& r, const std::vector<Item>& items,
+                        const std::vector<Mob>& mobs) {
+  std::vector<Named> itemNames, mobNames;
+  for (const Item& item : items) itemNames.push_back({item.id, item.aegis});
+  for (const Mob& mob : mobs) mobNames.push_back({mob.id, mob.sprite});
+  std::filesystem::create_directories(root / "npc" / "re" / "bench");
+  std::filesystem::create_directories(root / "src" / "map");
+  std::ofstream list(root / "npc" / "re" / "scripts_main.conf", std::ios::binary);
+  list << "// The scripts of the bench server\nnpc_global_list: (\n\"npc/re/functions.txt\",\n";
+  std::ofstream(root / "npc" / "re" / "functions.txt", std::ios::binary)
+      << "function\tscript\tF_Trade\t{\n\tmes \"[\" + getarg(0) + \"]\";\n\treturn;\n}\n";
+  for (int file = 0; file < 650; ++file) {
+    const std::string name = "npc/re/bench/" + std::to_string(1000 + file) + ".txt";
+    WriteNpcFolder((root / name).string(), 1300, r, itemNames, mobNames, "f" + std::to_string(file) + "n");
+    list << '"' << name << "\",\n";
+  }
+  list << ")\n";
+  std::ofstream source(root / "src" / "map" / "script.cpp", std::ios::binary);
+  source << "struct script_function buildin_func[] = {\n";
+  for (const char* command :
+       {"mes",     "next",   "close",   "close2",  "menu",      "select",      "getarg",   "callfunc",
+        "callsub", "return", "getitem", "delitem", "countitem", "set",         "setarray", "getarraysize",
+        "warp",    "end",    "goto",    "input",   "rand",      "strcharinfo", "announce", "monster"}) {
+    source << "\tBUILDIN_DEF(" << command << ",\"*\"),\n";
+  }
+  source << "\tBUILDIN_DEF2(__setr,\"set\",\"rv?\"),\n};\n";
+}
+
 void WriteServers(const std::filesystem::path& dir) {
   Random r;
   // 13,000 items: 12,850 in the server's own files, 150 in the admin's (100
@@ -545,8 +619,9 @@ void WriteServers(const std::filesystem::path& dir) {
   const auto txtMob = [&items](std::ostream& out, const Mob& mob) { WriteTxtMob(out, mob, items); };
 
   const std::filesystem::path yaml = dir / "servers" / "yaml" / "db";
-  WriteYamlImports(yaml / "item_db.yml", true,
-                   {{"db/re/item_db.yml", "Renewal"}, {"db/pre-re/item_db.yml", "Prerenewal"}, {"db/import/item_db.yml", ""}});
+  WriteYamlImports(
+      yaml / "item_db.yml", true,
+      {{"db/re/item_db.yml", "Renewal"}, {"db/pre-re/item_db.yml", "Prerenewal"}, {"db/import/item_db.yml", ""}});
   WriteYamlImports(yaml / "re" / "item_db.yml", true,
                    {{"db/re/item_db_usable.yml", ""}, {"db/re/item_db_equip.yml", ""}, {"db/re/item_db_etc.yml", ""}});
   WriteYamlBody(yaml / "re" / "item_db_usable.yml", true, usable, WriteYamlItem);
@@ -554,8 +629,9 @@ void WriteServers(const std::filesystem::path& dir) {
   WriteYamlBody(yaml / "re" / "item_db_etc.yml", true, etc, WriteYamlItem);
   WriteYamlBody(yaml / "pre-re" / "item_db.yml", true, items, WriteYamlItem);
   WriteYamlBody(yaml / "import" / "item_db.yml", true, ownItems, WriteYamlItem);
-  WriteYamlImports(yaml / "mob_db.yml", false,
-                   {{"db/re/mob_db.yml", "Renewal"}, {"db/pre-re/mob_db.yml", "Prerenewal"}, {"db/import/mob_db.yml", ""}});
+  WriteYamlImports(
+      yaml / "mob_db.yml", false,
+      {{"db/re/mob_db.yml", "Renewal"}, {"db/pre-re/mob_db.yml", "Prerenewal"}, {"db/import/mob_db.yml", ""}});
   WriteYamlBody(yaml / "re" / "mob_db.yml", false, mobs, WriteYamlMob);
   WriteYamlBody(yaml / "pre-re" / "mob_db.yml", false, mobs, WriteYamlMob);
   WriteYamlBody(yaml / "import" / "mob_db.yml", false, ownMobs, WriteYamlMob);
@@ -567,6 +643,13 @@ void WriteServers(const std::filesystem::path& dir) {
   WriteConfList(conf / "re" / "mob_db.conf", false, mobs, WriteConfMob);
   WriteConfList(conf / "pre-re" / "mob_db.conf", false, mobs, WriteConfMob);
   WriteConfList(conf / "mob_db2.conf", false, ownMobs, WriteConfMob);
+
+  WriteServerScripts(dir / "servers" / "yaml", r, items, mobs);
+  for (const char* form : {"conf", "txt"}) {
+    std::filesystem::create_directories(dir / "servers" / form);
+    std::filesystem::create_directory_symlink("../yaml/npc", dir / "servers" / form / "npc");
+    std::filesystem::create_directory_symlink("../yaml/src", dir / "servers" / form / "src");
+  }
 
   const std::filesystem::path txt = dir / "servers" / "txt" / "db";
   WriteTxtList(txt / "item_db.txt", items, WriteTxtItem);
@@ -607,9 +690,9 @@ int main(int argc, char** argv) {
 
   WriteFile(dir + "mob_db.txt", lines, r, [](Random& r) {
     const int id = 1000 + r.Below(1000);
-    return std::to_string(id) + ',' + Upper(Word(r, false)) + '_' + Upper(Word(r, false)) + ',' + Word(r, true) +
-           ',' + std::to_string(r.Below(99)) + ',' + std::to_string(r.Below(99999)) + ",0," +
-           std::to_string(r.Below(9999)) + ',' + std::to_string(r.Below(9999)) + ",1,10,20,5,5,1,1,1,1";
+    return std::to_string(id) + ',' + Upper(Word(r, false)) + '_' + Upper(Word(r, false)) + ',' + Word(r, true) + ',' +
+           std::to_string(r.Below(99)) + ',' + std::to_string(r.Below(99999)) + ",0," + std::to_string(r.Below(9999)) +
+           ',' + std::to_string(r.Below(9999)) + ",1,10,20,5,5,1,1,1,1";
   });
   WriteFile(dir + "item_db.txt", lines, r, [](Random& r) {
     return std::to_string(500 + r.Below(19500)) + ',' + Word(r, true) + '_' + Word(r, true) + ',' + Word(r, true) +
@@ -628,14 +711,22 @@ int main(int argc, char** argv) {
   WriteFile(dir + "npc_script.txt", lines, r, [](Random& r) -> std::string {
     const std::string id = std::to_string(500 + r.Below(19500));
     switch (r.Below(12)) {
-      case 0: return Word(r, false) + ",150,150,4\tscript\t" + Word(r, true) + "\t100,{";
-      case 1: return "\tgetitem " + id + "," + std::to_string(1 + r.Below(10)) + ";";
-      case 2: return "\tdelitem " + id + ",1;";
-      case 3: return "\tif (countitem(" + id + ") > 1) goto L_" + Word(r, true) + ";";
-      case 4: return "\tjobchange " + std::to_string(r.Below(46)) + ";";
-      case 5: return "}";
-      case 6: return "\tclose;";
-      default: return "\tmes \"" + Word(r, true) + " " + Word(r, false) + ", " + Word(r, false) + "!\";";
+      case 0:
+        return Word(r, false) + ",150,150,4\tscript\t" + Word(r, true) + "\t100,{";
+      case 1:
+        return "\tgetitem " + id + "," + std::to_string(1 + r.Below(10)) + ";";
+      case 2:
+        return "\tdelitem " + id + ",1;";
+      case 3:
+        return "\tif (countitem(" + id + ") > 1) goto L_" + Word(r, true) + ";";
+      case 4:
+        return "\tjobchange " + std::to_string(r.Below(46)) + ";";
+      case 5:
+        return "}";
+      case 6:
+        return "\tclose;";
+      default:
+        return "\tmes \"" + Word(r, true) + " " + Word(r, false) + ", " + Word(r, false) + "!\";";
     }
   });
   if (only.empty() || only == "npc_folder.txt") WriteNpcFolder(dir + "npc_folder.txt", lines, r, items, mobs);

@@ -19,13 +19,15 @@ ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
 // lists: a call may then name a function of a file the linter never sees.
 std::optional<FunctionNames> KnownFunctions(const CallScope& scope) {
   if (scope.serverRoot.empty()) return std::nullopt;
-  FunctionNames names;
+  std::vector<std::string> files;
   try {
-    AddFunctionsDefinedIn(ScriptsTheServerLoads(scope.serverRoot, scope.mode).files, names);
+    files = ScriptsTheServerLoads(scope.serverRoot, scope.mode).files;
   } catch (const FileOpenError&) {
     return std::nullopt;
   }
-  AddFunctionsDefinedIn(scope.files, names);
+  files.insert(files.end(), scope.files.begin(), scope.files.end());
+  FunctionNames names;
+  AddFunctionsDefinedIn(files, names);
   return names;
 }
 

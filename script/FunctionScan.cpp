@@ -1,29 +1,28 @@
 #include "script/FunctionScan.h"
 
+#include <unordered_set>
+
 #include "script/Definition.h"
 #include "text/Errors.h"
-#include "text/LineStream.h"
+#include "text/LineReader.h"
 
 namespace vt {
 
-void AddFunctionsDefined(const LineList& text, FunctionNames& names) {
-  for (int i = 0; text.HasLine(i); ++i) {
-    const std::string_view line = text.Line(i);
-    // Most lines are code: only a line that begins with "function" can define one.
-    if (line.empty() || (line[0] != 'f' && line[0] != 'F')) continue;
-    const auto definition = ReadDefinition(line);
-    if (definition && definition->kind == Kind::Function && !definition->name.empty()) {
-      names.Insert(definition->name, true);
-    }
-  }
-}
-
 void AddFunctionsDefinedIn(const std::vector<std::string>& files, FunctionNames& names) {
+  std::unordered_set<std::string> read;
   for (const std::string& file : files) {
+    if (!read.insert(file).second) continue;
     try {
       LineReader in(file);
-      LineStream text(in, nullptr);
-      AddFunctionsDefined(text, names);
+      for (ScannedLine line; in.Next(line);) {
+        // Most lines are code: only a line that begins with "function" can define one.
+        const std::string_view text = line.text;
+        if (text.empty() || (text[0] != 'f' && text[0] != 'F')) continue;
+        const auto definition = ReadDefinition(text);
+        if (definition && definition->kind == Kind::Function && !definition->name.empty()) {
+          names.Insert(definition->name, true);
+        }
+      }
     } catch (const CommandError&) {
     }
   }

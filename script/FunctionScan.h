@@ -6,18 +6,15 @@
 #include <vector>
 
 #include "script/TextIndex.h"
-#include "text/LineList.h"
 
 namespace vt {
 
 using FunctionNames = TextIndex<bool>;  // as written: the server compares them byte for byte
 
-// Adds the functions the text defines. Definitions inside "/*" comments count
-// too: a name too many can only let a call pass, never raise a false alarm.
-void AddFunctionsDefined(const LineList& text, FunctionNames& names);
-
-// The same for files on disk; a file that cannot be read adds nothing (its
-// own lint or its script list tells why).
+// Adds the functions the files define, each file read once however often it
+// is named. Definitions inside "/*" comments count too: a name too many can
+// only let a call pass, never raise a false alarm. A file that cannot be read
+// adds nothing (its own lint or its script list tells why).
 void AddFunctionsDefinedIn(const std::vector<std::string>& files, FunctionNames& names);
 
 }  // namespace vt

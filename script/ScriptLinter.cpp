@@ -69,6 +69,8 @@ bool TakesItemFirst(std::string_view word) {
       "getitem",  "delitem",      "countitem", "getitem2",     "delitem2",    "countitem2",
       "rentitem", "getnameditem", "makeitem",  "getitembound", "checkweight",
   };
+  // Most words are none of them; their lengths tell so before a compare.
+  if (word.size() < 7 || word.size() > 12) return false;
   return std::any_of(std::begin(kCommands), std::end(kCommands),
                      [word](std::string_view command) { return LowerCaseEquals(word, command); });
 }

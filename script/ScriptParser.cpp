@@ -1,5 +1,6 @@
 #include "script/ScriptParser.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -21,16 +22,55 @@ constexpr int kMaxDepth = 200;
 
 enum class Kind : uint8_t { Word, Number, String, BadString, Punct, Stray, End };
 
+// A mark's bytes (at most three) packed into one number, so the parser
+// compares marks as integers, not as texts.
+constexpr uint32_t Mark(std::string_view s) {
+  uint32_t packed = 0;
+  for (char c : s) packed = packed << 8 | static_cast<uint8_t>(c);
+  return packed;
+}
+
 struct Lexeme {
+  // Leaves the fields unset: a block makes room for tokens before it writes
+  // them, and with "= default" that room would be zeroed first.
+  Lexeme() {}
+  Lexeme(Kind k, bool space, int l, size_t b, size_t e, uint32_t m)
+      : kind(k), spaceBefore(space), line(l), begin(b), end(e), mark(m) {}
   Kind kind;
   bool spaceBefore;  // blanks, a comment or a line break before it
   int line;
   size_t begin;  // into the block's text
   size_t end;
+  uint32_t mark;  // Mark() of a Punct's text; 0 for the other kinds
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+// What each byte is to the tokeniser, looked up once a byte: this runs over
+// every byte of every script block.
+enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4 };
+
+constexpr std::array<uint8_t, 256> MakeTraits() {
+  std::array<uint8_t, 256> traits{};
+  for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) traits[c] = kSpace;
+  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord;
+  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord;
+  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord;
+  traits['_'] = kAlnum | kStartsWord;
+  for (unsigned char c : {'@', '#', '\'', '.', '$'}) traits[c] = kStartsWord;
+  return traits;
+}
+constexpr std::array<uint8_t, 256> kTraits = MakeTraits();
+
+bool Has(char c, ByteTrait trait) { return kTraits[static_cast<unsigned char>(c)] & trait; }
+// A block's tokens, as the parser reads them.
+struct Lexemes {
+  const Lexeme* data;
+  size_t count;
+  size_t size() const { return count; }
+  const Lexeme& operator[](size_t i) const { return data[i]; }
+};
+
+bool IsSpace(char c) { return Has(c, kSpace); }
+bool IsAlnum(char c) { return Has(c, kAlnum); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -56,18 +96,25 @@ size_t WordEnd(std::string_view s, size_t at) {
   const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
   switch (s[at]) {
     case '@':
-    case '\'': ++at; break;
-    case '#': at += next(at + 1) == '#' ? 2 : 1; break;
+    case '\'':
+      ++at;
+      break;
+    case '#':
+      at += next(at + 1) == '#' ? 2 : 1;
+      break;
     case '.':
-    case '$': at += next(at + 1) == '@' ? 2 : 1; break;
-    default: break;
+    case '$':
+      at += next(at + 1) == '@' ? 2 : 1;
+      break;
+    default:
+      break;
   }
   while (at < s.size() && (IsAlnum(s[at]) || s[at] == '\'')) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }
 
-bool StartsWord(char c) { return IsAlnum(c) || c == '@' || c == '#' || c == '\'' || c == '.' || c == '$'; }
+bool StartsWord(char c) { return Has(c, kStartsWord); }
 
 // A number as the server reads one: decimal digits, or 0x and hex digits,
 // not followed by a letter or "_" (else it is a word such as a constant).
@@ -84,41 +131,103 @@ bool IsNumber(std::string_view word) {
   return !word.empty();
 }
 
-// The marks of the language, longest first.
-constexpr std::string_view kPuncts[] = {"<<=", ">>=", "++", "--", "+=", "-=", "*=", "/=", "%=", "^=", "|=",
-                                        "&=",  "~=",  "==", "!=", "<=", ">=", "<<", ">>", "&&", "||", "(",
-                                        ")",   "{",   "}",  "[",  "]",  ";",  ",",  ":",  "?",  "+",  "-",
-                                        "*",   "/",   "%",  "&",  "|",  "^",  "!",  "~",  "<",  ">",  "="};
-
+// The length of the mark of the language at `at` (the longest that stands
+// there: "<<=" before "<<" before "<"), or 0 for a byte that begins none.
 size_t PunctLength(std::string_view s, size_t at) {
-  // Compared by their first byte before the rest: this runs for every mark
-  // of every line of every script.
   const char c = s[at];
-  for (std::string_view p : kPuncts) {
-    if (p[0] == c && s.compare(at, p.size(), p) == 0) return p.size();
+  const char next = at + 1 < s.size() ? s[at + 1] : '\0';
+  switch (c) {
+    case '(':
+    case ')':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case ';':
+    case ',':
+    case ':':
+    case '?':
+      return 1;
+    case '<':
+    case '>':
+      if (next == c) return at + 2 < s.size() && s[at + 2] == '=' ? 3 : 2;
+      return next == '=' ? 2 : 1;
+    case '+':
+    case '-':
+    case '|':
+    case '&':
+      return next == c || next == '=' ? 2 : 1;
+    case '=':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+    case '~':
+    case '!':
+      return next == '=' ? 2 : 1;
+    default:
+      return 0;
   }
-  return 0;
 }
 
-bool IsAssignment(std::string_view op) {
-  static constexpr std::string_view kAssignments[] = {"=",  "+=", "-=", "*=",  "/=",  "%=", "^=",
-                                                      "|=", "&=", "~=", "<<=", ">>=", "++", "--"};
-  for (std::string_view a : kAssignments) {
-    if (op == a) return true;
+bool IsAssignment(uint32_t mark) {
+  switch (mark) {
+    case Mark("="):
+    case Mark("+="):
+    case Mark("-="):
+    case Mark("*="):
+    case Mark("/="):
+    case Mark("%="):
+    case Mark("^="):
+    case Mark("|="):
+    case Mark("&="):
+    case Mark("~="):
+    case Mark("<<="):
+    case Mark(">>="):
+    case Mark("++"):
+    case Mark("--"):
+      return true;
+    default:
+      return false;
   }
-  return false;
 }
 
 // Binding strength of a binary operator (the server's), or -2 for none.
-int Precedence(std::string_view op) {
-  static const std::pair<std::string_view, int> kOperators[] = {
-      {"?", 0},  {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
-      {">=", 7}, {">", 7},  {"<=", 7}, {"<", 7},  {">>", 8}, {"<<", 8}, {"+", 9},  {"-", 9},
-      {"*", 10}, {"/", 10}, {"%", 10}};
-  for (const auto& [text, level] : kOperators) {
-    if (op == text) return level;
+int Precedence(uint32_t mark) {
+  switch (mark) {
+    case Mark("?"):
+      return 0;
+    case Mark("||"):
+      return 1;
+    case Mark("&&"):
+      return 2;
+    case Mark("|"):
+      return 3;
+    case Mark("^"):
+      return 4;
+    case Mark("&"):
+      return 5;
+    case Mark("=="):
+    case Mark("!="):
+      return 6;
+    case Mark(">="):
+    case Mark(">"):
+    case Mark("<="):
+    case Mark("<"):
+      return 7;
+    case Mark(">>"):
+    case Mark("<<"):
+      return 8;
+    case Mark("+"):
+    case Mark("-"):
+      return 9;
+    case Mark("*"):
+    case Mark("/"):
+    case Mark("%"):
+      return 10;
+    default:
+      return -2;
   }
-  return -2;
 }
 
 enum class Construct : uint8_t { Braces, If, Do, For, While, Switch, Function };
@@ -135,12 +244,18 @@ struct Curly {
 
 const char* NameOf(Construct c) {
   switch (c) {
-    case Construct::If: return "if";
-    case Construct::Do: return "do";
-    case Construct::For: return "for";
-    case Construct::While: return "while";
-    case Construct::Function: return "function";
-    default: return "{";
+    case Construct::If:
+      return "if";
+    case Construct::Do:
+      return "do";
+    case Construct::For:
+      return "for";
+    case Construct::While:
+      return "while";
+    case Construct::Function:
+      return "function";
+    default:
+      return "{";
   }
 }
 
@@ -156,9 +271,9 @@ enum class Mode { Statement, ForInit, ForStep };
 
 }  // namespace
 
-// One block: its text and tokens as the lines come, parsed when it ends.
-// One block's text and tokens. A parser keeps one for all its blocks, so the
-// thousands of small blocks of a folder of scripts reuse its memory.
+// One block's text and tokens as the lines come, parsed when it ends. A
+// parser keeps one for all its blocks, so the thousands of small blocks of a
+// folder of scripts reuse its memory.
 struct ScriptParser::Block {
   bool open = false;
   int depth = 1;  // braces open, the block's own included
@@ -166,7 +281,8 @@ struct ScriptParser::Block {
   bool closed = false;
   int lastLine = 0;
   std::string text;
-  std::vector<Lexeme> tokens;
+  std::vector<Lexeme> tokens;  // room: the first `count` are the block's
+  size_t count = 0;
 
   void Start(int line) {
     open = true;
@@ -175,9 +291,14 @@ struct ScriptParser::Block {
     closed = false;
     lastLine = line;
     text.clear();
-    tokens.clear();
+    count = 0;
   }
   void Add(std::string_view line, int index, size_t from);
+
+ private:
+  // Splits the `length` bytes of text from `base` into tokens from
+  // tokens[first] on, making room as it goes; the count after them.
+  size_t Tokenise(size_t base, size_t length, int index, size_t first);
 };
 
 void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
@@ -186,17 +307,26 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
   const size_t base = text.size();
   text.append(line.data() + from, line.size() - from);
   text += '\n';
-  const std::string_view s(text.data() + base, line.size() - from);
+  count = Tokenise(base, line.size() - from, index, count);
+}
+
+size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size_t first) {
+  const std::string_view s(text.data() + base, length);
+  size_t count = first;
   bool space = true;
   const auto push = [&](Kind kind, size_t begin, size_t end) {
-    tokens.push_back({kind, space, index, base + begin, base + end});
+    // Room is made in steps and kept for the next blocks: a token costs a
+    // compare and a write, not a call.
+    if (count == tokens.size()) tokens.resize(2 * count + 64);
+    const uint32_t mark = kind == Kind::Punct ? Mark(std::string_view(text).substr(base + begin, end - begin)) : 0;
+    tokens[count++] = Lexeme{kind, space, index, base + begin, base + end, mark};
     space = false;
   };
   size_t i = 0;
   while (i < s.size()) {
     if (commentLine >= 0) {
       const size_t close = s.find("*/", i);
-      if (close == npos) return;
+      if (close == npos) return count;
       i = close + 2;
       commentLine = -1;
       space = true;
@@ -207,7 +337,7 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
       ++i;
       space = true;
     } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-      return;
+      return count;
     } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
       commentLine = index;
       i += 2;
@@ -217,9 +347,10 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
         // The linter reports the open string; the statement ends with the
         // line, as if a ";" stood there.
         push(Kind::BadString, i, s.size());
-        text += ';';
-        tokens.push_back({Kind::Punct, true, index, text.size() - 1, text.size()});
-        return;
+        text += ';';  // after the line's "\n"
+        space = true;
+        push(Kind::Punct, s.size() + 1, s.size() + 2);
+        return count;
       }
       push(Kind::String, i, end);
       i = end;
@@ -231,7 +362,7 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
       if (c == '{') ++depth;
       if (c == '}' && --depth == 0) {
         closed = true;
-        return;
+        return count;
       }
       push(Kind::Punct, i, i + length);
       i += length;
@@ -240,6 +371,7 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
       ++i;
     }
   }
+  return count;
 }
 
 namespace {
@@ -250,10 +382,10 @@ namespace {
 // See docs/behaviour.md, "Script blocks are parsed as the server parses them".
 class BlockParse {
  public:
-  BlockParse(const std::string& text, const std::vector<Lexeme>& tokens, bool closed, int endLine,
-             const ScriptParserOptions& options, const ScriptParser::Report& report)
+  BlockParse(const std::string& text, Lexemes tokens, bool closed, int endLine, const ScriptParserOptions& options,
+             const ScriptParser::Report& report)
       : text_(text), tokens_(tokens), closed_(closed), options_(options), report_(report) {
-    end_ = {Kind::End, true, endLine, 0, 0};
+    end_ = {Kind::End, true, endLine, 0, 0, 0};
     namesKnown_ = options.names && options.names->Known();
   }
 
@@ -345,7 +477,7 @@ class BlockParse {
   bool IsAssignmentStatement() const {
     const Lexeme& a = Peek();
     if (Is(a, "++") || Is(a, "--")) return true;
-    return a.kind == Kind::Word && (Is(Peek(1), "[") || IsAssignment(Text(Peek(1))));
+    return a.kind == Kind::Word && (Is(Peek(1), "[") || IsAssignment(Peek(1).mark));
   }
 
   void ParseAssignment() {
@@ -357,7 +489,7 @@ class BlockParse {
     if (Is(Peek(), "[")) ParseIndex();
     if (pre) return;
     const Lexeme& op = Peek();
-    if (!IsAssignment(Text(op))) Fail(name, std::string(Text(name)) + " is a variable, not a command");
+    if (!IsAssignment(op.mark)) Fail(name, std::string(Text(name)) + " is a variable, not a command");
     ++pos_;
     if (!Is(op, "++") && !Is(op, "--")) ParseSubexpr(-1);
   }
@@ -463,7 +595,7 @@ class BlockParse {
   void Operators(int limit) {
     for (;;) {
       const Lexeme& op = Peek();
-      const int level = op.kind == Kind::Punct ? Precedence(Text(op)) : -2;
+      const int level = Precedence(op.mark);
       if (level <= limit) return;
       ++pos_;
       if (level == 0) {
@@ -519,7 +651,7 @@ class BlockParse {
     ++pos_;
     if (Is(Peek(), "[")) ParseIndex();
     const Lexeme& op = Peek();
-    if (op.kind == Kind::Punct && IsAssignment(Text(op))) {
+    if (op.kind == Kind::Punct && IsAssignment(op.mark)) {
       ++pos_;
       if (!Is(op, "++") && !Is(op, "--")) ParseSubexpr(-1);
     }
@@ -713,7 +845,8 @@ class BlockParse {
     if (name.kind != Kind::Word) Fail(name, "function needs a name, not " + Describe(name));
     ++pos_;
     const std::string lower = Lowered(Text(name));
-    auto& function = functions_.try_emplace(lower, LocalFunction{std::string(Text(name)), name.line, false}).first->second;
+    auto& function =
+        functions_.try_emplace(lower, LocalFunction{std::string(Text(name)), name.line, false}).first->second;
     if (Is(Peek(), ";")) {
       ++pos_;
       return Close();
@@ -728,7 +861,8 @@ class BlockParse {
     const Lexeme& brace = Peek();
     bool reported = false;
     while (!curly_.empty() && curly_.back().type != Construct::Braces && curly_.back().type != Construct::Switch) {
-      if (!reported) Report(brace.line, std::string("'") + NameOf(curly_.back().type) + "' needs a statement before '}'");
+      if (!reported)
+        Report(brace.line, std::string("'") + NameOf(curly_.back().type) + "' needs a statement before '}'");
       reported = true;
       curly_.pop_back();
     }
@@ -767,9 +901,12 @@ class BlockParse {
         }
         case Construct::For:
         case Construct::While:
-        case Construct::Function: curly_.pop_back(); break;
+        case Construct::Function:
+          curly_.pop_back();
+          break;
         case Construct::Braces:
-        case Construct::Switch: return;
+        case Construct::Switch:
+          return;
       }
     }
   }
@@ -802,7 +939,8 @@ class BlockParse {
   void DefineLabel(const Lexeme& name) {
     const auto [earlier, first] = labels_.try_emplace(Lowered(Text(name)), name.line);
     if (!first) {
-      Report(name.line, "Label " + std::string(Text(name)) + " is already defined on line " + IntToStr(earlier->second + 1));
+      Report(name.line,
+             "Label " + std::string(Text(name)) + " is already defined on line " + IntToStr(earlier->second + 1));
     }
   }
 
@@ -815,17 +953,13 @@ class BlockParse {
 
   // Tokens -------------------------------------------------------------------
 
-  const Lexeme& Peek(size_t ahead = 0) const {
-    return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead] : end_;
-  }
+  const Lexeme& Peek(size_t ahead = 0) const { return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead] : end_; }
   std::string_view Text(const Lexeme& t) const { return std::string_view(text_).substr(t.begin, t.end - t.begin); }
-  bool Is(const Lexeme& t, std::string_view punct) const { return t.kind == Kind::Punct && Text(t) == punct; }
+  static bool Is(const Lexeme& t, std::string_view punct) { return t.mark == Mark(punct); }
   bool IsKeyword(const Lexeme& t, std::string_view lower) const {
     return t.kind == Kind::Word && SameWord(Text(t), lower);
   }
-  std::string Describe(const Lexeme& t) const {
-    return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'";
-  }
+  std::string Describe(const Lexeme& t) const { return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'"; }
 
   bool IsCallable(std::string_view word) const {
     return options_.names->IsCommand(word) || functions_.count(Lowered(word)) > 0 ||
@@ -866,7 +1000,7 @@ class BlockParse {
   void Report(int line, std::string message) { report_(line, std::move(message)); }
 
   const std::string& text_;
-  const std::vector<Lexeme>& tokens_;
+  const Lexemes tokens_;
   const bool closed_;
   const ScriptParserOptions& options_;
   const ScriptParser::Report& report_;
@@ -901,14 +1035,14 @@ void ScriptParser::Line(std::string_view line, int index, size_t from) {
   if (!InBlock()) return;
   block_->Add(line, index, from);
   if (block_->closed) {
-    BlockParse(block_->text, block_->tokens, true, index, options_, report_).Run();
+    BlockParse(block_->text, {block_->tokens.data(), block_->count}, true, index, options_, report_).Run();
     block_->open = false;
   }
 }
 
 void ScriptParser::EndBlock() {
   if (!InBlock()) return;
-  BlockParse(block_->text, block_->tokens, false, block_->lastLine, options_, report_).Run();
+  BlockParse(block_->text, {block_->tokens.data(), block_->count}, false, block_->lastLine, options_, report_).Run();
   block_->open = false;
 }
 

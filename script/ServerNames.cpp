@@ -6,6 +6,7 @@
 #include "text/Errors.h"
 #include "text/Platform.h"
 #include "text/TextFile.h"
+#include "text/TextOps.h"
 
 namespace vt {
 
@@ -146,13 +147,17 @@ bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool ServerNames::IsCommand(std::string_view name) const { return commands_.count(Lowered(name)) > 0; }
-bool ServerNames::IsConstant(std::string_view name) const { return constants_.count(Lowered(name)) > 0; }
+bool ServerNames::Has(const TextIndex<bool>& index, std::string_view name) const {
+  LowerCaseInto(lowered_, name);
+  return index.Find(lowered_) != nullptr;
+}
+bool ServerNames::IsCommand(std::string_view name) const { return Has(commands_, name); }
+bool ServerNames::IsConstant(std::string_view name) const { return Has(constants_, name); }
 void ServerNames::AddCommand(std::string_view name) {
-  if (!name.empty()) commands_.insert(Lowered(name));
+  if (!name.empty()) commands_.Insert(Lowered(name), true);
 }
 void ServerNames::AddConstant(std::string_view name) {
-  if (!name.empty()) constants_.insert(Lowered(name));
+  if (!name.empty()) constants_.Insert(Lowered(name), true);
 }
 
 void AddBuiltinCommands(std::string_view source, ServerNames& names) {
@@ -216,8 +221,7 @@ void AddConfConstants(std::string_view text, ServerNames& names) {
       // A setting of the top group: NAME: value or NAME: { Value: ... }.
       const std::string_view name = NameAt(code, i);
       const size_t after = SkipBlanks(code, i + name.size());
-      if (depth == 1 && after < code.size() && (code[after] == ':' || code[after] == '=') &&
-          name != "comment__") {
+      if (depth == 1 && after < code.size() && (code[after] == ':' || code[after] == '=') && name != "comment__") {
         names.AddConstant(name);
       }
       i += name.size();

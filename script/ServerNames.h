@@ -3,7 +3,8 @@
 // folder, so the parser can tell a misspelled command from a real one.
 #include <string>
 #include <string_view>
-#include <unordered_set>
+
+#include "script/TextIndex.h"
 
 namespace vt {
 
@@ -22,9 +23,14 @@ class ServerNames {
   void SetKnown() { known_ = true; }
 
  private:
-  std::unordered_set<std::string> commands_;
-  std::unordered_set<std::string> constants_;
+  bool Has(const TextIndex<bool>& index, std::string_view name) const;
+
+  TextIndex<bool> commands_;   // lowered
+  TextIndex<bool> constants_;  // lowered
   bool known_ = false;
+  // The looked-up name lowered: the parser asks at every statement, and a
+  // fresh string each time would cost more than the look-up.
+  mutable std::string lowered_;
 };
 
 // Commands from src/map/script.cpp or script.c (BUILDIN_DEF lines, with
