@@ -2,8 +2,8 @@
 // dictionaries in FOLDER/dic/, for the benchmarks: vt-bench-gen FOLDER [LINES]
 // [FILE], FILE naming the one file to write (mob_db.txt for a large monster
 // database). FILE "servers" writes instead one made-up server's root folder in
-// each form, FOLDER/servers/{txt,yaml,conf}/ (13,000 items, 1,800 monsters,
-// and 650 script files the three share), and
+// each form, FOLDER/servers/{txt,yaml,conf}/ (13,000 items, 1,800 monsters),
+// the same with 650 script files, FOLDER/servers/lint-{txt,yaml,conf}/, and
 // FOLDER/{item,mob}_db_10mb.{txt,yml,conf}: about 80 MB in all, which LINES
 // does not change, so only the benchmarks of the newer forms ask for it.
 #include <cstdint>
@@ -644,11 +644,17 @@ void WriteServers(const std::filesystem::path& dir) {
   WriteConfList(conf / "pre-re" / "mob_db.conf", false, mobs, WriteConfMob);
   WriteConfList(conf / "mob_db2.conf", false, ownMobs, WriteConfMob);
 
-  WriteServerScripts(dir / "servers" / "yaml", r, items, mobs);
-  for (const char* form : {"conf", "txt"}) {
-    std::filesystem::create_directories(dir / "servers" / form);
-    std::filesystem::create_directory_symlink("../yaml/npc", dir / "servers" / form / "npc");
-    std::filesystem::create_directory_symlink("../yaml/src", dir / "servers" / form / "src");
+  // The roots the linter reads, apart, so the other roots' figures load
+  // databases only: lint-FORM/ holds the scripts and links to FORM/db.
+  const std::filesystem::path servers = dir / "servers";
+  WriteServerScripts(servers / "lint-yaml", r, items, mobs);
+  for (const char* form : {"yaml", "conf", "txt"}) {
+    const std::filesystem::path root = servers / (std::string("lint-") + form);
+    std::filesystem::create_directories(root);
+    std::filesystem::create_directory_symlink(std::string("../") + form + "/db", root / "db");
+    if (root.filename() == "lint-yaml") continue;
+    std::filesystem::create_directory_symlink("../lint-yaml/npc", root / "npc");
+    std::filesystem::create_directory_symlink("../lint-yaml/src", root / "src");
   }
 
   const std::filesystem::path txt = dir / "servers" / "txt" / "db";

@@ -105,6 +105,14 @@ for form in yaml conf; do
     "$formcli/txt' lint-script '$forms/empty.txt'")
   printf '%-36s %7s %7s %9.2f\n' "dictionaries of the $form root" "$form_s" "$txt_s" "$ratio"
 done
+# Linting the 650 scripts the server loads, its databases and commands
+# included, against cat of the same files.
+scripts="'$forms/servers/lint-yaml/npc/re/functions.txt' '$forms/servers/lint-yaml/npc/re/bench/'*.txt"
+for form in txt yaml conf; do
+  read -r lint_s cat_s ratio _ < <(versus "$formcli/lint-$form' lint-script > '$forms/result.txt'" \
+    "cat $scripts > '$forms/copy.txt'")
+  printf '%-36s %7s %7s %9.2f\n' "lint-script on the $form root / cat" "$lint_s" "$cat_s" "$ratio"
+done
 for cmd in mob-db item-db; do
   base=$forms/${cmd%-db}_db_10mb
   for form in yml conf; do
