@@ -17,8 +17,6 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
   Elide();
 }
 
-void ElidedLabel::Elide() {
-  setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, contentsRect().width()));
-}
+void ElidedLabel::Elide() { setText(fontMetrics().elidedText(fullText_, Qt::ElideMiddle, contentsRect().width())); }
 
 }  // namespace vt::window

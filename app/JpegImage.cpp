@@ -1,10 +1,10 @@
 #include "app/JpegImage.h"
 
-#include <csetjmp>
-#include <cstdio>
+#include <jpeglib.h>
 
 #include <QImageReader>
-#include <jpeglib.h>
+#include <csetjmp>
+#include <cstdio>
 
 namespace vt::window {
 
@@ -17,9 +17,7 @@ struct ErrorManager {
   std::jmp_buf jump;
 };
 
-void OnFatalError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+void OnFatalError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 void OnMessage(j_common_ptr) {}  // warnings are not the user's business
 
@@ -55,8 +53,7 @@ QImage DecodeJpeg(const QByteArray& data) {
     jpeg_destroy_decompress(&info);
     return {};
   }
-  image = new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                     QImage::Format_RGB888);
+  image = new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
   if (image->isNull()) {  // its memory could not be allocated
     jpeg_destroy_decompress(&info);
     delete image;

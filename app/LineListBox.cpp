@@ -7,9 +7,7 @@
 
 namespace vt::window {
 
-int LineListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : lines_.Count();
-}
+int LineListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lines_.Count(); }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};

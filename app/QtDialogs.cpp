@@ -107,9 +107,7 @@ Dialogs::UnsavedWork QtDialogs::AskToSave(QWidget* parent, const QString& title,
   }
 }
 
-void QtDialogs::Message(const QString& title, const QString& text) {
-  ShowCentred(QMessageBox::NoIcon, title, text);
-}
+void QtDialogs::Message(const QString& title, const QString& text) { ShowCentred(QMessageBox::NoIcon, title, text); }
 
 void QtDialogs::Error(const QString& title, const QString& text) { ShowCentred(QMessageBox::Critical, title, text); }
 

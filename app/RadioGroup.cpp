@@ -45,8 +45,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
   // Rows as tight as the design's: eight items in a group 73 pixels high.
   layout->setContentsMargins(6, 0, 2, 0);
   layout->setSpacing(0);
-  setStyleSheet(QStringLiteral("QRadioButton { spacing: 3px; padding: 0px; }"
-                               "QRadioButton::indicator { width: 11px; height: 11px; }"));
+  setStyleSheet(
+      QStringLiteral("QRadioButton { spacing: 3px; padding: 0px; }"
+                     "QRadioButton::indicator { width: 11px; height: 11px; }"));
   const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new ItemButton(items[i], *this);

@@ -3,8 +3,8 @@
 #include <QSettings>
 
 #include "app/DisplayText.h"
+#include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "app/Unit1.h"
 #include "dict/DictionaryFolder.h"
 
 using namespace vt::window;
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   QtDialogs dialogs;
   try {
     QSettings settings;
-    TForm1 form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())), title,
-                DisplayCodePage());
+    MainWindow form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())),
+                    title, DisplayCodePage());
     form.show();
     QApplication::exec();
   } catch (const std::exception& error) {

@@ -14,7 +14,7 @@
 #include <iostream>
 
 #include "app/LinesStep.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 using vt::test::ScriptedDialogs;
 using vt::window::LinesStep;
-using vt::window::TForm1;
+using vt::window::MainWindow;
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   ScriptedDialogs dialogs;
   const QString settingsFile = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".ini");
   QSettings settings(settingsFile, QSettings::IniFormat);
-  TForm1 form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
+  MainWindow form(dialogs, settings, argv[1], QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
   form.show();
   QApplication::processEvents();
   const double before = ResidentMegabytes();
@@ -53,46 +53,45 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   dialogs.answers.push_back(QString::fromLocal8Bit(argv[2]));
-  form.ALoadFile->trigger();
+  form.loadFileAction->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 loadMs = timer.restart();
   const double textMegabytes = ResidentMegabytes() - before;
 
-  form.RGFileType->SetItemIndex(std::atoi(argv[3]));
+  form.fileTypeGroup->SetItemIndex(std::atoi(argv[3]));
   double cpu = CpuMilliseconds();
-  form.ATranslate->trigger();
+  form.goAction->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 commandMs = timer.restart();
   const double commandCpuMs = CpuMilliseconds() - cpu;
 
-  const auto* step = dynamic_cast<const LinesStep*>(form.UndoStack->command(0));
+  const auto* step = dynamic_cast<const LinesStep*>(form.undoStack->command(0));
   const int changedLines = step ? step->Changes().Count() : 0;
   const double stepTextMegabytes = step ? static_cast<double>(step->Changes().TextBytes()) / (1 << 20) : 0;
   const double stepMegabytes = step ? static_cast<double>(step->Changes().HeldBytes()) / (1 << 20) : 0;
   timer.restart();
   cpu = CpuMilliseconds();
-  form.AUndo->trigger();
+  form.undoAction->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 undoMs = timer.restart();
   const double undoCpuMs = CpuMilliseconds() - cpu;
-  form.ARedo->trigger();
+  form.redoAction->trigger();
   form.repaint();
   QApplication::processEvents();
   const qint64 redoMs = timer.restart();
 
   dialogs.answers.push_back(QString::fromLocal8Bit(argv[4]));
-  form.ASaveFile->trigger();
+  form.saveAsAction->trigger();
   const qint64 saveMs = timer.restart();
 
   QFile::remove(settingsFile);
   std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\ncommand_cpu_ms " << commandCpuMs
-            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs
-            << "\nchanged_lines " << changedLines << "\nundo_step_text_mb " << stepTextMegabytes
-            << "\nundo_step_mb " << stepMegabytes << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs
-            << "\nworking_text_mb " << textMegabytes << "\nmessages " << dialogs.messages.size() << "\nerrors "
-            << dialogs.errors.size() << '\n';
+            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs << "\nchanged_lines " << changedLines
+            << "\nundo_step_text_mb " << stepTextMegabytes << "\nundo_step_mb " << stepMegabytes << "\nundo_ms "
+            << undoMs << "\nredo_ms " << redoMs << "\nworking_text_mb " << textMegabytes << "\nmessages "
+            << dialogs.messages.size() << "\nerrors " << dialogs.errors.size() << '\n';
   return dialogs.errors.isEmpty() ? 0 : 1;
 }

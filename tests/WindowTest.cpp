@@ -4,28 +4,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
-#include <QUndoStack>
-#include <QUrl>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QFile>
+#include <QUndoStack>
+#include <QUrl>
 #include <sstream>
 
 #include "BadInput.h"
 #include "TestSupport.h"
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
+#include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "app/Unit1.h"
 #include "commands/CommandTable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
@@ -58,10 +58,10 @@ void Click(QAbstractButton* button) {
 }
 
 // Clicks log entry row with the mouse, as the user selects it.
-void ClickLogEntry(const TForm1& form, int row) {
-  const QModelIndex entry = form.LBLog->model()->index(row, 0);
-  form.LBLog->scrollTo(entry);
-  QTest::mouseClick(form.LBLog->viewport(), Qt::LeftButton, {}, form.LBLog->visualRect(entry).center());
+void ClickLogEntry(const MainWindow& form, int row) {
+  const QModelIndex entry = form.checkLog->model()->index(row, 0);
+  form.checkLog->scrollTo(entry);
+  QTest::mouseClick(form.checkLog->viewport(), Qt::LeftButton, {}, form.checkLog->visualRect(entry).center());
 }
 
 class WindowTest : public ::testing::Test {
@@ -72,9 +72,9 @@ class WindowTest : public ::testing::Test {
     WriteBytes(dir.File("dic/item_db.txt"), "501,Red_Potion,Red Potion\r\n502,Orange_Potion,Orange Potion\r\n");
   }
 
-  std::unique_ptr<TForm1> Open(const std::string& dic = "") {
-    auto form = std::make_unique<TForm1>(dialogs, settings, dic.empty() ? dir.File("dic") : dic,
-                                         QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
+  std::unique_ptr<MainWindow> Open(const std::string& dic = "") {
+    auto form = std::make_unique<MainWindow>(dialogs, settings, dic.empty() ? dir.File("dic") : dic,
+                                             QStringLiteral("Vardanetool"), vt::AnsiCodePage(1252));
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -82,35 +82,35 @@ class WindowTest : public ::testing::Test {
   }
 
   // Loads bytes into the window through the file dialog.
-  std::string Load(TForm1& form, const std::string& bytes, const std::string& name = "work.txt") {
+  std::string Load(MainWindow& form, const std::string& bytes, const std::string& name = "work.txt") {
     const std::string path = dir.File(name);
     WriteBytes(path, bytes);
     dialogs.answers.push_back(QString::fromStdString(path));
-    Trigger(form.ALoadFile);
+    Trigger(form.loadFileAction);
     return path;
   }
 
-  static std::vector<std::string> Lines(const TForm1& form) {
+  static std::vector<std::string> Lines(const MainWindow& form) {
     std::vector<std::string> lines;
-    for (int i = 0; i < form.ListBoxT->Count(); ++i) lines.emplace_back(form.ListBoxT->Line(i));
+    for (int i = 0; i < form.textView->Count(); ++i) lines.emplace_back(form.textView->Line(i));
     return lines;
   }
 
   static QString Shown(const LineListBox* box, int row) { return box->model()->index(row, 0).data().toString(); }
 
   // Loads a line that Add Comments rewrites and rewrites it: unsaved work.
-  std::string LoadAndChange(TForm1& form, const std::string& name = "work.txt") {
+  std::string LoadAndChange(MainWindow& form, const std::string& name = "work.txt") {
     const std::string path = Load(form, "getitem 501,1;\n", name);
-    Click(form.SpeedButton3);
+    Click(form.addCommentsButton);
     EXPECT_TRUE(form.isWindowModified());
     return path;
   }
 
   // Drags a file onto the window and drops it, as a file manager does.
-  static bool Drop(TForm1& form, const QUrl& url) {
+  static bool Drop(MainWindow& form, const QUrl& url) {
     QMimeData data;
     data.setUrls({url});
-    const QPoint at = form.ListBoxT->geometry().center();
+    const QPoint at = form.textView->geometry().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &enter);
     if (!enter.isAccepted()) return false;
@@ -121,10 +121,10 @@ class WindowTest : public ::testing::Test {
   }
 
   // The recent files as File > Open Recent shows them.
-  static QStringList RecentMenu(TForm1& form) {
-    emit form.File->aboutToShow();
+  static QStringList RecentMenu(MainWindow& form) {
+    emit form.fileMenu->aboutToShow();
     QStringList items;
-    for (QAction* a : form.OpenRecent->actions()) items << a->text();
+    for (QAction* a : form.recentFilesMenu->actions()) items << a->text();
     return items;
   }
 
@@ -137,58 +137,59 @@ class WindowTest : public ::testing::Test {
 TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
   auto form = Open();
   EXPECT_EQ(form->windowTitle(), "Vardanetool");
-  EXPECT_EQ(form->ListBoxM->Count(), 3);
-  EXPECT_EQ(form->ListBoxI->Count(), 2);
+  EXPECT_EQ(form->mobDictionaryView->Count(), 3);
+  EXPECT_EQ(form->itemDictionaryView->Count(), 2);
   EXPECT_EQ(form->NameTables().MobNames[1113], "Drops");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 
-  EXPECT_TRUE(form->RGFileType->isEnabled());
-  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
-  EXPECT_EQ(form->RGFileType->Item(1)->text(), "mob_db.txt, pet_db.txt, ...");
-  EXPECT_EQ(form->RGItemName->ItemIndex(), 0);
-  EXPECT_TRUE(form->SpeedButton1->isEnabled());
-  EXPECT_FALSE(form->Image1->isEnabled());
-  EXPECT_EQ(form->Image1->toolTip(), "Gotcha! This tool helps in some ways!");
-  EXPECT_EQ(form->Image1->Image().size(), QSize(99, 100));
-  EXPECT_EQ(form->SpeedButton1->text(), "&GO GO GO!");
-  EXPECT_EQ(form->SpeedButton2->text(), "Check Script For Errors");
-  EXPECT_EQ(form->SpeedButton3->text(), "Add Comments");
-  EXPECT_EQ(form->Label1->FullText(), "File for translation");
-  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
-  EXPECT_EQ(form->LBLog->geometry(), QRect(336, 136, 185, 129));
-  EXPECT_EQ(form->Image1->geometry(), QRect(424, 0, 99, 99));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->ListBoxM; }));
+  EXPECT_TRUE(form->fileTypeGroup->isEnabled());
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
+  EXPECT_EQ(form->fileTypeGroup->Item(1)->text(), "mob_db.txt, pet_db.txt, ...");
+  EXPECT_EQ(form->itemNameGroup->ItemIndex(), 0);
+  EXPECT_TRUE(form->goButton->isEnabled());
+  EXPECT_FALSE(form->logo->isEnabled());
+  EXPECT_EQ(form->logo->toolTip(), "Gotcha! This tool helps in some ways!");
+  EXPECT_EQ(form->logo->Image().size(), QSize(99, 100));
+  EXPECT_EQ(form->goButton->text(), "&GO GO GO!");
+  EXPECT_EQ(form->scriptCheckButton->text(), "Check Script For Errors");
+  EXPECT_EQ(form->addCommentsButton->text(), "Add Comments");
+  EXPECT_EQ(form->fileLabel->FullText(), "File for translation");
+  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
+  EXPECT_EQ(form->checkLog->geometry(), QRect(336, 136, 185, 129));
+  EXPECT_EQ(form->logo->geometry(), QRect(424, 0, 99, 99));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->mobDictionaryView; }));
 }
 
 TEST_F(WindowTest, ControlsKeepTheirDistancesToTheirAnchoredEdges) {
   auto form = Open();
   form->resize(form->width() + 100, form->height() + 50);
   QApplication::processEvents();
-  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 429, 331));      // all four edges
-  EXPECT_EQ(form->LBLog->geometry(), QRect(436, 136, 185, 179));       // top, right, bottom
-  EXPECT_EQ(form->ListBoxM->geometry(), QRect(436, 338, 185, 49));     // right, bottom
-  EXPECT_EQ(form->SpeedButton1->geometry(), QRect(524, 104, 97, 25));  // top, right
-  EXPECT_EQ(form->RGFileType->geometry(), QRect(0, 0, 417, 73));       // left, top
+  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 429, 331));            // all four edges
+  EXPECT_EQ(form->checkLog->geometry(), QRect(436, 136, 185, 179));          // top, right, bottom
+  EXPECT_EQ(form->mobDictionaryView->geometry(), QRect(436, 338, 185, 49));  // right, bottom
+  EXPECT_EQ(form->goButton->geometry(), QRect(524, 104, 97, 25));            // top, right
+  EXPECT_EQ(form->fileTypeGroup->geometry(), QRect(0, 0, 417, 73));          // left, top
 }
 
 TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   auto form = Open();
   QStringList names, captions;
-  for (QAction* a : form->ActionList1) {
+  for (QAction* a : form->actionList) {
     names << a->objectName();
     captions << a->text();
   }
-  EXPECT_EQ(names, (QStringList{"AReloadEngDB", "ALoadFile", "AExit", "ATranslateMDB", "ASaveFile", "ATranslateMobs",
-                                "ATranslate", "ATranslateIDB", "ATranslateIB", "ATranslateMBMP", "AFixScript",
-                                "ACheckScriptForErrors", "AAddComments", "ALintScript", "ALintServerFolder",
-                                "AChooseDictionaries", "APreRenewal", "AChooseClientNames", "AForgetClientNames"}));
+  EXPECT_EQ(names, (QStringList{"reloadDictionariesAction", "loadFileAction", "exitAction", "mobDbAction",
+                                "saveAsAction", "spawnAction", "goAction", "itemDbAction", "itemListAction",
+                                "mobListAction", "fixScriptAction", "checkScriptAction", "addCommentsAction",
+                                "lintScriptAction", "lintServerFolderAction", "chooseDictionariesAction",
+                                "preRenewalAction", "chooseClientNamesAction", "forgetClientNamesAction"}));
   EXPECT_EQ(captions, (QStringList{"Reload English DB", "Load Txt File", "&Exit", "&Translate Mob_DB", "Save &As...",
                                    "Translate &Monsters", "&GO GO GO!", "Translate Item_DB", "Translate ItemBox",
                                    "Translate Mob_Branch Mob_Poring", "&Fix Script", "Check Script For Errors",
                                    "Add Comments", "Lint Script", "Lint Server Folder...", "Dictionaries...",
                                    "Pre-renewal Databases", "Client Item Names...", "Forget Client Item Names"}));
-  EXPECT_EQ(form->ATranslateMDB->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-  EXPECT_TRUE(form->ATranslateMobs->shortcut().isEmpty());
+  EXPECT_EQ(form->mobDbAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  EXPECT_TRUE(form->spawnAction->shortcut().isEmpty());
 
   auto menu = [](const QMenu* m) {
     QStringList items;
@@ -197,25 +198,25 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     }
     return items;
   };
-  EXPECT_EQ(menu(form->File), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "Save &As...|Ctrl+S",
-                                           "Dictionaries...|", "Pre-renewal Databases|", "Client Item Names...|",
-                                           "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
-  EXPECT_TRUE(form->APreRenewal->isCheckable());
-  EXPECT_EQ(menu(form->Edit), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
-  EXPECT_EQ(menu(form->Tools), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
-  EXPECT_EQ(form->ARedo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+  EXPECT_EQ(menu(form->fileMenu), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "Save &As...|Ctrl+S",
+                                               "Dictionaries...|", "Pre-renewal Databases|", "Client Item Names...|",
+                                               "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
+  EXPECT_TRUE(form->preRenewalAction->isCheckable());
+  EXPECT_EQ(menu(form->editMenu), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
+  EXPECT_EQ(menu(form->toolsMenu), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
+  EXPECT_EQ(form->redoAction->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   auto form = Open();
   Load(*form, "1002,PORING,x,1\n1113,DROPS,y,2\n-2000,BAD,z\n1002,LAST,w\n");
-  form->RGFileType->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
-  form->ListBoxT->setFocus();          // a list box that searches as letters are typed
-  QTest::keyClick(form->ListBoxT, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z",
-                                                    "1002,LAST,w"}));
-  EXPECT_EQ(Shown(form->ListBoxT, 1), "1113,DROPS,Drops,2");
+  form->fileTypeGroup->SetItemIndex(0);  // the spawn list type, which carries Ctrl+T too
+  form->textView->setFocus();            // a list box that searches as letters are typed
+  QTest::keyClick(form->textView, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z", "1002,LAST,w"}));
+  EXPECT_EQ(Shown(form->textView, 1), "1113,DROPS,Drops,2");
   EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
   EXPECT_EQ(dialogs.captions, QStringList{"Vardanetool"});
 }
@@ -224,14 +225,14 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   auto form = Open();
   const std::string path = Load(*form, "a\rb\r\nc");
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
   EXPECT_EQ(dialogs.titles.back(), "Open a txt file for translation");
 
   // Cancelling changes nothing.
-  form->RGFileType->SetItemIndex(3);
-  Trigger(form->ALoadFile);
-  EXPECT_EQ(form->ListBoxT->Count(), 3);
-  EXPECT_EQ(form->RGFileType->ItemIndex(), 3);
+  form->fileTypeGroup->SetItemIndex(3);
+  Trigger(form->loadFileAction);
+  EXPECT_EQ(form->textView->Count(), 3);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 3);
 
   // Save starts at the loaded file and overwrites it without asking.
   dialogs.answers.push_back(QString::fromStdString(path));
@@ -239,12 +240,12 @@ TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
   EXPECT_EQ(dialogs.titles.back(), "Save the translated file");
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
   EXPECT_EQ(ReadBytes(path), "a\rb\rc");  // the first line's break, and no break after the last line, as loaded
-  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
 
   // Another load replaces the text and clears the file type.
   Load(*form, "", "empty.txt");
-  EXPECT_EQ(form->ListBoxT->Count(), 0);
-  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_EQ(form->textView->Count(), 0);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -255,7 +256,7 @@ TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
   const std::string path = Load(*form, "// monsters\n1002,PORING,x,1\n1113,DROPS,y,2");
   QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
   dialogs.answers.push_back(QString::fromStdString(path));
-  Trigger(form->ASaveFile);
+  Trigger(form->saveAsAction);
   EXPECT_EQ(ReadBytes(path), "// monsters\n1002,PORING,Poring,1\n1113,DROPS,Drops,2");
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -263,33 +264,33 @@ TEST_F(WindowTest, SavingKeepsTheLoadedFilesLineBreaks) {
 TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   auto form = Open();
   const std::string path = Load(*form, "keep\n");
-  form->RGFileType->SetItemIndex(2);
+  form->fileTypeGroup->SetItemIndex(2);
 
   const std::string missing = dir.File("missing.txt");
   dialogs.answers.push_back(QString::fromStdString(missing));
-  Trigger(form->ALoadFile);
+  Trigger(form->loadFileAction);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".");
   EXPECT_EQ(dialogs.captions.back(), "Vardanetool");
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
-  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
-  EXPECT_EQ(form->RGFileType->ItemIndex(), 2);
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 2);
 
   const std::string folder = dir.File("no/such/folder.txt");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  Trigger(form->ASaveFile);
+  Trigger(form->saveAsAction);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
 }
 
 TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
-  Click(form->SpeedButton1);
+  Click(form->goButton);
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
   Load(*form, "501,x,1\n-1,y,2\n");
-  Click(form->SpeedButton1);
+  Click(form->goButton);
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
-  form->RGFileType->Item(4)->click();
-  Click(form->SpeedButton1);
+  form->fileTypeGroup->Item(4)->click();
+  Click(form->goButton);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
   EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
 }
@@ -321,8 +322,8 @@ TEST_F(WindowTest, EveryFileTypeOfGoReachesItsCommand) {
   for (const auto& c : GoCases()) {
     if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, c.input);
-    form->RGFileType->Item(c.fileType)->click();
-    Click(form->SpeedButton1);
+    form->fileTypeGroup->Item(c.fileType)->click();
+    Click(form->goButton);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << "file type " << c.fileType;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -346,7 +347,7 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
     QAction* action = form->CommandActions()[index];
     EXPECT_EQ(action->objectName().toStdString(), command.actionName) << label;
     EXPECT_EQ(action->text().toStdString(), command.actionCaption) << label;
-    EXPECT_TRUE(form->ActionList1.contains(action)) << label;
+    EXPECT_TRUE(form->actionList.contains(action)) << label;
     EXPECT_EQ(vt::FindCommand(command.batchName), &command) << label;
     if (command.fileType.empty()) {
       tools << action;
@@ -355,23 +356,23 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
     }
     ASSERT_TRUE(tools.isEmpty()) << label << ": a file type after a command of the Tools menu";
     EXPECT_EQ(vt::FileTypeCommand(static_cast<int>(i)), &command) << label;
-    ASSERT_LT(index, form->RGFileType->Items().size()) << label;
-    EXPECT_EQ(form->RGFileType->Item(static_cast<int>(i))->text().toStdString(), command.fileType) << label;
+    ASSERT_LT(index, form->fileTypeGroup->Items().size()) << label;
+    EXPECT_EQ(form->fileTypeGroup->Item(static_cast<int>(i))->text().toStdString(), command.fileType) << label;
 
     if (form->isWindowModified()) dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, "1002,x,5");
-    form->RGFileType->Item(static_cast<int>(i))->click();
-    Click(form->SpeedButton1);
+    form->fileTypeGroup->Item(static_cast<int>(i))->click();
+    Click(form->goButton);
     const QString caption = action->text().remove(QLatin1Char('&'));
-    EXPECT_TRUE(form->LabelStatus->text().startsWith(caption + ": ")) << label << ": "
-                                                                      << form->LabelStatus->text().toStdString();
-    EXPECT_EQ(form->AUndo->isEnabled(), command.rewrites && Lines(*form) != std::vector<std::string>{"1002,x,5"});
-    if (form->AUndo->isEnabled()) {
-      EXPECT_EQ(form->AUndo->text(), "&Undo " + caption) << label;
+    EXPECT_TRUE(form->statusLabel->text().startsWith(caption + ": "))
+        << label << ": " << form->statusLabel->text().toStdString();
+    EXPECT_EQ(form->undoAction->isEnabled(), command.rewrites && Lines(*form) != std::vector<std::string>{"1002,x,5"});
+    if (form->undoAction->isEnabled()) {
+      EXPECT_EQ(form->undoAction->text(), "&Undo " + caption) << label;
     }
   }
-  EXPECT_EQ(form->RGFileType->Items().size(), static_cast<qsizetype>(commands.size()) - tools.size());
-  EXPECT_EQ(form->Tools->actions(), tools << form->ALintServerFolder);  // and the lint of a server's folder
+  EXPECT_EQ(form->fileTypeGroup->Items().size(), static_cast<qsizetype>(commands.size()) - tools.size());
+  EXPECT_EQ(form->toolsMenu->actions(), tools << form->lintServerFolderAction);  // and the lint of a server's folder
 }
 
 // Lint Script (Ctrl+L) puts the problems of the loaded script into the Check
@@ -386,54 +387,56 @@ TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
       "}\n"
       "}\n";
   Load(*form, script);
-  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
   QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_TRUE(dialogs.errors.isEmpty());
   std::vector<std::pair<std::string, int>> entries;
-  for (const auto& e : form->LBLog->Entries()) entries.emplace_back(e.text, e.line);
+  for (const auto& e : form->checkLog->Entries()) entries.emplace_back(e.text, e.line);
   EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
                          {"Unterminated string", 1}, {"Item ID not in the item dictionary", 2}, {"Unmatched }", 5}}));
-  EXPECT_FALSE(form->AUndo->isEnabled());
-  EXPECT_TRUE(form->LabelStatus->text().startsWith("Lint Script: 3 problems")) << form->LabelStatus->text().toStdString();
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_TRUE(form->statusLabel->text().startsWith("Lint Script: 3 problems"))
+      << form->statusLabel->text().toStdString();
   ClickLogEntry(*form, 2);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 5);
+  EXPECT_EQ(form->textView->SelectedIndex(), 5);
 }
 
 TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   auto form = Open();
   Load(*form, "a\tscript\tFirst\t1,{\n(\n}\nb script Second 2,{\n");
-  Click(form->SpeedButton2);
-  ASSERT_EQ(form->LBLog->Entries().size(), 4u);  // First #1, No TABS, Missing TAB, odd last block
+  Click(form->scriptCheckButton);
+  ASSERT_EQ(form->checkLog->Entries().size(), 4u);  // First #1, No TABS, Missing TAB, odd last block
   const auto select = [&](int row) { ClickLogEntry(*form, row); };
 
   select(0);  // about the first line, index 0
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
+  EXPECT_EQ(form->textView->SelectedIndex(), 0);
   select(2);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 3);
+  EXPECT_EQ(form->textView->SelectedIndex(), 3);
   select(3);  // concerns no line: the selection stays
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 3);
-  EXPECT_EQ(form->LBLog->model()->index(3, 0).data().toString(), QStringLiteral(u"Кол-во{1} (0)"));
+  EXPECT_EQ(form->textView->SelectedIndex(), 3);
+  EXPECT_EQ(form->checkLog->model()->index(3, 0).data().toString(), QStringLiteral(u"Кол-во{1} (0)"));
 
   // After a shorter file, an entry past its end selects nothing.
   Load(*form, "only\n");
   select(1);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), -1);
+  EXPECT_EQ(form->textView->SelectedIndex(), -1);
   select(0);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 0);
+  EXPECT_EQ(form->textView->SelectedIndex(), 0);
 }
 
 TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
   auto form = Open();
   Load(*form, "getitem 501,1;\njobchange 7;\ngetitem 502;\ngetitem 502,1;\n");
-  form->RGItemName->Item(1)->click();  // "Just Name"
-  Click(form->SpeedButton3);
-  EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
-                                                    "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
+  form->itemNameGroup->Item(1)->click();  // "Just Name"
+  Click(form->addCommentsButton);
+  EXPECT_EQ(Lines(*form),
+            (std::vector<std::string>{"getitem 501,1;//Items: Red Potion,", "jobchange 7;// Job: Job_Knight",
+                                      "getitem 502;", "getitem 502,1;//Items: Orange Potion,"}));
   EXPECT_TRUE(dialogs.errors.isEmpty());
-  ASSERT_EQ(form->LBLog->Entries().size(), 4u);
-  EXPECT_EQ(form->LBLog->Entries()[1].text, " Job: Job_Knight");
-  EXPECT_EQ(form->LBLog->Entries()[2].text, "'' is not a valid integer value #3");
-  EXPECT_EQ(Shown(form->ListBoxT, 0), "getitem 501,1;//Items: Red Potion,");
+  ASSERT_EQ(form->checkLog->Entries().size(), 4u);
+  EXPECT_EQ(form->checkLog->Entries()[1].text, " Job: Job_Knight");
+  EXPECT_EQ(form->checkLog->Entries()[2].text, "'' is not a valid integer value #3");
+  EXPECT_EQ(Shown(form->textView, 0), "getitem 501,1;//Items: Red Potion,");
 }
 
 // The fixer clears the log and reports there; its entries lead to their
@@ -441,39 +444,40 @@ TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine
 TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
   auto form = Open();
   Load(*form, "getitem 501,1;\ngetitem 503,1;\ngetitem 502; // script\n");
-  Click(form->SpeedButton2);  // "* Missing TAB #3", gone when the fixer starts
-  ASSERT_EQ(form->LBLog->Entries().size(), 1u);
-  form->RGFileType->Item(5)->click();
-  Click(form->SpeedButton1);
+  Click(form->scriptCheckButton);  // "* Missing TAB #3", gone when the fixer starts
+  ASSERT_EQ(form->checkLog->Entries().size(), 1u);
+  form->fileTypeGroup->Item(5)->click();
+  Click(form->goButton);
   EXPECT_EQ(Lines(*form),
             (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
-  ASSERT_EQ(form->LBLog->Entries().size(), 2u);
-  EXPECT_EQ(form->LBLog->Entries()[0].text, "No name for item 503 #2");
-  EXPECT_EQ(form->LBLog->Entries()[1].text, "'' is not a valid integer value #3");
+  ASSERT_EQ(form->checkLog->Entries().size(), 2u);
+  EXPECT_EQ(form->checkLog->Entries()[0].text, "No name for item 503 #2");
+  EXPECT_EQ(form->checkLog->Entries()[1].text, "'' is not a valid integer value #3");
   ClickLogEntry(*form, 1);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 2);
+  EXPECT_EQ(form->textView->SelectedIndex(), 2);
   ClickLogEntry(*form, 0);
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), 1);
+  EXPECT_EQ(form->textView->SelectedIndex(), 1);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
   auto form = Open();
-  form->RGFileType->SetItemIndex(5);
+  form->fileTypeGroup->SetItemIndex(5);
   WriteBytes(dir.File("dic/mob_db.txt"), "1002,PORING,Pink Blob\r\n");
-  Trigger(form->AReloadEngDB);
+  Trigger(form->reloadDictionariesAction);
   EXPECT_EQ(form->NameTables().MobNames[1002], "Pink Blob");
   EXPECT_EQ(form->NameTables().MobNames[1113], "");
-  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
 }
 
 TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
   const std::string nowhere = dir.File("nowhere/");
   auto form = Open(nowhere);
-  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + nowhere + "mob_db.txt (nor mob_db.yml, mob_db.conf)")});
-  EXPECT_EQ(form->ListBoxM->Count(), 0);
-  EXPECT_EQ(form->ListBoxI->Count(), 0);
-  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + nowhere +
+                                                               "mob_db.txt (nor mob_db.yml, mob_db.conf)")});
+  EXPECT_EQ(form->mobDictionaryView->Count(), 0);
+  EXPECT_EQ(form->itemDictionaryView->Count(), 0);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
   EXPECT_TRUE(form->isVisible());
 }
 
@@ -504,26 +508,26 @@ TEST_F(WindowTest, TheDictionariesComeFromTheChosenFolderInTheChosenMode) {
        "Dictionaries: 6 monsters, 8 items", 2},
   };
   auto form = Open();
-  EXPECT_EQ(form->Label2->FullText(), "Monsters: mob_db.txt");
-  EXPECT_EQ(form->Label3->FullText(), "Items: item_db.txt");
-  EXPECT_EQ(form->LabelStatus->text(), "Dictionaries: 2 monsters, 2 items");
+  EXPECT_EQ(form->mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
+  EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt");
+  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters, 2 items");
   for (const Case& c : cases) {
     const std::string root = kServers + c.server;
     dialogs.answers.push_back(QString::fromStdString(root));
-    Trigger(form->AChooseDictionaries);
-    if (form->APreRenewal->isChecked() != c.preRenewal) Trigger(form->APreRenewal);
+    Trigger(form->chooseDictionariesAction);
+    if (form->preRenewalAction->isChecked() != c.preRenewal) Trigger(form->preRenewalAction);
     EXPECT_EQ(dialogs.titles.back(), "Choose a dictionary folder or a server's root folder");
     EXPECT_EQ(form->NameTables().MobNames[1002], c.slime) << root;
     EXPECT_EQ(form->NameTables().ItemNames[502], "Orange Tonic+") << root;  // the server's own additions win
-    EXPECT_EQ(form->Label2->FullText(), c.monsters) << root;
-    EXPECT_EQ(form->Label3->FullText(), c.items) << root;
-    const QStringList files = TooltipLines(form->Label2);
+    EXPECT_EQ(form->mobDictionaryLabel->FullText(), c.monsters) << root;
+    EXPECT_EQ(form->itemDictionaryLabel->FullText(), c.items) << root;
+    const QStringList files = TooltipLines(form->mobDictionaryLabel);
     EXPECT_EQ(files.size(), c.monsterFiles) << root;
     EXPECT_TRUE(files.first().startsWith(QString::fromStdString(root))) << files.first().toStdString();
-    EXPECT_EQ(form->LabelStatus->text(), c.status) << root;
+    EXPECT_EQ(form->statusLabel->text(), c.status) << root;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
-  EXPECT_TRUE(form->LBLog->Entries().empty());
+  EXPECT_TRUE(form->checkLog->Entries().empty());
 }
 
 // The folder and the mode are remembered; a remembered folder that is gone
@@ -534,29 +538,29 @@ TEST_F(WindowTest, TheChosenFolderAndModeSurviveANewWindow) {
   {
     auto first = Open();
     dialogs.answers.push_back(QString::fromStdString(server));
-    Trigger(first->AChooseDictionaries);
-    Trigger(first->APreRenewal);
+    Trigger(first->chooseDictionariesAction);
+    Trigger(first->preRenewalAction);
     EXPECT_EQ(first->NameTables().MobNames[1002], "Bog Slime");
   }
   QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
   {
-    TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
-    EXPECT_TRUE(second.APreRenewal->isChecked());
+    MainWindow second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+    EXPECT_TRUE(second.preRenewalAction->isChecked());
     EXPECT_EQ(second.NameTables().MobNames[1002], "Bog Slime");
-    EXPECT_EQ(second.Label2->FullText(), "Monsters: mob_db.yml (+2 imports)");
-    Trigger(second.AChooseDictionaries);  // cancelled: it started at the remembered folder
+    EXPECT_EQ(second.mobDictionaryLabel->FullText(), "Monsters: mob_db.yml (+2 imports)");
+    Trigger(second.chooseDictionariesAction);  // cancelled: it started at the remembered folder
     EXPECT_EQ(dialogs.startNames.back().toStdString(), server);
     EXPECT_EQ(second.NameTables().MobNames[1002], "Bog Slime");
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 
   std::filesystem::remove_all(server);
-  TForm1 third(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  MainWindow third(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromStdString("Cannot open file " + server)))
       << dialogs.errors[0].toStdString();
   EXPECT_EQ(third.NameTables().MobNames[1113], "Drops");
-  EXPECT_EQ(third.Label2->FullText(), "Monsters: mob_db.txt");
+  EXPECT_EQ(third.mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
 }
 
 // A database that does not parse names its file and line in the error box,
@@ -566,34 +570,34 @@ TEST_F(WindowTest, ADictionaryFileThatDoesNotParseKeepsItsHalf) {
   std::filesystem::copy(kServers + "yaml", server, std::filesystem::copy_options::recursive);
   auto form = Open();
   dialogs.answers.push_back(QString::fromStdString(server));
-  Trigger(form->AChooseDictionaries);
-  const QString items = form->Label3->FullText();
-  const QString files = form->Label3->toolTip();
-  const int itemLines = form->ListBoxI->Count();
+  Trigger(form->chooseDictionariesAction);
+  const QString items = form->itemDictionaryLabel->FullText();
+  const QString files = form->itemDictionaryLabel->toolTip();
+  const int itemLines = form->itemDictionaryView->Count();
 
   const std::string broken = server + "/db/re/item_db_etc.yml";
   WriteBytes(broken, "Body:\n  - Id: 909\n    Name: [Moss\n  - Id: 7126\n");
   WriteBytes(server + "/db/re/mob_db.yml", "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Wet Slime\n");
-  Trigger(form->AReloadEngDB);
+  Trigger(form->reloadDictionariesAction);
   ASSERT_EQ(dialogs.errors.size(), 1);
   // The reader stops at the entry after the unclosed "[": line 4.
   EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromStdString(broken + ", line 4: Not valid YAML: ")))
       << dialogs.errors[0].toStdString();
   EXPECT_EQ(form->NameTables().ItemNames[909], "Moss Tuft");
   EXPECT_EQ(form->NameTables().ItemNames[12172], "Lucky Box: \"Rare\"");
-  EXPECT_EQ(form->ListBoxI->Count(), itemLines);
-  EXPECT_EQ(form->Label3->FullText(), items);
-  EXPECT_EQ(form->Label3->toolTip(), files);
+  EXPECT_EQ(form->itemDictionaryView->Count(), itemLines);
+  EXPECT_EQ(form->itemDictionaryLabel->FullText(), items);
+  EXPECT_EQ(form->itemDictionaryLabel->toolTip(), files);
   EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");  // the monsters' files were fine
 
   // A monster file that does not parse keeps the monsters too.
   WriteBytes(server + "/db/mob_db.yml", "Body: [\n");
-  Trigger(form->AReloadEngDB);
+  Trigger(form->reloadDictionariesAction);
   ASSERT_EQ(dialogs.errors.size(), 2);
   EXPECT_TRUE(dialogs.errors[1].startsWith(QString::fromStdString(server + "/db/mob_db.yml, line 2: ")))
       << dialogs.errors[1].toStdString();
   EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");
-  EXPECT_GT(form->ListBoxM->Count(), 0);
+  EXPECT_GT(form->mobDictionaryView->Count(), 0);
 }
 
 // What a load passes over goes to the Check Log, after what was there: each
@@ -612,26 +616,26 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
   WriteBytes(folder + "/item_db.txt", "501,Red_Tonic,Red Tonic\n");
   WriteBytes(folder + "/idnum2itemdisplaynametable.txt", "501#Crimson Draught#\n");
   auto form = Open();
-  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
   dialogs.answers.push_back(QString::fromStdString(folder));
-  Trigger(form->AChooseDictionaries);
+  Trigger(form->chooseDictionariesAction);
   std::vector<std::pair<std::string, int>> entries;
-  for (const auto& e : form->LBLog->Entries()) entries.emplace_back(e.text, e.line);
-  EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
-                         {folder + "/mob_db.yml:2: Entry has no Id", vt::kNoLine},
-                         {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
-                         {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table",
-                          vt::kNoLine}}));
-  EXPECT_EQ(form->LabelStatus->text(), "Dictionaries: 1 monster, 1 item, 3 notes in the Check Log");
-  EXPECT_EQ(form->Label3->FullText(), "Items: item_db.txt, client names");
+  for (const auto& e : form->checkLog->Entries()) entries.emplace_back(e.text, e.line);
+  EXPECT_EQ(entries,
+            (std::vector<std::pair<std::string, int>>{
+                {folder + "/mob_db.yml:2: Entry has no Id", vt::kNoLine},
+                {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
+                {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table", vt::kNoLine}}));
+  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 1 monster, 1 item, 3 notes in the Check Log");
+  EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
   EXPECT_EQ(form->NameTables().ItemNames[501], "Crimson Draught");
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 // What the Check Log holds, with every path written with "/".
-std::vector<std::pair<std::string, int>> LogEntries(const TForm1& form) {
+std::vector<std::pair<std::string, int>> LogEntries(const MainWindow& form) {
   std::vector<std::pair<std::string, int>> entries;
-  for (const auto& e : form.LBLog->Entries()) {
+  for (const auto& e : form.checkLog->Entries()) {
     entries.emplace_back(e.text, e.line);
     std::replace(entries.back().first.begin(), entries.back().first.end(), '\\', '/');
   }
@@ -645,28 +649,28 @@ std::vector<std::pair<std::string, int>> LogEntries(const TForm1& form) {
 TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckLog) {
   auto form = Open();
   Load(*form, "a line of my own\n");
-  const int selected = form->ListBoxT->SelectedIndex();
+  const int selected = form->textView->SelectedIndex();
   for (const std::string server : {"txt", "yaml"}) {
     const std::string root = kServers + server;
     dialogs.answers.push_back(QString::fromStdString(root));
-    Trigger(form->AChooseDictionaries);  // the server's own names, so the findings are the golden ones
-    form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+    Trigger(form->chooseDictionariesAction);  // the server's own names, so the findings are the golden ones
+    form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
     dialogs.answers.push_back(QString::fromStdString(root));
-    Trigger(form->ALintServerFolder);
+    Trigger(form->lintServerFolderAction);
     EXPECT_EQ(dialogs.titles.back(), "Choose the root folder of the server to lint");
     EXPECT_EQ(dialogs.startNames.back().toStdString(), root) << "starts at the dictionaries' server";
     std::vector<std::pair<std::string, int>> golden;
     std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
     for (std::string line; std::getline(expected, line);) golden.emplace_back(root + "/" + line, vt::kNoLine);
     EXPECT_EQ(LogEntries(*form), golden) << server;
-    EXPECT_EQ(form->LabelStatus->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
+    EXPECT_EQ(form->statusLabel->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"a line of my own"});
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_FALSE(form->AUndo->isEnabled());
+  EXPECT_FALSE(form->undoAction->isEnabled());
   ClickLogEntry(*form, 0);  // about another file: the working text's selection stays
-  EXPECT_EQ(form->ListBoxT->SelectedIndex(), selected);
+  EXPECT_EQ(form->textView->SelectedIndex(), selected);
 }
 
 // The lint reads the lists of the window's mode: the conf server's renewal
@@ -685,12 +689,12 @@ TEST_F(WindowTest, LintServerFolderReadsTheListsOfTheChosenMode) {
   };
   auto form = Open();
   dialogs.answers.push_back(QString::fromStdString(root));
-  Trigger(form->AChooseDictionaries);
+  Trigger(form->chooseDictionariesAction);
   for (const Case& c : cases) {
-    if (form->APreRenewal->isChecked() != c.preRenewal) Trigger(form->APreRenewal);
+    if (form->preRenewalAction->isChecked() != c.preRenewal) Trigger(form->preRenewalAction);
     dialogs.answers.push_back(QString::fromStdString(root));
-    Trigger(form->ALintServerFolder);
-    EXPECT_EQ(form->LabelStatus->text(), c.status) << c.preRenewal;
+    Trigger(form->lintServerFolderAction);
+    EXPECT_EQ(form->statusLabel->text(), c.status) << c.preRenewal;
     std::vector<std::string> scripts;
     for (const auto& [text, line] : LogEntries(*form)) {
       const size_t end = text.find(".txt:");
@@ -719,18 +723,18 @@ TEST_F(WindowTest, LintServerFolderNeedsAServerWithScriptLists) {
       {unlisted, "Cannot open file " + unlisted + "/npc/re/scripts_main.conf (nor npc/scripts_main.conf)"},
   };
   auto form = Open();
-  form->LBLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
-  const QString status = form->LabelStatus->text();
+  form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
+  const QString status = form->statusLabel->text();
   for (const Case& c : cases) {
     dialogs.answers.push_back(QString::fromStdString(c.folder));
-    Trigger(form->ALintServerFolder);
+    Trigger(form->lintServerFolderAction);
     EXPECT_EQ(dialogs.startNames.back(), QString()) << "the dictionaries come from no server";
     ASSERT_FALSE(dialogs.errors.isEmpty()) << c.folder;
     EXPECT_EQ(dialogs.errors.back().toStdString(), c.error);
     EXPECT_EQ(LogEntries(*form), (std::vector<std::pair<std::string, int>>{{"an entry of an earlier command", 0}}));
-    EXPECT_EQ(form->LabelStatus->text(), status);
+    EXPECT_EQ(form->statusLabel->text(), status);
   }
-  Trigger(form->ALintServerFolder);  // cancelled
+  Trigger(form->lintServerFolderAction);  // cancelled
   EXPECT_EQ(dialogs.errors.size(), 2);
   EXPECT_EQ(LogEntries(*form).size(), 1u);
 }
@@ -743,58 +747,59 @@ TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
   WriteBytes(table, "// the client's names\r\n501#Crimson Draught#\r\n");
   {
     auto first = Open();
-    EXPECT_FALSE(first->AForgetClientNames->isEnabled());
+    EXPECT_FALSE(first->forgetClientNamesAction->isEnabled());
     dialogs.answers.push_back(QString::fromStdString(table));
-    Trigger(first->AChooseClientNames);
+    Trigger(first->chooseClientNamesAction);
     EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.File("dic"));
     EXPECT_EQ(first->NameTables().ItemNames[501], "Crimson Draught");
     EXPECT_EQ(first->NameTables().ItemAliases[501], "Red_Potion");
     EXPECT_EQ(first->NameTables().ItemNames[502], "Orange Potion");
-    EXPECT_EQ(first->Label3->FullText(), "Items: item_db.txt, client names");
-    EXPECT_EQ(TooltipLines(first->Label3), (QStringList{QString::fromStdString(dir.File("dic/item_db.txt")),
-                                                       QString::fromStdString(table)}));
-    ASSERT_EQ(first->LBLog->Entries().size(), 1u);
-    EXPECT_EQ(first->LBLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
-    EXPECT_EQ(first->LabelStatus->text(), "Dictionaries: 2 monsters, 2 items, 1 note in the Check Log");
-    EXPECT_TRUE(first->AForgetClientNames->isEnabled());
+    EXPECT_EQ(first->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
+    EXPECT_EQ(TooltipLines(first->itemDictionaryLabel),
+              (QStringList{QString::fromStdString(dir.File("dic/item_db.txt")), QString::fromStdString(table)}));
+    ASSERT_EQ(first->checkLog->Entries().size(), 1u);
+    EXPECT_EQ(first->checkLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
+    EXPECT_EQ(first->statusLabel->text(), "Dictionaries: 2 monsters, 2 items, 1 note in the Check Log");
+    EXPECT_TRUE(first->forgetClientNamesAction->isEnabled());
   }
   QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
-  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  MainWindow second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
   EXPECT_EQ(second.NameTables().ItemNames[501], "Crimson Draught");
-  Trigger(second.AChooseClientNames);  // cancelled: the table stays
+  Trigger(second.chooseClientNamesAction);  // cancelled: the table stays
   EXPECT_EQ(dialogs.startNames.back().toStdString(), table);
   EXPECT_EQ(second.NameTables().ItemNames[501], "Crimson Draught");
 
-  Trigger(second.AForgetClientNames);
+  Trigger(second.forgetClientNamesAction);
   EXPECT_EQ(second.NameTables().ItemNames[501], "Red Potion");
-  EXPECT_EQ(second.Label3->FullText(), "Items: item_db.txt");
-  EXPECT_TRUE(second.LBLog->Entries().empty());
-  EXPECT_FALSE(second.AForgetClientNames->isEnabled());
+  EXPECT_EQ(second.itemDictionaryLabel->FullText(), "Items: item_db.txt");
+  EXPECT_TRUE(second.checkLog->Entries().empty());
+  EXPECT_FALSE(second.forgetClientNamesAction->isEnabled());
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 TEST_F(WindowTest, ExitClosesTheWindow) {
   auto form = Open();
-  Trigger(form->AExit);
+  Trigger(form->exitAction);
   EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInTheDesignedOrder) {
   auto form = Open();
-  form->RGFileType->SetItemIndex(5);
+  form->fileTypeGroup->SetItemIndex(5);
   // The control a focused widget belongs to: a radio group for its items.
   auto control = [](QWidget* w) {
     return qobject_cast<RadioGroup*>(w->parentWidget()) ? w->parentWidget()->objectName() : w->objectName();
   };
-  const QStringList order = {"ListBoxM", "ListBoxT", "ListBoxI", "RGFileType", "LBLog", "RGItemName", "ListBoxM"};
+  const QStringList order = {"mobDictionaryView", "textView",      "itemDictionaryView", "fileTypeGroup",
+                             "checkLog",          "itemNameGroup", "mobDictionaryView"};
   const QStringList reversed(order.rbegin(), order.rend());
   for (const auto& [key, expected] : {std::pair{Qt::Key_Tab, order}, std::pair{Qt::Key_Backtab, reversed}}) {
     QStringList visited;
     for (int i = 0; i < order.size(); ++i) {
       visited << control(QApplication::focusWidget());
       // The group is entered at its selected item.
-      if (visited.last() == "RGFileType") {
-        EXPECT_EQ(QApplication::focusWidget(), form->RGFileType->Item(5));
+      if (visited.last() == "fileTypeGroup") {
+        EXPECT_EQ(QApplication::focusWidget(), form->fileTypeGroup->Item(5));
       }
       if (i + 1 < order.size()) QTest::keyClick(QApplication::focusWidget(), key);
     }
@@ -806,18 +811,18 @@ TEST_F(WindowTest, ArrowKeysSelectTheFileTypeTheyMoveTo) {
   auto form = Open();
   for (int load = 0; load < 2; ++load) {
     Load(*form, "1002,PORING,x\n");
-    ASSERT_EQ(form->RGFileType->ItemIndex(), -1);
-    form->ListBoxI->setFocus();
-    QTest::keyClick(form->ListBoxI, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->RGFileType->Item(0));  // none selected: the first
-    EXPECT_EQ(form->RGFileType->ItemIndex(), -1);  // entering the group selects nothing
+    ASSERT_EQ(form->fileTypeGroup->ItemIndex(), -1);
+    form->itemDictionaryView->setFocus();
+    QTest::keyClick(form->itemDictionaryView, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->fileTypeGroup->Item(0));  // none selected: the first
+    EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);                       // entering the group selects nothing
     // Items 0 to 3 in the first column, 4 to 7 in the second.
     const std::pair<Qt::Key, int> moves[] = {
         {Qt::Key_Down, 1}, {Qt::Key_Right, 5}, {Qt::Key_Down, 6}, {Qt::Key_Up, 5}, {Qt::Key_Left, 1}};
     for (const auto& [key, selected] : moves) {
       QTest::keyClick(QApplication::focusWidget(), key);
-      EXPECT_EQ(form->RGFileType->ItemIndex(), selected) << "load " << load << ", key " << key;
-      EXPECT_EQ(QApplication::focusWidget(), form->RGFileType->Item(selected));
+      EXPECT_EQ(form->fileTypeGroup->ItemIndex(), selected) << "load " << load << ", key " << key;
+      EXPECT_EQ(QApplication::focusWidget(), form->fileTypeGroup->Item(selected));
     }
   }
 }
@@ -829,8 +834,8 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
   const QString folder = QString::fromStdString(dir.Path().string());
   const QString existing = QString::fromStdString(dir.File("mob_db.txt"));
   for (const bool native : {false, true}) {
-    const auto open = NewFileDialog(nullptr, "Open a txt file for translation", QFileDialog::AcceptOpen, existing,
-                                    kAllFilesFilter);
+    const auto open =
+        NewFileDialog(nullptr, "Open a txt file for translation", QFileDialog::AcceptOpen, existing, kAllFilesFilter);
     const auto save = NewFileDialog(nullptr, "Save the translated file", QFileDialog::AcceptSave, existing, {});
     for (QFileDialog* d : {open.get(), save.get()}) {
       d->setOption(QFileDialog::DontUseNativeDialog, !native);
@@ -884,20 +889,20 @@ TEST_F(WindowTest, ALongPathIsElidedInTheMiddleWithTheWholePathInItsTooltip) {
   for (int i = 0; i < 6; ++i) folder += "/a_rather_long_folder_name_" + std::to_string(i);
   std::filesystem::create_directories(dir.File(folder.substr(1)));
   const QString path = QString::fromStdString(Load(*form, "x\n", folder.substr(1) + "/npc_script.txt"));
-  EXPECT_EQ(form->Label1->FullText(), path);
-  EXPECT_EQ(form->Label1->toolTip(), path);
-  const QString shown = form->Label1->text();
+  EXPECT_EQ(form->fileLabel->FullText(), path);
+  EXPECT_EQ(form->fileLabel->toolTip(), path);
+  const QString shown = form->fileLabel->text();
   EXPECT_TRUE(shown.contains(QChar(u'\u2026'))) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith("npc_script.txt")) << shown.toStdString();
   EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
-  EXPECT_LT(form->Label1->geometry().right(), form->Label4->geometry().left());
-  EXPECT_LE(form->Label1->fontMetrics().horizontalAdvance(shown), form->Label1->width());
+  EXPECT_LT(form->fileLabel->geometry().right(), form->checkLogLabel->geometry().left());
+  EXPECT_LE(form->fileLabel->fontMetrics().horizontalAdvance(shown), form->fileLabel->width());
 
   // A wider window shows more of it.
   form->resize(form->width() + 300, form->height());
   QApplication::processEvents();
-  EXPECT_GT(form->Label1->text().size(), shown.size());
-  EXPECT_LT(form->Label1->geometry().right(), form->Label4->geometry().left());
+  EXPECT_GT(form->fileLabel->text().size(), shown.size());
+  EXPECT_LT(form->fileLabel->geometry().right(), form->checkLogLabel->geometry().left());
 }
 
 TEST_F(WindowTest, TheWindowDoesNotShrinkBelowItsDesign) {
@@ -905,9 +910,9 @@ TEST_F(WindowTest, TheWindowDoesNotShrinkBelowItsDesign) {
   form->resize(200, 150);
   QApplication::processEvents();
   EXPECT_EQ(form->centralWidget()->size(), QSize(523, 417));
-  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
-  EXPECT_EQ(form->LBLog->geometry(), QRect(336, 136, 185, 129));
-  EXPECT_EQ(form->ListBoxI->geometry(), QRect(336, 360, 185, 57));
+  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
+  EXPECT_EQ(form->checkLog->geometry(), QRect(336, 136, 185, 129));
+  EXPECT_EQ(form->itemDictionaryView->geometry(), QRect(336, 360, 185, 57));
 }
 
 TEST(DecodeJpeg, RefusesAnImageTooLargeToAllocate) {
@@ -917,7 +922,7 @@ TEST(DecodeJpeg, RefusesAnImageTooLargeToAllocate) {
   EXPECT_EQ(DecodeJpeg(jpeg).size(), QSize(99, 100));
   // The frame header claims 10000 by 10000 pixels: 300 MB.
   const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2)) >= 0 ? jpeg.indexOf(QByteArray("\xFF\xC0", 2))
-                                                                        : jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+                                                                       : jpeg.indexOf(QByteArray("\xFF\xC2", 2));
   ASSERT_GT(frame, 0);
   for (int at : {5, 7}) {  // height, then width, big-endian
     jpeg[frame + at] = static_cast<char>(10000 >> 8);
@@ -931,11 +936,11 @@ enum class SetAside { LoadDialog, Drop, RecentFile, Exit, CloseWindow };
 
 TEST_F(WindowTest, UnsavedWorkIsNeverLostSilently) {
   using Answer = Dialogs::UnsavedWork;
-  for (SetAside how : {SetAside::LoadDialog, SetAside::Drop, SetAside::RecentFile, SetAside::Exit,
-                       SetAside::CloseWindow}) {
+  for (SetAside how :
+       {SetAside::LoadDialog, SetAside::Drop, SetAside::RecentFile, SetAside::Exit, SetAside::CloseWindow}) {
     for (Answer answer : {Answer::Save, Answer::Discard, Answer::Cancel}) {
-      const std::string label = "way " + std::to_string(static_cast<int>(how)) + ", answer " +
-                                std::to_string(static_cast<int>(answer));
+      const std::string label =
+          "way " + std::to_string(static_cast<int>(how)) + ", answer " + std::to_string(static_cast<int>(answer));
       dialogs = ScriptedDialogs();
       auto form = Open();
       const std::string other = Load(*form, "other\n", "other.txt");
@@ -947,17 +952,17 @@ TEST_F(WindowTest, UnsavedWorkIsNeverLostSilently) {
       switch (how) {
         case SetAside::LoadDialog:
           dialogs.answers.push_back(QString::fromStdString(other));
-          Trigger(form->ALoadFile);
+          Trigger(form->loadFileAction);
           break;
         case SetAside::Drop:
           EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(other)))) << label;
           break;
         case SetAside::RecentFile:
           ASSERT_EQ(RecentMenu(*form).size(), 2) << label;
-          Trigger(form->OpenRecent->actions()[1]);
+          Trigger(form->recentFilesMenu->actions()[1]);
           break;
         case SetAside::Exit:
-          Trigger(form->AExit);
+          Trigger(form->exitAction);
           break;
         case SetAside::CloseWindow:
           form->close();
@@ -984,9 +989,9 @@ TEST_F(WindowTest, SaveCancelledOrFailedInTheQuestionKeepsTheWork) {
   LoadAndChange(*form);
   dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Save, Dialogs::UnsavedWork::Save};
   dialogs.answers = {std::nullopt, QString::fromStdString(dir.File("no/such/folder.txt"))};
-  Trigger(form->AExit);  // Save As cancelled
+  Trigger(form->exitAction);  // Save As cancelled
   EXPECT_TRUE(form->isVisible());
-  Trigger(form->AExit);  // Save As fails
+  Trigger(form->exitAction);  // Save As fails
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(form->isWindowModified());
@@ -994,7 +999,7 @@ TEST_F(WindowTest, SaveCancelledOrFailedInTheQuestionKeepsTheWork) {
   dialogs.unsavedAnswers = {Dialogs::UnsavedWork::Discard};
   Load(*form, "x\n", "clean.txt");
   EXPECT_EQ(dialogs.questions.size(), 3);
-  Trigger(form->AExit);  // nothing unsaved: no question
+  Trigger(form->exitAction);  // nothing unsaved: no question
   EXPECT_EQ(dialogs.questions.size(), 3);
   EXPECT_FALSE(form->isVisible());
 }
@@ -1004,32 +1009,32 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheLinesOfEveryCommandAndLeaveTheLog) {
   for (const auto& c : GoCases()) {
     dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
     Load(*form, c.input);
-    form->LBLog->Clear();
-    form->RGFileType->Item(c.fileType)->click();
-    Click(form->SpeedButton1);
-    const size_t logEntries = form->LBLog->Entries().size();
+    form->checkLog->Clear();
+    form->fileTypeGroup->Item(c.fileType)->click();
+    Click(form->goButton);
+    const size_t logEntries = form->checkLog->Entries().size();
     const QString label = QString("file type %1").arg(c.fileType);
     if (c.input == c.output) {  // the checker changes nothing: nothing to undo
-      EXPECT_FALSE(form->AUndo->isEnabled()) << label.toStdString();
+      EXPECT_FALSE(form->undoAction->isEnabled()) << label.toStdString();
       continue;
     }
-    EXPECT_EQ(form->AUndo->text(), "&Undo " + c.command);
+    EXPECT_EQ(form->undoAction->text(), "&Undo " + c.command);
     EXPECT_TRUE(QRegularExpression("^" + c.command + ": 1 line changed, \\d+\\.\\d\\d s$")
-                    .match(form->LabelStatus->text())
+                    .match(form->statusLabel->text())
                     .hasMatch())
-        << form->LabelStatus->text().toStdString();
-    form->ListBoxT->setFocus();
-    QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier);
+        << form->statusLabel->text().toStdString();
+    form->textView->setFocus();
+    QTest::keyClick(form->textView, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.input}) << label.toStdString();
-    EXPECT_EQ(Shown(form->ListBoxT, 0).toStdString(), c.input) << label.toStdString();
-    EXPECT_EQ(form->LBLog->Entries().size(), logEntries);
+    EXPECT_EQ(Shown(form->textView, 0).toStdString(), c.input) << label.toStdString();
+    EXPECT_EQ(form->checkLog->Entries().size(), logEntries);
     EXPECT_FALSE(form->isWindowModified());
-    QTest::keyClick(form->ListBoxT, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(form->textView, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
-    Trigger(form->AUndo);
-    QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Trigger(form->undoAction);
+    QTest::keyClick(form->textView, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Lines(*form), std::vector<std::string>{c.output}) << label.toStdString();
-    EXPECT_EQ(Shown(form->ListBoxT, 0).toStdString(), c.output) << label.toStdString();
+    EXPECT_EQ(Shown(form->textView, 0).toStdString(), c.output) << label.toStdString();
   }
 }
 
@@ -1039,44 +1044,44 @@ TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
   const std::string work = Load(*form, "getitem 501,1;\ngetitem 502,1;\n");
   EXPECT_EQ(form->windowTitle(), "work.txt[*] - Vardanetool");
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_FALSE(form->AUndo->isEnabled());
+  EXPECT_FALSE(form->undoAction->isEnabled());
 
-  Click(form->SpeedButton3);  // Add Comments
+  Click(form->addCommentsButton);  // Add Comments
   EXPECT_TRUE(form->isWindowModified());
   dialogs.answers.push_back(QString::fromStdString(work));
-  Trigger(form->ASaveFile);
+  Trigger(form->saveAsAction);
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_EQ(form->LabelStatus->text(), "Saved work.txt");
+  EXPECT_EQ(form->statusLabel->text(), "Saved work.txt");
 
-  form->RGItemName->Item(1)->click();
-  form->RGFileType->Item(5)->click();
-  Click(form->SpeedButton1);  // Fix Script: a second step after the saved state
+  form->itemNameGroup->Item(1)->click();
+  form->fileTypeGroup->Item(5)->click();
+  Click(form->goButton);  // Fix Script: a second step after the saved state
   EXPECT_TRUE(form->isWindowModified());
-  Trigger(form->AUndo);  // back to what was saved
+  Trigger(form->undoAction);  // back to what was saved
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_EQ(form->LabelStatus->text(), "Undone: Fix Script");
-  Trigger(form->AUndo);  // before it
+  EXPECT_EQ(form->statusLabel->text(), "Undone: Fix Script");
+  Trigger(form->undoAction);  // before it
   EXPECT_TRUE(form->isWindowModified());
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"getitem 501,1;", "getitem 502,1;"}));
-  Trigger(form->ARedo);
+  Trigger(form->redoAction);
   EXPECT_FALSE(form->isWindowModified());
-  EXPECT_EQ(form->LabelStatus->text(), "Redone: Add Comments");
+  EXPECT_EQ(form->statusLabel->text(), "Redone: Add Comments");
 
   // Save As gives the text a new name.
   dialogs.answers.push_back(QString::fromStdString(dir.File("npc_script.txt")));
-  Trigger(form->ASaveFile);
+  Trigger(form->saveAsAction);
   EXPECT_EQ(form->windowTitle(), "npc_script.txt[*] - Vardanetool");
-  EXPECT_EQ(form->Label1->FullText().toStdString(), work);  // the loaded file, as before
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), work);  // the loaded file, as before
 
   // Undo never goes back past a load.
-  form->RGFileType->Item(5)->click();
-  Click(form->SpeedButton1);
+  form->fileTypeGroup->Item(5)->click();
+  Click(form->goButton);
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
   Load(*form, "getitem 501,1;\n", "next.txt");
-  EXPECT_FALSE(form->AUndo->isEnabled());
-  EXPECT_EQ(form->UndoStack->count(), 0);
-  form->ListBoxT->setFocus();
-  QTest::keyClick(form->ListBoxT, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_EQ(form->undoStack->count(), 0);
+  form->textView->setFocus();
+  QTest::keyClick(form->textView, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem 501,1;"});
   EXPECT_EQ(form->windowTitle(), "next.txt[*] - Vardanetool");
   EXPECT_FALSE(form->isWindowModified());
@@ -1084,16 +1089,16 @@ TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
 
 TEST_F(WindowTest, DroppingAFileLoadsItAsLoadDoes) {
   auto form = Open();
-  form->RGFileType->SetItemIndex(3);
+  form->fileTypeGroup->SetItemIndex(3);
   const std::string path = dir.File("dropped.txt");
   WriteBytes(path, "a\r\nb\r\n");
   EXPECT_FALSE(Drop(*form, QUrl("https://example.org/dropped.txt")));  // no local file: refused
   EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(path))));
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(form->Label1->FullText().toStdString(), path);
-  EXPECT_EQ(form->RGFileType->ItemIndex(), -1);
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
   EXPECT_EQ(form->windowTitle(), "dropped.txt[*] - Vardanetool");
-  Trigger(form->ASaveFile);  // the save dialog starts at the dropped file
+  Trigger(form->saveAsAction);  // the save dialog starts at the dropped file
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
 
   // A file that cannot be read shows the error box and changes nothing.
@@ -1110,26 +1115,27 @@ TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
     dialogs.chosenFilter = kAllFilesFilter;
     Load(*first, "x\n", "file3.txt");  // again: it moves to the top, once
     first->resize(700, 520);
-    Trigger(first->AExit);
+    Trigger(first->exitAction);
   }
   // A second window, with its own settings object on the same file, as the
   // next run of the tool has.
   QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
-  TForm1 second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  MainWindow second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
   second.show();
   QStringList expected = {"&1 " + QString::fromStdString(files[3])};
-  for (int i : {9, 8, 7, 6, 5, 4, 2}) expected << QString("&%1 ").arg(expected.size() + 1) + QString::fromStdString(files[i]);
+  for (int i : {9, 8, 7, 6, 5, 4, 2})
+    expected << QString("&%1 ").arg(expected.size() + 1) + QString::fromStdString(files[i]);
   EXPECT_EQ(RecentMenu(second), expected);
   EXPECT_EQ(second.size(), QSize(700, 520));
 
-  Trigger(second.ALoadFile);  // cancelled; it started where the first window left off
+  Trigger(second.loadFileAction);  // cancelled; it started where the first window left off
   EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.Path().string());
   EXPECT_EQ(dialogs.startFilters.back(), kAllFilesFilter);
 
   // Both windows at once: a file one of them opens is in the other's menu.
   auto third = Open();
-  Trigger(second.OpenRecent->actions()[4]);  // file6.txt
-  EXPECT_EQ(second.Label1->FullText().toStdString(), files[6]);
+  Trigger(second.recentFilesMenu->actions()[4]);  // file6.txt
+  EXPECT_EQ(second.fileLabel->FullText().toStdString(), files[6]);
   EXPECT_EQ(RecentMenu(*third).first(), "&1 " + QString::fromStdString(files[6]));
   EXPECT_EQ(RecentMenu(*third).size(), 8);
 }
@@ -1138,23 +1144,23 @@ TEST_F(WindowTest, TheStatusLineSaysWhatEachCommandDid) {
   auto form = Open();
   const int clientBottom = form->centralWidget()->geometry().bottom();
   EXPECT_GT(form->statusBar()->geometry().top(), clientBottom);  // below the designed controls
-  EXPECT_EQ(form->ListBoxT->geometry(), QRect(0, 136, 329, 281));
+  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
 
   Load(*form, "a\tscript\tFirst\t1,{\n(\n}\nb script Second 2,{\ngetitem 501,1;\n");
-  EXPECT_EQ(form->LabelStatus->text(), "Loaded work.txt: 5 lines");
+  EXPECT_EQ(form->statusLabel->text(), "Loaded work.txt: 5 lines");
   auto matches = [&](const QString& pattern) {
-    return QRegularExpression("^" + pattern + ", \\d+\\.\\d\\d s$").match(form->LabelStatus->text()).hasMatch();
+    return QRegularExpression("^" + pattern + ", \\d+\\.\\d\\d s$").match(form->statusLabel->text()).hasMatch();
   };
-  Click(form->SpeedButton2);
-  EXPECT_TRUE(matches("Check Script For Errors: 3 problems")) << form->LabelStatus->text().toStdString();
-  Click(form->SpeedButton3);
-  EXPECT_TRUE(matches("Add Comments: 1 line changed")) << form->LabelStatus->text().toStdString();
-  Click(form->SpeedButton3);
-  EXPECT_TRUE(matches("Add Comments: no line changed")) << form->LabelStatus->text().toStdString();
+  Click(form->scriptCheckButton);
+  EXPECT_TRUE(matches("Check Script For Errors: 3 problems")) << form->statusLabel->text().toStdString();
+  Click(form->addCommentsButton);
+  EXPECT_TRUE(matches("Add Comments: 1 line changed")) << form->statusLabel->text().toStdString();
+  Click(form->addCommentsButton);
+  EXPECT_TRUE(matches("Add Comments: no line changed")) << form->statusLabel->text().toStdString();
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
   Load(*form, "getitem 12172 + .@Grade, 1;\n", "computed.txt");
-  Click(form->SpeedButton3);
-  EXPECT_TRUE(matches("Add Comments: no line changed, 1 kept")) << form->LabelStatus->text().toStdString();
+  Click(form->addCommentsButton);
+  EXPECT_TRUE(matches("Add Comments: no line changed, 1 kept")) << form->statusLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, AWaitCursorShowsWhileACommandRuns) {
@@ -1203,12 +1209,12 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
   auto form = Open();
   for (const auto& input : vt::test::BadInputs()) {
     const std::string path = Load(*form, input.bytes, "bad.txt");
-    for (int row = 0; row < std::min(form->ListBoxT->Count(), 3); ++row) {
-      EXPECT_FALSE(Shown(form->ListBoxT, row).contains(QChar(u'\0'))) << input.name;
+    for (int row = 0; row < std::min(form->textView->Count(), 3); ++row) {
+      EXPECT_FALSE(Shown(form->textView, row).contains(QChar(u'\0'))) << input.name;
     }
-    Click(form->SpeedButton3);  // Add Comments: nothing to comment in these
+    Click(form->addCommentsButton);  // Add Comments: nothing to comment in these
     dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
-    Trigger(form->ASaveFile);
+    Trigger(form->saveAsAction);
     EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -1219,10 +1225,10 @@ TEST_F(WindowTest, AFolderIsNeitherLoadedNorOverwritten) {
   Load(*form, "keep\n");
   const std::string folder = dir.File("dic");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  Trigger(form->ALoadFile);
+  Trigger(form->loadFileAction);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".");
   dialogs.answers.push_back(QString::fromStdString(folder));
-  Trigger(form->ASaveFile);
+  Trigger(form->saveAsAction);
   EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});

@@ -28,7 +28,7 @@ class QUndoStack;
 
 namespace vt::window {
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -36,61 +36,61 @@ class TForm1 : public QMainWindow {
   // folder; the dictionaries are loaded before the constructor returns.
   // settings: what is remembered between runs.
   // codePage: the one the commands lower keywords in.
-  TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
-         const vt::AnsiCodePageTable& codePage, QWidget* parent = nullptr);
+  MainWindow(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
+             const vt::AnsiCodePageTable& codePage, QWidget* parent = nullptr);
 
-  // Controls, as designed.
-  RadioGroup* RGFileType;
-  RadioGroup* RGItemName;
-  QToolButton* SpeedButton1;
-  QToolButton* SpeedButton2;
-  QToolButton* SpeedButton3;
-  LogoImage* Image1;
-  ElidedLabel* Label1;
+  // Controls, in the original layout.
+  RadioGroup* fileTypeGroup;
+  RadioGroup* itemNameGroup;
+  QToolButton* goButton;
+  QToolButton* scriptCheckButton;
+  QToolButton* addCommentsButton;
+  LogoImage* logo;
+  ElidedLabel* fileLabel;
   // Where each half of the dictionaries came from; the tooltip lists every
   // file read.
-  ElidedLabel* Label2;
-  ElidedLabel* Label3;
-  QLabel* Label4;
-  LineListBox* ListBoxT;
-  LineListBox* ListBoxM;
-  LineListBox* ListBoxI;
-  LogListBox* LBLog;
-  QMenu* File;
+  ElidedLabel* mobDictionaryLabel;
+  ElidedLabel* itemDictionaryLabel;
+  QLabel* checkLogLabel;
+  LineListBox* textView;
+  LineListBox* mobDictionaryView;
+  LineListBox* itemDictionaryView;
+  LogListBox* checkLog;
+  QMenu* fileMenu;
   // What a desktop tool has besides: recent files, undo, a status line.
-  QMenu* OpenRecent;
-  QMenu* Edit;
-  QMenu* Tools;  // the commands that are no file type
-  QAction* AUndo;
-  QAction* ARedo;
-  QUndoStack* UndoStack;
-  QLabel* LabelStatus;
+  QMenu* recentFilesMenu;
+  QMenu* editMenu;
+  QMenu* toolsMenu;  // the commands that are no file type
+  QAction* undoAction;
+  QAction* redoAction;
+  QUndoStack* undoStack;
+  QLabel* statusLabel;
 
   // The action list, in its order: a shared shortcut belongs to the first.
   // The actions of the commands are built from the command table; some have
   // names of their own here.
-  QList<QAction*> ActionList1;
-  QAction* AReloadEngDB;
-  QAction* ALoadFile;
-  QAction* AExit;
-  QAction* ATranslateMDB;
-  QAction* ASaveFile;
-  QAction* ATranslateMobs;
-  QAction* ATranslate;
-  QAction* ATranslateIDB;
-  QAction* ATranslateIB;
-  QAction* ATranslateMBMP;
-  QAction* AFixScript;
-  QAction* ACheckScriptForErrors;
-  QAction* AAddComments;
-  QAction* ALintScript;
-  QAction* ALintServerFolder;  // every script a server loads, the working text untouched
+  QList<QAction*> actionList;
+  QAction* reloadDictionariesAction;
+  QAction* loadFileAction;
+  QAction* exitAction;
+  QAction* mobDbAction;
+  QAction* saveAsAction;
+  QAction* spawnAction;
+  QAction* goAction;
+  QAction* itemDbAction;
+  QAction* itemListAction;
+  QAction* mobListAction;
+  QAction* fixScriptAction;
+  QAction* checkScriptAction;
+  QAction* addCommentsAction;
+  QAction* lintScriptAction;
+  QAction* lintServerFolderAction;  // every script a server loads, the working text untouched
   // Where the dictionaries come from: a folder, the server's mode, the
   // client's table of item names.
-  QAction* AChooseDictionaries;
-  QAction* APreRenewal;
-  QAction* AChooseClientNames;
-  QAction* AForgetClientNames;
+  QAction* chooseDictionariesAction;
+  QAction* preRenewalAction;
+  QAction* chooseClientNamesAction;
+  QAction* forgetClientNamesAction;
 
   const vt::NameTables& NameTables() const { return tables_; }
   const QString& Title() const { return title_; }
@@ -99,19 +99,19 @@ class TForm1 : public QMainWindow {
   const QList<QAction*>& CommandActions() const { return commandActions_; }
 
   // Handlers of the actions that are no command of the table.
-  void AReloadEngDBExecute();
-  void ALoadFileExecute();
-  void AExitExecute();
-  void ASaveFileExecute();
-  void AChooseDictionariesExecute();
-  void APreRenewalExecute();
-  void AChooseClientNamesExecute();
-  void AForgetClientNamesExecute();
-  void ALintServerFolderExecute();
+  void ReloadDictionaries();
+  void ChooseAndLoadFile();
+  void Exit();
+  void SaveAs();
+  void ChooseDictionaries();
+  void TogglePreRenewal();
+  void ChooseClientNames();
+  void ForgetClientNames();
+  void LintServerFolder();
   // GO: the command of the chosen file type.
-  void ATranslateExecute();
+  void Go();
   // Selecting a log entry selects the line it concerns.
-  void LBLogClick();
+  void CheckLogEntryChosen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -119,7 +119,7 @@ class TForm1 : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  using Handler = void (TForm1::*)();
+  using Handler = void (MainWindow::*)();
   class MessagePrompt;
 
   void CreateControls();
@@ -129,7 +129,7 @@ class TForm1 : public QMainWindow {
   QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
                      const std::function<void()>& work);
   QAction* AddCommandAction(const vt::Command& command, const QKeySequence& shortcut);
-  void FormCreate();
+  void LoadDictionariesAtStart();
   // Runs an action: one undo step when it changed lines; for a command of
   // the table, what it did in the status line. False when an error ended it.
   bool RunAction(QAction* action, const std::function<void()>& work);

@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,9 +35,7 @@ constexpr QSize kClientSize(523, 417);
 QString Text(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 // Where a command stands in the command table.
-qsizetype TableIndex(const vt::Command& command) {
-  return static_cast<qsizetype>(&command - vt::Commands().data());
-}
+qsizetype TableIndex(const vt::Command& command) { return static_cast<qsizetype>(&command - vt::Commands().data()); }
 
 // The items of the file-type group: the table's commands, in its order.
 QStringList FileTypes() {
@@ -112,17 +110,17 @@ QString DraggedFile(const QMimeData* data) {
 
 // The commands' message boxes. The working text shows what was rewritten so
 // far before a box appears.
-class TForm1::MessagePrompt : public vt::Prompt {
+class MainWindow::MessagePrompt : public vt::Prompt {
  public:
-  explicit MessagePrompt(TForm1& form) : form_(form) {}
+  explicit MessagePrompt(MainWindow& form) : form_(form) {}
   void Show(const std::string& text, int /*line*/) override { form_.ShowMessage(text); }
 
  private:
-  TForm1& form_;
+  MainWindow& form_;
 };
 
-TForm1::TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
-               const vt::AnsiCodePageTable& codePage, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
+                       const vt::AnsiCodePageTable& codePage, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       settings_(settings),
@@ -133,7 +131,7 @@ TForm1::TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFold
       codePage_(codePage),
       dialogFileName_(settings_.LastFolder()),
       fileFilter_(settings_.FileFilter()) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(title_);
   // 8 points on a 96 dpi screen, a little narrow, as the design's captions
   // were measured for a narrow font.
@@ -150,118 +148,127 @@ TForm1::TForm1(Dialogs& dialogs, QSettings& settings, const std::string& dicFold
     resize(kClientSize.width(),
            kClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   }
-  FormCreate();
+  LoadDictionariesAtStart();
 }
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
   auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setObjectName(QStringLiteral("clientArea"));
   client->setMinimumSize(kClientSize);  // smaller, and controls would cover each other
   setCentralWidget(client);
   auto* anchors = new Anchors(client, kClientSize);
 
-  RGFileType = new RadioGroup(
-      QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"), FileTypes(),
-      2, client);
+  fileTypeGroup =
+      new RadioGroup(QStringLiteral("Select correct file type of the loaded file and an action, then press GO GO GO!"),
+                     FileTypes(), 2, client);
   // Its own small font: eight items in a group 73 pixels high.
   QFont groupFont = font();
   groupFont.setPixelSize(10);
-  RGFileType->setFont(groupFont);
-  RGItemName = new RadioGroup(QStringLiteral("Items names type (for comments)"),
-                              {QStringLiteral("NAME_ALIAS"), QStringLiteral("Just Name")}, 2, client);
-  RGItemName->SetItemIndex(0);
-  SpeedButton2 = new QToolButton(client);
-  SpeedButton3 = new QToolButton(client);
-  QFile logo(QStringLiteral(":/logo.jpg"));
-  Image1 = new LogoImage(logo.open(QIODevice::ReadOnly) ? DecodeJpeg(logo.readAll()) : QImage(), client);
-  Image1->setToolTip(QStringLiteral("Gotcha! This tool helps in some ways!"));
+  fileTypeGroup->setFont(groupFont);
+  itemNameGroup = new RadioGroup(QStringLiteral("Items names type (for comments)"),
+                                 {QStringLiteral("NAME_ALIAS"), QStringLiteral("Just Name")}, 2, client);
+  itemNameGroup->SetItemIndex(0);
+  scriptCheckButton = new QToolButton(client);
+  addCommentsButton = new QToolButton(client);
+  QFile logoFile(QStringLiteral(":/logo.jpg"));
+  logo = new LogoImage(logoFile.open(QIODevice::ReadOnly) ? DecodeJpeg(logoFile.readAll()) : QImage(), client);
+  logo->setToolTip(QStringLiteral("Gotcha! This tool helps in some ways!"));
   // A stray click on the logo should not rewrite the text. See
   // docs/behaviour.md, "GO works; the logo does nothing".
-  Image1->setEnabled(false);
-  SpeedButton1 = new QToolButton(client);
-  Label1 = new ElidedLabel(QStringLiteral("File for translation"), client);
-  ListBoxT = new LineListBox(client);
-  Label4 = new QLabel(QStringLiteral("Check Log"), client);
-  LBLog = new LogListBox(client);
-  Label2 = new ElidedLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
-  ListBoxM = new LineListBox(client);
-  Label3 = new ElidedLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
-  ListBoxI = new LineListBox(client);
+  logo->setEnabled(false);
+  goButton = new QToolButton(client);
+  fileLabel = new ElidedLabel(QStringLiteral("File for translation"), client);
+  textView = new LineListBox(client);
+  checkLogLabel = new QLabel(QStringLiteral("Check Log"), client);
+  checkLog = new LogListBox(client);
+  mobDictionaryLabel = new ElidedLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
+  mobDictionaryView = new LineListBox(client);
+  itemDictionaryLabel = new ElidedLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
+  itemDictionaryView = new LineListBox(client);
 
   const std::pair<QObject*, const char*> names[] = {
-      {RGFileType, "RGFileType"},     {RGItemName, "RGItemName"},     {SpeedButton1, "SpeedButton1"},
-      {SpeedButton2, "SpeedButton2"}, {SpeedButton3, "SpeedButton3"}, {Image1, "Image1"},
-      {Label1, "Label1"},             {Label2, "Label2"},             {Label3, "Label3"},
-      {Label4, "Label4"},             {ListBoxT, "ListBoxT"},         {ListBoxM, "ListBoxM"},
-      {ListBoxI, "ListBoxI"},         {LBLog, "LBLog"},
+      {fileTypeGroup, "fileTypeGroup"},
+      {itemNameGroup, "itemNameGroup"},
+      {goButton, "goButton"},
+      {scriptCheckButton, "scriptCheckButton"},
+      {addCommentsButton, "addCommentsButton"},
+      {logo, "logo"},
+      {fileLabel, "fileLabel"},
+      {mobDictionaryLabel, "mobDictionaryLabel"},
+      {itemDictionaryLabel, "itemDictionaryLabel"},
+      {checkLogLabel, "checkLogLabel"},
+      {textView, "textView"},
+      {mobDictionaryView, "mobDictionaryView"},
+      {itemDictionaryView, "itemDictionaryView"},
+      {checkLog, "checkLog"},
   };
   for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 
-  for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3}) {
+  for (QToolButton* button : {goButton, scriptCheckButton, addCommentsButton}) {
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
   }
 
-  anchors->Place(RGFileType, {0, 0, 417, 73});
-  anchors->Place(RGItemName, {0, 72, 185, 41});
-  anchors->Place(SpeedButton2, {192, 80, 129, 33});
-  anchors->Place(SpeedButton3, {328, 80, 89, 33});
-  anchors->Place(Image1, {424, 0, 99, 99}, kTop | kRight);
-  anchors->Place(SpeedButton1, {424, 104, 97, 25}, kTop | kRight);
-  // Label1 shows the loaded file's path, elided to the text list's width so
+  anchors->Place(fileTypeGroup, {0, 0, 417, 73});
+  anchors->Place(itemNameGroup, {0, 72, 185, 41});
+  anchors->Place(scriptCheckButton, {192, 80, 129, 33});
+  anchors->Place(addCommentsButton, {328, 80, 89, 33});
+  anchors->Place(logo, {424, 0, 99, 99}, kTop | kRight);
+  anchors->Place(goButton, {424, 104, 97, 25}, kTop | kRight);
+  // fileLabel shows the loaded file's path, elided to the text list's width so
   // it never runs under the labels beside it.
-  anchors->Place(Label1, {0, 120, 329, Label1->sizeHint().height()}, kLeft | kTop | kRight);
-  anchors->Place(ListBoxT, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
-  anchors->Place(Label4, {QPoint(336, 120), Label4->sizeHint()}, kTop | kRight);
-  anchors->Place(LBLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
+  anchors->Place(fileLabel, {0, 120, 329, fileLabel->sizeHint().height()}, kLeft | kTop | kRight);
+  anchors->Place(textView, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
+  anchors->Place(checkLogLabel, {QPoint(336, 120), checkLogLabel->sizeHint()}, kTop | kRight);
+  anchors->Place(checkLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
   // The dictionary labels name their files: as wide as their lists.
-  anchors->Place(Label2, {336, 272, 185, Label2->sizeHint().height()}, kRight | kBottom);
-  anchors->Place(ListBoxM, {336, 288, 185, 49}, kRight | kBottom);
-  anchors->Place(Label3, {336, 344, 185, Label3->sizeHint().height()}, kRight | kBottom);
-  anchors->Place(ListBoxI, {336, 360, 185, 57}, kRight | kBottom);
+  anchors->Place(mobDictionaryLabel, {336, 272, 185, mobDictionaryLabel->sizeHint().height()}, kRight | kBottom);
+  anchors->Place(mobDictionaryView, {336, 288, 185, 49}, kRight | kBottom);
+  anchors->Place(itemDictionaryLabel, {336, 344, 185, itemDictionaryLabel->sizeHint().height()}, kRight | kBottom);
+  anchors->Place(itemDictionaryView, {336, 360, 185, 57}, kRight | kBottom);
 
   // The tab order chains what takes the focus: a radio group does not, its
   // items do.
-  QList<QWidget*> tabOrder = {ListBoxM, ListBoxT, ListBoxI};
-  for (QAbstractButton* item : RGFileType->Items()) tabOrder << item;
-  tabOrder << LBLog;
-  for (QAbstractButton* item : RGItemName->Items()) tabOrder << item;
+  QList<QWidget*> tabOrder = {mobDictionaryView, textView, itemDictionaryView};
+  for (QAbstractButton* item : fileTypeGroup->Items()) tabOrder << item;
+  tabOrder << checkLog;
+  for (QAbstractButton* item : itemNameGroup->Items()) tabOrder << item;
   for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) setTabOrder(tabOrder[i], tabOrder[i + 1]);
-  ListBoxM->setFocus();
+  mobDictionaryView->setFocus();
 
-  connect(LBLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::LBLogClick);
-  connect(LBLog, &QListView::clicked, this, &TForm1::LBLogClick);
+  connect(checkLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::CheckLogEntryChosen);
+  connect(checkLog, &QListView::clicked, this, &MainWindow::CheckLogEntryChosen);
 }
 
-QAction* TForm1::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
-                           Handler handler) {
+QAction* MainWindow::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
+                               Handler handler) {
   return AddAction(QLatin1String(name), caption, shortcut, [this, handler] { (this->*handler)(); });
 }
 
-QAction* TForm1::AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
-                           const std::function<void()>& work) {
+QAction* MainWindow::AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
+                               const std::function<void()>& work) {
   auto* action = new QAction(caption, this);
   action->setObjectName(name);
   // A shortcut belongs to the first action in list order that carries it:
   // two Qt actions with one shortcut would cancel each other out. See
   // docs/behaviour.md, "A shortcut goes to the first action that carries it".
-  const bool taken = std::any_of(ActionList1.begin(), ActionList1.end(),
+  const bool taken = std::any_of(actionList.begin(), actionList.end(),
                                  [&](const QAction* earlier) { return earlier->shortcut() == shortcut; });
   if (!shortcut.isEmpty() && !taken) action->setShortcut(shortcut);
   connect(action, &QAction::triggered, this, [this, action, work] { RunAction(action, work); });
   addAction(action);
-  ActionList1.append(action);
+  actionList.append(action);
   return action;
 }
 
-QAction* TForm1::AddCommandAction(const vt::Command& command, const QKeySequence& shortcut) {
+QAction* MainWindow::AddCommandAction(const vt::Command& command, const QKeySequence& shortcut) {
   QAction* action = AddAction(Text(command.actionName), Text(command.actionCaption), shortcut,
                               [this, &command] { Execute(command); });
   commandActions_[TableIndex(command)] = action;
   return action;
 }
 
-void TForm1::CreateActions() {
+void MainWindow::CreateActions() {
   const QKeySequence none;
   const QKeySequence ctrlT(Qt::CTRL | Qt::Key_T);
   const QKeySequence ctrlL(Qt::CTRL | Qt::Key_L);
@@ -271,137 +278,141 @@ void TForm1::CreateActions() {
   const auto command = [this](std::string_view batchName, const QKeySequence& shortcut) {
     return AddCommandAction(*vt::FindCommand(batchName), shortcut);
   };
-  AReloadEngDB = AddAction("AReloadEngDB", QStringLiteral("Reload English DB"), none, &TForm1::AReloadEngDBExecute);
-  AReloadEngDB->setStatusTip(QStringLiteral("Reload English Dictionary Files from the chosen folder"));
-  ALoadFile = AddAction("ALoadFile", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                        &TForm1::ALoadFileExecute);
-  AExit = AddAction("AExit", QStringLiteral("&Exit"), none, &TForm1::AExitExecute);
-  ATranslateMDB = command("mob-db", ctrlT);
-  ASaveFile = AddAction("ASaveFile", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                        &TForm1::ASaveFileExecute);
-  ATranslateMobs = command("spawn", ctrlT);  // Ctrl+T stays with the action above
-  ATranslate = AddAction("ATranslate", QStringLiteral("&GO GO GO!"), none, &TForm1::ATranslateExecute);
-  ATranslateIDB = command("item-db", none);
-  ATranslateIB = command("item-list", none);
+  reloadDictionariesAction =
+      AddAction("reloadDictionariesAction", QStringLiteral("Reload English DB"), none, &MainWindow::ReloadDictionaries);
+  reloadDictionariesAction->setStatusTip(QStringLiteral("Reload English Dictionary Files from the chosen folder"));
+  loadFileAction = AddAction("loadFileAction", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                             &MainWindow::ChooseAndLoadFile);
+  exitAction = AddAction("exitAction", QStringLiteral("&Exit"), none, &MainWindow::Exit);
+  mobDbAction = command("mob-db", ctrlT);
+  saveAsAction =
+      AddAction("saveAsAction", QStringLiteral("Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
+  spawnAction = command("spawn", ctrlT);  // Ctrl+T stays with the action above
+  goAction = AddAction("goAction", QStringLiteral("&GO GO GO!"), none, &MainWindow::Go);
+  itemDbAction = command("item-db", none);
+  itemListAction = command("item-list", none);
   for (const vt::Command& c : vt::Commands()) {
     if (!commandActions_[TableIndex(c)]) AddCommandAction(c, c.batchName == "lint-script" ? ctrlL : none);
   }
   const auto action = [this](std::string_view batchName) {
     return commandActions_[TableIndex(*vt::FindCommand(batchName))];
   };
-  ATranslateMBMP = action("mob-list");
-  AFixScript = action("fix-script");
-  ACheckScriptForErrors = action("check-script");
-  AAddComments = action("add-comments");
-  ALintScript = action("lint-script");
-  ALintServerFolder = AddAction("ALintServerFolder", QStringLiteral("Lint Server Folder..."), none,
-                                &TForm1::ALintServerFolderExecute);
-  AChooseDictionaries = AddAction("AChooseDictionaries", QStringLiteral("Dictionaries..."), none,
-                                  &TForm1::AChooseDictionariesExecute);
-  APreRenewal = AddAction("APreRenewal", QStringLiteral("Pre-renewal Databases"), none, &TForm1::APreRenewalExecute);
-  APreRenewal->setCheckable(true);
-  APreRenewal->setChecked(settings_.PreRenewal());
-  AChooseClientNames = AddAction("AChooseClientNames", QStringLiteral("Client Item Names..."), none,
-                                 &TForm1::AChooseClientNamesExecute);
-  AForgetClientNames = AddAction("AForgetClientNames", QStringLiteral("Forget Client Item Names"), none,
-                                 &TForm1::AForgetClientNamesExecute);
-  AForgetClientNames->setEnabled(!clientItemNames_.isEmpty());
+  mobListAction = action("mob-list");
+  fixScriptAction = action("fix-script");
+  checkScriptAction = action("check-script");
+  addCommentsAction = action("add-comments");
+  lintScriptAction = action("lint-script");
+  lintServerFolderAction =
+      AddAction("lintServerFolderAction", QStringLiteral("Lint Server Folder..."), none, &MainWindow::LintServerFolder);
+  chooseDictionariesAction =
+      AddAction("chooseDictionariesAction", QStringLiteral("Dictionaries..."), none, &MainWindow::ChooseDictionaries);
+  preRenewalAction =
+      AddAction("preRenewalAction", QStringLiteral("Pre-renewal Databases"), none, &MainWindow::TogglePreRenewal);
+  preRenewalAction->setCheckable(true);
+  preRenewalAction->setChecked(settings_.PreRenewal());
+  chooseClientNamesAction = AddAction("chooseClientNamesAction", QStringLiteral("Client Item Names..."), none,
+                                      &MainWindow::ChooseClientNames);
+  forgetClientNamesAction = AddAction("forgetClientNamesAction", QStringLiteral("Forget Client Item Names"), none,
+                                      &MainWindow::ForgetClientNames);
+  forgetClientNamesAction->setEnabled(!clientItemNames_.isEmpty());
 
   const std::pair<QToolButton*, QAction*> buttons[] = {
-      {SpeedButton1, ATranslate}, {SpeedButton2, ACheckScriptForErrors}, {SpeedButton3, AAddComments}};
+      {goButton, goAction}, {scriptCheckButton, checkScriptAction}, {addCommentsButton, addCommentsAction}};
   for (const auto& [button, action] : buttons) {
     action->setIconText(action->text());  // keeps the "&" that marks the underlined letter
     button->setDefaultAction(action);
   }
-  connect(Image1, &LogoImage::clicked, AAddComments, &QAction::trigger);
+  connect(logo, &LogoImage::clicked, addCommentsAction, &QAction::trigger);
 }
 
-void TForm1::CreateMenus() {
-  File = menuBar()->addMenu(QStringLiteral("File"));
-  File->setObjectName(QStringLiteral("File"));
-  File->addAction(ALoadFile);
-  OpenRecent = File->addMenu(QStringLiteral("Open &Recent"));
-  OpenRecent->setObjectName(QStringLiteral("OpenRecent"));
-  File->addAction(ASaveFile);
-  File->addSeparator();
-  File->addAction(AChooseDictionaries);
-  File->addAction(APreRenewal);
-  File->addAction(AChooseClientNames);
-  File->addAction(AForgetClientNames);
-  File->addAction(AReloadEngDB);
-  File->addSeparator();
-  File->addAction(AExit);
+void MainWindow::CreateMenus() {
+  fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+  fileMenu->setObjectName(QStringLiteral("fileMenu"));
+  fileMenu->addAction(loadFileAction);
+  recentFilesMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+  recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+  fileMenu->addAction(saveAsAction);
+  fileMenu->addSeparator();
+  fileMenu->addAction(chooseDictionariesAction);
+  fileMenu->addAction(preRenewalAction);
+  fileMenu->addAction(chooseClientNamesAction);
+  fileMenu->addAction(forgetClientNamesAction);
+  fileMenu->addAction(reloadDictionariesAction);
+  fileMenu->addSeparator();
+  fileMenu->addAction(exitAction);
   // Another window with the same settings may have added files.
-  connect(File, &QMenu::aboutToShow, this, &TForm1::RefreshRecentFiles);
+  connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::RefreshRecentFiles);
   RefreshRecentFiles();
 
   // Loading starts a new history; saving marks where the text is saved.
-  UndoStack = new QUndoStack(this);
-  UndoStack->setObjectName(QStringLiteral("UndoStack"));
-  connect(UndoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-  AUndo = UndoStack->createUndoAction(this, QStringLiteral("&Undo"));
-  AUndo->setObjectName(QStringLiteral("AUndo"));
-  AUndo->setShortcuts(QKeySequence::Undo);
-  ARedo = UndoStack->createRedoAction(this, QStringLiteral("&Redo"));
-  ARedo->setObjectName(QStringLiteral("ARedo"));
-  ARedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  connect(AUndo, &QAction::triggered, this, [this] { ShowStatus(QStringLiteral("Undone: ") + UndoStack->redoText()); });
-  connect(ARedo, &QAction::triggered, this, [this] { ShowStatus(QStringLiteral("Redone: ") + UndoStack->undoText()); });
-  addAction(AUndo);
-  addAction(ARedo);
-  Edit = menuBar()->addMenu(QStringLiteral("Edit"));
-  Edit->setObjectName(QStringLiteral("Edit"));
-  Edit->addAction(AUndo);
-  Edit->addAction(ARedo);
-  Tools = menuBar()->addMenu(QStringLiteral("Tools"));
-  Tools->setObjectName(QStringLiteral("Tools"));
+  undoStack = new QUndoStack(this);
+  undoStack->setObjectName(QStringLiteral("undoStack"));
+  connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+  undoAction = undoStack->createUndoAction(this, QStringLiteral("&Undo"));
+  undoAction->setObjectName(QStringLiteral("undoAction"));
+  undoAction->setShortcuts(QKeySequence::Undo);
+  redoAction = undoStack->createRedoAction(this, QStringLiteral("&Redo"));
+  redoAction->setObjectName(QStringLiteral("redoAction"));
+  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(undoAction, &QAction::triggered, this,
+          [this] { ShowStatus(QStringLiteral("Undone: ") + undoStack->redoText()); });
+  connect(redoAction, &QAction::triggered, this,
+          [this] { ShowStatus(QStringLiteral("Redone: ") + undoStack->undoText()); });
+  addAction(undoAction);
+  addAction(redoAction);
+  editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+  editMenu->setObjectName(QStringLiteral("editMenu"));
+  editMenu->addAction(undoAction);
+  editMenu->addAction(redoAction);
+  toolsMenu = menuBar()->addMenu(QStringLiteral("Tools"));
+  toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
   for (const vt::Command& command : vt::Commands()) {
-    if (command.fileType.empty()) Tools->addAction(commandActions_[TableIndex(command)]);
+    if (command.fileType.empty()) toolsMenu->addAction(commandActions_[TableIndex(command)]);
   }
-  Tools->addAction(ALintServerFolder);
+  toolsMenu->addAction(lintServerFolderAction);
 
-  LabelStatus = new QLabel(statusBar());
-  LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
-  statusBar()->addWidget(LabelStatus, 1);
+  statusLabel = new QLabel(statusBar());
+  statusLabel->setObjectName(QStringLiteral("statusLabel"));
+  statusBar()->addWidget(statusLabel, 1);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::LoadDictionariesAtStart() {
   // A remembered folder that is gone (moved, or on a drive not mounted) is
   // reported as a missing dictionary is; the default folder's names follow.
   const bool gone = !QFileInfo(dicFolder_).isDir();
-  AReloadEngDB->trigger();
+  reloadDictionariesAction->trigger();
   if (gone && dicFolder_ != defaultDicFolder_) {
     dicFolder_ = defaultDicFolder_;
-    AReloadEngDB->trigger();
+    reloadDictionariesAction->trigger();
   }
 }
 
-bool TForm1::RunAction(QAction* action, const std::function<void()>& work) {
+bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
   vt::LineChanges changes;
-  ListBoxT->RecordChanges(&changes);
-  const int problemsBefore = LBLog->ProblemsAdded();
+  textView->RecordChanges(&changes);
+  const int problemsBefore = checkLog->ProblemsAdded();
   QElapsedTimer timer;
   timer.start();
   const bool completed = Guarded(work);
-  ListBoxT->RecordChanges(nullptr);
+  textView->RecordChanges(nullptr);
 
   const QString caption = running_ ? CommandCaption(*running_) : QString(action->text()).remove(QLatin1Char('&'));
   if (running_) {
     vt::CommandOutcome outcome;
     outcome.rewrites = running_->rewrites;
     outcome.linesChanged = changes.Count();
-    outcome.problems = LBLog->ProblemsAdded() - problemsBefore;
+    outcome.problems = checkLog->ProblemsAdded() - problemsBefore;
     outcome.stopped = !completed;
     outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     ShowStatus(QString::fromStdString(vt::CommandSummary(caption.toStdString(), outcome)));
   }
   // Lines changed before an error make a step too: nothing is undone by itself.
-  if (!changes.Empty()) UndoStack->push(new LinesStep(caption, std::move(changes), *ListBoxT));
+  if (!changes.Empty()) undoStack->push(new LinesStep(caption, std::move(changes), *textView));
   return completed;
 }
 
-void TForm1::Execute(const vt::Command& command) {
+void MainWindow::Execute(const vt::Command& command) {
   running_ = &command;  // reported and undone under its own name, when GO runs it too
   MessagePrompt prompt(*this);
   // A server's root folder tells the linter every function its scripts define.
@@ -409,10 +420,10 @@ void TForm1::Execute(const vt::Command& command) {
   const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
   const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_, scope);
   const std::string file = LocalPath(documentName_);
-  command.run({*ListBoxT, tables_, *LBLog, prompt, ItemStyle(), codePage_, file, call.get()});
+  command.run({*textView, tables_, *checkLog, prompt, ItemStyle(), codePage_, file, call.get()});
 }
 
-bool TForm1::Guarded(const std::function<void()>& work) {
+bool MainWindow::Guarded(const std::function<void()>& work) {
   WaitCursor wait;
   std::optional<QString> error;
   try {
@@ -425,87 +436,87 @@ bool TForm1::Guarded(const std::function<void()>& work) {
     error = QString();
   }
   // The lines rewritten before an error are shown behind its box.
-  ListBoxT->FlushChanges();
+  textView->FlushChanges();
   if (error) dialogs_.Error(title_, *error);
   return !error;
 }
 
-void TForm1::ShowMessage(const std::string& text) {
-  ListBoxT->FlushChanges();
+void MainWindow::ShowMessage(const std::string& text) {
+  textView->FlushChanges();
   dialogs_.Message(title_, DisplayText(text));
 }
 
-void TForm1::ShowStatus(const QString& text) { LabelStatus->setText(text); }
+void MainWindow::ShowStatus(const QString& text) { statusLabel->setText(text); }
 
-QString TForm1::CommandCaption(const vt::Command& command) const {
+QString MainWindow::CommandCaption(const vt::Command& command) const {
   return Text(command.actionCaption).remove(QLatin1Char('&'));
 }
 
-vt::ItemNameStyle TForm1::ItemStyle() const {
-  return RGItemName->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name;
+vt::ItemNameStyle MainWindow::ItemStyle() const {
+  return itemNameGroup->ItemIndex() == 0 ? vt::ItemNameStyle::Alias : vt::ItemNameStyle::Name;
 }
 
-vt::DictionarySource TForm1::ChosenSource() const {
-  return {LocalPath(dicFolder_), APreRenewal->isChecked() ? vt::ServerMode::PreRenewal : vt::ServerMode::Renewal,
+vt::DictionarySource MainWindow::ChosenSource() const {
+  return {LocalPath(dicFolder_), preRenewalAction->isChecked() ? vt::ServerMode::PreRenewal : vt::ServerMode::Renewal,
           LocalPath(clientItemNames_)};
 }
 
-void TForm1::AReloadEngDBExecute() {
+void MainWindow::ReloadDictionaries() {
   const vt::DictionarySource source = ChosenSource();
   MessagePrompt prompt(*this);
   // Half by half, so each label names its own files. A half whose files
   // cannot be read changes nothing; the items are read only when the
   // monsters were read to the end.
-  const vt::DictionaryLoad mobs = vt::LoadMobDictionary(*ListBoxM, tables_, source, prompt);
-  LBLog->Clear();
-  ShowLoad(*Label2, QStringLiteral("Monsters"), mobs);
+  const vt::DictionaryLoad mobs = vt::LoadMobDictionary(*mobDictionaryView, tables_, source, prompt);
+  checkLog->Clear();
+  ShowLoad(*mobDictionaryLabel, QStringLiteral("Monsters"), mobs);
   bool complete = mobs.complete;
   if (complete) {
-    const vt::DictionaryLoad items = vt::LoadItemDictionary(*ListBoxI, tables_, source, prompt);
-    ShowLoad(*Label3, QStringLiteral("Items"), items);
+    const vt::DictionaryLoad items = vt::LoadItemDictionary(*itemDictionaryView, tables_, source, prompt);
+    ShowLoad(*itemDictionaryLabel, QStringLiteral("Items"), items);
     complete = items.complete;
   }
-  if (complete) RGFileType->SetItemIndex(-1);
-  ShowStatus(DictionaryStatus(tables_, LBLog->Entries().size()));
+  if (complete) fileTypeGroup->SetItemIndex(-1);
+  ShowStatus(DictionaryStatus(tables_, checkLog->Entries().size()));
 }
 
-void TForm1::ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load) {
+void MainWindow::ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load) {
   label.SetFullText(SourceSummary(half, load));
   label.setToolTip(FileList(load));  // in place of the summary SetFullText puts there
-  for (const vt::DictionaryNote& note : load.notes) LBLog->Add(NoteText(note), vt::kNoLine, vt::EntryKind::Note);
+  for (const vt::DictionaryNote& note : load.notes) checkLog->Add(NoteText(note), vt::kNoLine, vt::EntryKind::Note);
 }
 
-void TForm1::AChooseDictionariesExecute() {
-  const auto chosen = dialogs_.ChooseFolder(
-      this, QStringLiteral("Choose a dictionary folder or a server's root folder"), dicFolder_);
+void MainWindow::ChooseDictionaries() {
+  const auto chosen =
+      dialogs_.ChooseFolder(this, QStringLiteral("Choose a dictionary folder or a server's root folder"), dicFolder_);
   if (!chosen) return;
   dicFolder_ = *chosen;
   settings_.SetDictionaryFolder(dicFolder_);
-  AReloadEngDBExecute();
+  ReloadDictionaries();
 }
 
-void TForm1::APreRenewalExecute() {
-  settings_.SetPreRenewal(APreRenewal->isChecked());
-  AReloadEngDBExecute();
+void MainWindow::TogglePreRenewal() {
+  settings_.SetPreRenewal(preRenewalAction->isChecked());
+  ReloadDictionaries();
 }
 
-void TForm1::AChooseClientNamesExecute() {
+void MainWindow::ChooseClientNames() {
   QString filter;  // text files; the working text's dialogs keep theirs
   const auto chosen = dialogs_.OpenFileName(this, QStringLiteral("Choose the client's table of item names"),
                                             clientItemNames_.isEmpty() ? dicFolder_ : clientItemNames_, filter);
   if (chosen) SetClientItemNames(*chosen);
 }
 
-void TForm1::AForgetClientNamesExecute() { SetClientItemNames({}); }
+void MainWindow::ForgetClientNames() { SetClientItemNames({}); }
 
-void TForm1::SetClientItemNames(const QString& fileName) {
+void MainWindow::SetClientItemNames(const QString& fileName) {
   clientItemNames_ = fileName;
   settings_.SetClientItemNames(fileName);
-  AForgetClientNames->setEnabled(!fileName.isEmpty());
-  AReloadEngDBExecute();
+  forgetClientNamesAction->setEnabled(!fileName.isEmpty());
+  ReloadDictionaries();
 }
 
-void TForm1::ALintServerFolderExecute() {
+void MainWindow::LintServerFolder() {
   const vt::DictionarySource source = ChosenSource();
   const auto chosen = dialogs_.ChooseFolder(this, QStringLiteral("Choose the root folder of the server to lint"),
                                             vt::IsServerRoot(source.folder) ? dicFolder_ : QString());
@@ -515,15 +526,14 @@ void TForm1::ALintServerFolderExecute() {
   ServerFindings findings;
   // The window's dictionaries name the items and monsters, even when they
   // come from another folder than the server's: the user chose them.
-  const vt::ServerRunCount count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_,
-                                                            LocalPath(*chosen), source.mode, ItemStyle(), codePage_,
-                                                            findings);
-  LBLog->Clear();
-  for (LogEntry& entry : findings.entries) LBLog->Add(std::move(entry.text), entry.line, entry.kind);
+  const vt::ServerRunCount count = vt::RunOverServerScripts(
+      *vt::FindCommand("lint-script"), tables_, LocalPath(*chosen), source.mode, ItemStyle(), codePage_, findings);
+  checkLog->Clear();
+  for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry.text), entry.line, entry.kind);
   ShowStatus(QString::fromStdString(vt::ServerRunSummary("Lint Server Folder", count)));
 }
 
-void TForm1::ALoadFileExecute() {
+void MainWindow::ChooseAndLoadFile() {
   if (!MaySetTextAside()) return;
   const auto chosen =
       dialogs_.OpenFileName(this, QStringLiteral("Open a txt file for translation"), dialogFileName_, fileFilter_);
@@ -532,25 +542,25 @@ void TForm1::ALoadFileExecute() {
   LoadFile(*chosen);
 }
 
-void TForm1::ASaveFileExecute() {
+void MainWindow::SaveAs() {
   const auto chosen =
       dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
   RememberChoice(*chosen);
-  vt::WriteTextFile(LocalPath(*chosen), *ListBoxT);
-  UndoStack->setClean();
+  vt::WriteTextFile(LocalPath(*chosen), *textView);
+  undoStack->setClean();
   SetDocument(*chosen);
   ShowStatus(QStringLiteral("Saved ") + documentName_);
 }
 
-void TForm1::AExitExecute() { close(); }
+void MainWindow::Exit() { close(); }
 
-bool TForm1::MaySetTextAside() {
-  if (UndoStack->isClean()) return true;
+bool MainWindow::MaySetTextAside() {
+  if (undoStack->isClean()) return true;
   switch (dialogs_.AskToSave(this, title_, documentName_)) {
     case Dialogs::UnsavedWork::Save:
-      Guarded([this] { ASaveFileExecute(); });
-      return UndoStack->isClean();  // not when the dialog was cancelled or the save failed
+      Guarded([this] { SaveAs(); });
+      return undoStack->isClean();  // not when the dialog was cancelled or the save failed
     case Dialogs::UnsavedWork::Discard:
       return true;
     case Dialogs::UnsavedWork::Cancel:
@@ -559,7 +569,7 @@ bool TForm1::MaySetTextAside() {
   return false;
 }
 
-void TForm1::OpenFile(const QString& fileName) {
+void MainWindow::OpenFile(const QString& fileName) {
   Guarded([this, &fileName] {
     if (!MaySetTextAside()) return;
     dialogFileName_ = fileName;
@@ -567,70 +577,71 @@ void TForm1::OpenFile(const QString& fileName) {
   });
 }
 
-void TForm1::LoadFile(const QString& fileName) {
-  ListBoxT->Assign(vt::ReadTextFile(LocalPath(fileName)));
-  Label1->SetFullText(fileName);
-  RGFileType->SetItemIndex(-1);
-  UndoStack->clear();  // undo never goes back past a load
+void MainWindow::LoadFile(const QString& fileName) {
+  textView->Assign(vt::ReadTextFile(LocalPath(fileName)));
+  fileLabel->SetFullText(fileName);
+  fileTypeGroup->SetItemIndex(-1);
+  undoStack->clear();  // undo never goes back past a load
   SetDocument(fileName);
   ShowStatus(QStringLiteral("Loaded %1: %2")
-                 .arg(documentName_, QString::fromStdString(vt::Counted(ListBoxT->Count(), "line", "lines"))));
+                 .arg(documentName_, QString::fromStdString(vt::Counted(textView->Count(), "line", "lines"))));
 }
 
-void TForm1::RememberChoice(const QString& fileName) {
+void MainWindow::RememberChoice(const QString& fileName) {
   dialogFileName_ = fileName;
   settings_.RememberChoice(fileName, fileFilter_);
 }
 
-void TForm1::SetDocument(const QString& fileName) {
+void MainWindow::SetDocument(const QString& fileName) {
   documentName_ = QFileInfo(fileName).fileName();
   setWindowTitle(documentName_ + QStringLiteral("[*] - ") + title_);
   settings_.AddRecentFile(fileName);
 }
 
-void TForm1::RefreshRecentFiles() {
-  OpenRecent->clear();
+void MainWindow::RefreshRecentFiles() {
+  recentFilesMenu->clear();
   const QStringList files = settings_.RecentFiles();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString& file = files[i];
-    QAction* action = OpenRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(
-        QLatin1Char('&'), QStringLiteral("&&"))));
+    QAction* action = recentFilesMenu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
   }
-  OpenRecent->setEnabled(!files.isEmpty());
+  recentFilesMenu->setEnabled(!files.isEmpty());
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!MaySetTextAside()) return event->ignore();
   settings_.SetGeometry(saveGeometry());
   event->accept();
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString file = DraggedFile(event->mimeData());
   if (file.isEmpty()) return;
   event->acceptProposedAction();
   // Loaded once the drop is over: the question about unsaved work must not
   // hold up the application the file was dragged from.
-  QMetaObject::invokeMethod(this, [this, file] { OpenFile(file); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, file] { OpenFile(file); }, Qt::QueuedConnection);
 }
 
-void TForm1::ATranslateExecute() {
-  if (ListBoxT->Count() == 0) return ShowMessage("Please, load the file for translation first!");
-  const vt::Command* command = vt::FileTypeCommand(RGFileType->ItemIndex());
+void MainWindow::Go() {
+  if (textView->Count() == 0) return ShowMessage("Please, load the file for translation first!");
+  const vt::Command* command = vt::FileTypeCommand(fileTypeGroup->ItemIndex());
   if (!command) return ShowMessage("Please, select the file type first!");
   Execute(*command);
 }
 
-void TForm1::LBLogClick() {
+void MainWindow::CheckLogEntryChosen() {
   // See docs/behaviour.md, "Log entries lead to their line, the first line too".
-  const LogEntry* entry = LBLog->SelectedEntry();
+  const LogEntry* entry = checkLog->SelectedEntry();
   if (entry == nullptr || entry->line == vt::kNoLine) return;
-  ListBoxT->Select(entry->line);  // past the end of the text: nothing
+  textView->Select(entry->line);  // past the end of the text: nothing
 }
 
 }  // namespace vt::window
