@@ -3,7 +3,7 @@
 #include <QSize>
 
 #include "app/DisplayText.h"
-#include "app/LineListBox.h"
+#include "app/LineView.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt::window {

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QUndoStack>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -16,14 +15,12 @@
 #include "app/Anchors.h"
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
-#include "app/LinesStep.h"
 #include "app/WaitCursor.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "script/ScriptTools.h"
 #include "text/CommandSummary.h"
 #include "text/Errors.h"
-#include "text/TextFile.h"
 
 namespace vt::window {
 
@@ -178,13 +175,13 @@ void MainWindow::CreateControls() {
   logo->setEnabled(false);
   goButton = new QToolButton(client);
   fileLabel = new ElidedLabel(QStringLiteral("File for translation"), client);
-  textView = new LineListBox(client);
+  textView = new LineView(document_, client);
   checkLogLabel = new QLabel(QStringLiteral("Check Log"), client);
   checkLog = new LogListBox(client);
   mobDictionaryLabel = new ElidedLabel(QStringLiteral("Dictionary Mob_DB.txt"), client);
-  mobDictionaryView = new LineListBox(client);
+  mobDictionaryView = new LineView(mobDictionaryLines_, client);
   itemDictionaryLabel = new ElidedLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
-  itemDictionaryView = new LineListBox(client);
+  itemDictionaryView = new LineView(itemDictionaryLines_, client);
 
   const std::pair<QObject*, const char*> names[] = {
       {fileTypeGroup, "fileTypeGroup"},
@@ -344,22 +341,19 @@ void MainWindow::CreateMenus() {
   connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::RefreshRecentFiles);
   RefreshRecentFiles();
 
-  // Loading starts a new history; saving marks where the text is saved.
-  undoStack = new QUndoStack(this);
-  undoStack->setObjectName(QStringLiteral("undoStack"));
-  connect(undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-  undoAction = undoStack->createUndoAction(this, QStringLiteral("&Undo"));
+  // The working text's history: loading starts a new one, saving marks where
+  // the text is saved.
+  undoAction = new QAction(this);
   undoAction->setObjectName(QStringLiteral("undoAction"));
   undoAction->setShortcuts(QKeySequence::Undo);
-  redoAction = undoStack->createRedoAction(this, QStringLiteral("&Redo"));
+  redoAction = new QAction(this);
   redoAction->setObjectName(QStringLiteral("redoAction"));
   redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  connect(undoAction, &QAction::triggered, this,
-          [this] { ShowStatus(QStringLiteral("Undone: ") + undoStack->redoText()); });
-  connect(redoAction, &QAction::triggered, this,
-          [this] { ShowStatus(QStringLiteral("Redone: ") + undoStack->undoText()); });
+  connect(undoAction, &QAction::triggered, this, &MainWindow::Undo);
+  connect(redoAction, &QAction::triggered, this, &MainWindow::Redo);
   addAction(undoAction);
   addAction(redoAction);
+  ShowHistory();
   editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
   editMenu->setObjectName(QStringLiteral("editMenu"));
   editMenu->addAction(undoAction);
@@ -389,26 +383,26 @@ void MainWindow::LoadDictionariesAtStart() {
 
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
-  vt::LineChanges changes;
-  textView->RecordChanges(&changes);
+  runEnd_ = vt::CommandEnd::Done;
+  document_.BeginStep();
   const int problemsBefore = checkLog->ProblemsAdded();
   QElapsedTimer timer;
   timer.start();
   const bool completed = Guarded(work);
-  textView->RecordChanges(nullptr);
 
   const QString caption = running_ ? CommandCaption(*running_) : QString(action->text()).remove(QLatin1Char('&'));
+  // Lines changed before an error make a step too: nothing is undone by itself.
+  const int linesChanged = document_.EndStep(caption.toStdString());
   if (running_) {
     vt::CommandOutcome outcome;
     outcome.rewrites = running_->rewrites;
-    outcome.linesChanged = changes.Count();
+    outcome.linesChanged = linesChanged;
     outcome.problems = checkLog->ProblemsAdded() - problemsBefore;
-    outcome.stopped = !completed;
+    outcome.stopped = !completed || runEnd_ == vt::CommandEnd::Stopped;
     outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     ShowStatus(QString::fromStdString(vt::CommandSummary(caption.toStdString(), outcome)));
   }
-  // Lines changed before an error make a step too: nothing is undone by itself.
-  if (!changes.Empty()) undoStack->push(new LinesStep(caption, std::move(changes), *textView));
+  ShowHistory();
   return completed;
 }
 
@@ -420,7 +414,40 @@ void MainWindow::Execute(const vt::Command& command) {
   const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
   const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_, scope);
   const std::string file = LocalPath(documentName_);
-  command.run({*textView, tables_, *checkLog, prompt, ItemStyle(), codePage_, file, call.get()});
+  runEnd_ = vt::RunCommand(command, {document_, tables_, *checkLog, prompt, ItemStyle(), codePage_, file, call.get()});
+}
+
+void MainWindow::ShowChangedLines() { textView->Model().RowsChanged(document_.TakeChangedLines()); }
+
+void MainWindow::ShowHistory() {
+  const auto caption = [](const QString& verb, const std::string& step) {
+    return step.empty() ? verb : verb + QLatin1Char(' ') + QString::fromStdString(step);
+  };
+  undoAction->setText(caption(QStringLiteral("&Undo"), document_.UndoName()));
+  undoAction->setEnabled(document_.CanUndo());
+  redoAction->setText(caption(QStringLiteral("&Redo"), document_.RedoName()));
+  redoAction->setEnabled(document_.CanRedo());
+  setWindowModified(document_.Modified());
+}
+
+void MainWindow::Undo() {
+  if (!document_.CanUndo()) return;
+  const QString step = QString::fromStdString(document_.UndoName());
+  WaitCursor wait;
+  document_.Undo();
+  ShowChangedLines();
+  ShowHistory();
+  ShowStatus(QStringLiteral("Undone: ") + step);
+}
+
+void MainWindow::Redo() {
+  if (!document_.CanRedo()) return;
+  const QString step = QString::fromStdString(document_.RedoName());
+  WaitCursor wait;
+  document_.Redo();
+  ShowChangedLines();
+  ShowHistory();
+  ShowStatus(QStringLiteral("Redone: ") + step);
 }
 
 bool MainWindow::Guarded(const std::function<void()>& work) {
@@ -436,13 +463,13 @@ bool MainWindow::Guarded(const std::function<void()>& work) {
     error = QString();
   }
   // The lines rewritten before an error are shown behind its box.
-  textView->FlushChanges();
+  ShowChangedLines();
   if (error) dialogs_.Error(title_, *error);
   return !error;
 }
 
 void MainWindow::ShowMessage(const std::string& text) {
-  textView->FlushChanges();
+  ShowChangedLines();
   dialogs_.Message(title_, DisplayText(text));
 }
 
@@ -467,12 +494,15 @@ void MainWindow::ReloadDictionaries() {
   // Half by half, so each label names its own files. A half whose files
   // cannot be read changes nothing; the items are read only when the
   // monsters were read to the end.
-  const vt::DictionaryLoad mobs = vt::LoadMobDictionary(*mobDictionaryView, tables_, source, prompt);
+  vt::DictionaryLoad mobs;
+  mobDictionaryView->Model().Reset([&] { mobs = vt::LoadMobDictionary(mobDictionaryLines_, tables_, source, prompt); });
   checkLog->Clear();
   ShowLoad(*mobDictionaryLabel, QStringLiteral("Monsters"), mobs);
   bool complete = mobs.complete;
   if (complete) {
-    const vt::DictionaryLoad items = vt::LoadItemDictionary(*itemDictionaryView, tables_, source, prompt);
+    vt::DictionaryLoad items;
+    itemDictionaryView->Model().Reset(
+        [&] { items = vt::LoadItemDictionary(itemDictionaryLines_, tables_, source, prompt); });
     ShowLoad(*itemDictionaryLabel, QStringLiteral("Items"), items);
     complete = items.complete;
   }
@@ -547,8 +577,8 @@ void MainWindow::SaveAs() {
       dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
   RememberChoice(*chosen);
-  vt::WriteTextFile(LocalPath(*chosen), *textView);
-  undoStack->setClean();
+  document_.SaveAs(LocalPath(*chosen));
+  ShowHistory();
   SetDocument(*chosen);
   ShowStatus(QStringLiteral("Saved ") + documentName_);
 }
@@ -556,11 +586,11 @@ void MainWindow::SaveAs() {
 void MainWindow::Exit() { close(); }
 
 bool MainWindow::MaySetTextAside() {
-  if (undoStack->isClean()) return true;
+  if (!document_.Modified()) return true;
   switch (dialogs_.AskToSave(this, title_, documentName_)) {
     case Dialogs::UnsavedWork::Save:
       Guarded([this] { SaveAs(); });
-      return undoStack->isClean();  // not when the dialog was cancelled or the save failed
+      return !document_.Modified();  // not when the dialog was cancelled or the save failed
     case Dialogs::UnsavedWork::Discard:
       return true;
     case Dialogs::UnsavedWork::Cancel:
@@ -578,13 +608,14 @@ void MainWindow::OpenFile(const QString& fileName) {
 }
 
 void MainWindow::LoadFile(const QString& fileName) {
-  textView->Assign(vt::ReadTextFile(LocalPath(fileName)));
+  // Undo never goes back past a load: the document's history starts again.
+  textView->Model().Reset([&] { document_.Load(LocalPath(fileName)); });
   fileLabel->SetFullText(fileName);
   fileTypeGroup->SetItemIndex(-1);
-  undoStack->clear();  // undo never goes back past a load
+  ShowHistory();
   SetDocument(fileName);
   ShowStatus(QStringLiteral("Loaded %1: %2")
-                 .arg(documentName_, QString::fromStdString(vt::Counted(textView->Count(), "line", "lines"))));
+                 .arg(documentName_, QString::fromStdString(vt::Counted(document_.Count(), "line", "lines"))));
 }
 
 void MainWindow::RememberChoice(const QString& fileName) {
@@ -631,7 +662,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::Go() {
-  if (textView->Count() == 0) return ShowMessage("Please, load the file for translation first!");
+  if (document_.Count() == 0) return ShowMessage("Please, load the file for translation first!");
   const vt::Command* command = vt::FileTypeCommand(fileTypeGroup->ItemIndex());
   if (!command) return ShowMessage("Please, select the file type first!");
   Execute(*command);
@@ -641,7 +672,7 @@ void MainWindow::CheckLogEntryChosen() {
   // See docs/behaviour.md, "Log entries lead to their line, the first line too".
   const LogEntry* entry = checkLog->SelectedEntry();
   if (entry == nullptr || entry->line == vt::kNoLine) return;
-  textView->Select(entry->line);  // past the end of the text: nothing
+  textView->SelectLine(entry->line);  // past the end of the text: nothing
 }
 
 }  // namespace vt::window

@@ -13,18 +13,18 @@
 
 #include "app/Dialogs.h"
 #include "app/ElidedLabel.h"
-#include "app/LineListBox.h"
+#include "app/LineView.h"
 #include "app/LogListBox.h"
 #include "app/LogoImage.h"
 #include "app/RadioGroup.h"
 #include "app/WindowSettings.h"
 #include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
+#include "document/Document.h"
 
 class QAction;
 class QMenu;
 class QSettings;
-class QUndoStack;
 
 namespace vt::window {
 
@@ -52,9 +52,9 @@ class MainWindow : public QMainWindow {
   ElidedLabel* mobDictionaryLabel;
   ElidedLabel* itemDictionaryLabel;
   QLabel* checkLogLabel;
-  LineListBox* textView;
-  LineListBox* mobDictionaryView;
-  LineListBox* itemDictionaryView;
+  LineView* textView;
+  LineView* mobDictionaryView;
+  LineView* itemDictionaryView;
   LogListBox* checkLog;
   QMenu* fileMenu;
   // What a desktop tool has besides: recent files, undo, a status line.
@@ -63,7 +63,6 @@ class MainWindow : public QMainWindow {
   QMenu* toolsMenu;  // the commands that are no file type
   QAction* undoAction;
   QAction* redoAction;
-  QUndoStack* undoStack;
   QLabel* statusLabel;
 
   // The action list, in its order: a shared shortcut belongs to the first.
@@ -93,6 +92,8 @@ class MainWindow : public QMainWindow {
   QAction* forgetClientNamesAction;
 
   const vt::NameTables& NameTables() const { return tables_; }
+  // The working text, its file and its undo history.
+  const vt::Document& WorkingText() const { return document_; }
   const QString& Title() const { return title_; }
 
   // The action of each command of the command table, in the table's order.
@@ -108,6 +109,8 @@ class MainWindow : public QMainWindow {
   void ChooseClientNames();
   void ForgetClientNames();
   void LintServerFolder();
+  void Undo();
+  void Redo();
   // GO: the command of the chosen file type.
   void Go();
   // Selecting a log entry selects the line it concerns.
@@ -135,6 +138,11 @@ class MainWindow : public QMainWindow {
   bool RunAction(QAction* action, const std::function<void()>& work);
   // Runs a command of the table over the working text.
   void Execute(const vt::Command& command);
+  // Shows the lines the last change of the working text touched.
+  void ShowChangedLines();
+  // The undo and redo items, and the title's mark of unsaved work, as the
+  // history stands.
+  void ShowHistory();
   // Runs work with the wait cursor; an error that ends it is shown in the
   // standard error box. False after an error.
   bool Guarded(const std::function<void()>& work);
@@ -168,11 +176,16 @@ class MainWindow : public QMainWindow {
   const QString title_;
   const vt::AnsiCodePageTable& codePage_;
   vt::NameTables tables_;
+  // What the views show.
+  vt::Document document_;
+  vt::LineBuffer mobDictionaryLines_;
+  vt::LineBuffer itemDictionaryLines_;
   QString dialogFileName_;  // the dialogs start from the name last chosen
   QString fileFilter_;
   QString documentName_;
   QList<QAction*> commandActions_;
-  const vt::Command* running_ = nullptr;  // the command RunAction reports and records
+  const vt::Command* running_ = nullptr;          // the command RunAction reports and records
+  vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
 };
 
 }  // namespace vt::window

@@ -67,7 +67,7 @@ void BM_Command(benchmark::State& state, const vt::Command& command) {
     vt::LineBuffer text(original);
     const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, Tables());
     state.ResumeTiming();
-    command.run({text, Tables(), log, prompt, vt::ItemNameStyle::Alias, kCodePage, file, call.get()});
+    vt::RunCommand(command, {text, Tables(), log, prompt, vt::ItemNameStyle::Alias, kCodePage, file, call.get()});
     benchmark::DoNotOptimize(text.Line(text.Count() - 1).data());
   }
   state.SetItemsProcessed(state.iterations() * kLines);

@@ -1,6 +1,6 @@
 // The window's own figures for one big file: load and show, the command of a
-// GO file type, undo and redo of it and the memory its undo step holds, save,
-// and the memory the working text takes.
+// GO file type, undo and redo of it and the memory the undo history holds,
+// save, and the memory the working text takes.
 //   vt-bench-window DICFOLDER FILE FILETYPE OUTFILE     (offscreen platform)
 #include <unistd.h>
 
@@ -8,12 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QUndoStack>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 
-#include "app/LinesStep.h"
 #include "app/MainWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
@@ -21,7 +19,6 @@
 namespace {
 
 using vt::test::ScriptedDialogs;
-using vt::window::LinesStep;
 using vt::window::MainWindow;
 
 double ResidentMegabytes() {
@@ -67,10 +64,7 @@ int main(int argc, char** argv) {
   const qint64 commandMs = timer.restart();
   const double commandCpuMs = CpuMilliseconds() - cpu;
 
-  const auto* step = dynamic_cast<const LinesStep*>(form.undoStack->command(0));
-  const int changedLines = step ? step->Changes().Count() : 0;
-  const double stepTextMegabytes = step ? static_cast<double>(step->Changes().TextBytes()) / (1 << 20) : 0;
-  const double stepMegabytes = step ? static_cast<double>(step->Changes().HeldBytes()) / (1 << 20) : 0;
+  const double historyMegabytes = static_cast<double>(form.WorkingText().HistoryBytes()) / (1 << 20);
   timer.restart();
   cpu = CpuMilliseconds();
   form.undoAction->trigger();
@@ -89,9 +83,8 @@ int main(int argc, char** argv) {
 
   QFile::remove(settingsFile);
   std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\ncommand_cpu_ms " << commandCpuMs
-            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs << "\nchanged_lines " << changedLines
-            << "\nundo_step_text_mb " << stepTextMegabytes << "\nundo_step_mb " << stepMegabytes << "\nundo_ms "
-            << undoMs << "\nredo_ms " << redoMs << "\nworking_text_mb " << textMegabytes << "\nmessages "
-            << dialogs.messages.size() << "\nerrors " << dialogs.errors.size() << '\n';
+            << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs << "\nundo_history_mb " << historyMegabytes
+            << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs << "\nworking_text_mb " << textMegabytes
+            << "\nmessages " << dialogs.messages.size() << "\nerrors " << dialogs.errors.size() << '\n';
   return dialogs.errors.isEmpty() ? 0 : 1;
 }

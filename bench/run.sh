@@ -128,13 +128,13 @@ rm -rf "$forms"
 
 echo
 echo "The window (offscreen), per file: load and show, the GO command, save, working text;"
-echo "then undo and redo of the command, and its undo step: lines, their old text, all it holds"
+echo "then undo and redo of the command, and the memory the undo history holds"
 for run in "1 mob_db.txt" "0 npc_monster.txt" "5 npc_script.txt" "6 npc_script.txt" "7 npc_script.txt"; do
   read -r type name <<< "$run"
   QT_QPA_PLATFORM=offscreen "$bin/vt-bench-window" "$out/dic" "$out/$name" "$type" "$out/window.txt" 2> /dev/null |
     awk -v t="$type" -v n="$name" '{v[$1]=$2} END {
       printf "  GO item %s on %-16s load+show %5d ms  command %5d ms  save %5d ms  text %4.0f MB\n", t, n, v["load_and_show_ms"], v["command_ms"], v["save_ms"], v["working_text_mb"]
-      printf "  %-30s undo %8d ms  redo %5d ms  step %7d lines, %5.1f MB text, %5.1f MB held\n", "", v["undo_ms"], v["redo_ms"], v["changed_lines"], v["undo_step_text_mb"], v["undo_step_mb"]}'
+      printf "  %-30s undo %8d ms  redo %5d ms  history %5.1f MB\n", "", v["undo_ms"], v["redo_ms"], v["undo_history_mb"]}'
 done
 
 echo

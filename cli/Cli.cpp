@@ -12,7 +12,7 @@
 #include "text/Errors.h"
 #include "text/LineStream.h"
 #include "text/Platform.h"
-#include "text/SaveFile.h"
+#include "text/TextSave.h"
 
 namespace vt {
 
@@ -53,7 +53,8 @@ void PrintHelp(std::ostream& out) {
          "                      db/pre-re/ give (default: renewal)\n"
          "  --item-names FILE   the client's item names (ID#Name# lines) over the dictionary's\n"
          "                      (default: "
-      << kClientItemNameTable << " in the --dic folder, if there)\n"
+      << kClientItemNameTable
+      << " in the --dic folder, if there)\n"
          "  --names alias|name  item names written by the script commands (default: alias)\n"
          "  -o OUT              write the text to OUT (one FILE)\n"
          "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"
@@ -88,8 +89,7 @@ int UsageError(std::ostream& err, const std::string& why) {
 // Parses the arguments; nothing on a usage error (already reported).
 // Options may come before or after COMMAND; after "--" every argument is a
 // COMMAND or FILE, so a file may begin with "-".
-std::optional<Options> Parse(const std::vector<std::string>& args, const std::string& defaultDic,
-                             std::ostream& err) {
+std::optional<Options> Parse(const std::vector<std::string>& args, const std::string& defaultDic, std::ostream& err) {
   Options o;
   o.dictionaries.folder = defaultDic;
   bool optionsEnded = false;
@@ -141,7 +141,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   if (!o.command) return UsageError(err, "no command given"), std::nullopt;
   if (o.files.empty() && !(o.command->readsServerScripts && IsServerRoot(o.dictionaries.folder))) {
     return UsageError(err, o.command->readsServerScripts ? "no file given, and --dic is no server's root folder"
-                                                          : "no file given"),
+                                                         : "no file given"),
            std::nullopt;
   }
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
@@ -233,8 +233,8 @@ bool LoadDictionary(const DictionarySource& source, bool mobs, NameTables& table
   LineBuffer view;
   StopPrompt prompt;
   try {
-    const DictionaryLoad load = mobs ? LoadMobDictionary(view, tables, source, prompt)
-                                     : LoadItemDictionary(view, tables, source, prompt);
+    const DictionaryLoad load =
+        mobs ? LoadMobDictionary(view, tables, source, prompt) : LoadItemDictionary(view, tables, source, prompt);
     for (const DictionaryNote& note : load.notes) LinePrinter(err, note.file).Print(note.line, note.text);
     if (!load.files.empty()) prompt.PrintFor(load.files.back(), err);
     return load.complete;
@@ -260,10 +260,16 @@ class FileRun {
  public:
   FileRun(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
           const std::string& file, std::ostream& out, std::ostream& err)
-      : o_(o), tables_(tables), codePage_(codePage), call_(call), file_(file),
-        log_(o.command->rewrites ? err : out, file), prompt_(err, file) {}
+      : o_(o),
+        tables_(tables),
+        codePage_(codePage),
+        call_(call),
+        file_(file),
+        log_(o.command->rewrites ? err : out, file),
+        prompt_(err, file) {}
 
-  // Whether a message of the command ends it, and nothing is written then.
+  // Whether a message of the command may end it, and nothing may be written
+  // then: known before the run, so the output is held while it may stop.
   bool MayStop() const { return o_.command->stopsOnMessage; }
   // Runs the command over text; false when it stopped.
   bool Run(LineList& text) { return RunLogging(text, log_); }
@@ -277,8 +283,8 @@ class FileRun {
 
  private:
   bool RunLogging(LineList& text, Log& log) {
-    o_.command->run(CommandContext{text, tables_, log, prompt_, o_.style, codePage_, file_, call_});
-    return !(MayStop() && prompt_.Shown() > 0);
+    return RunCommand(*o_.command, {text, tables_, log, prompt_, o_.style, codePage_, file_, call_}) ==
+           CommandEnd::Done;
   }
 
   const Options& o_;
@@ -290,27 +296,25 @@ class FileRun {
   PrintingPrompt prompt_;
 };
 
-// The text goes to a SaveFile over target; false when the command stopped.
+// The text goes to a TextSave over target; false when the command stopped.
 // With -i a file in which no line changed is left alone: its bytes and its
 // time stamps stay. A target that cannot be written is reported after the
 // command, as a text saved from memory would be: its messages come first,
 // and a file that needs no rewriting is no error.
 bool SaveText(const std::string& target, bool inPlace, LineReader& in, FileRun& run) {
-  std::optional<SaveFile> save;
+  std::optional<TextSave> save;
   std::optional<FileCreateError> cannotSave;
   try {
     save.emplace(target);
   } catch (const FileCreateError& error) {
     cannotSave = error;
   }
-  BlockWriter blocks([&save](std::string_view bytes) { return save->Write(bytes); });
-  LineStream text(in, save ? &blocks : nullptr);
+  LineStream text(in, save ? &save->Writer() : nullptr);
   if (!run.Run(text)) return false;
   if (inPlace && !text.Changed()) return true;  // see docs/behaviour.md, "-i leaves unchanged files alone"
   if (cannotSave) throw *cannotSave;
   text.Finish();
   in.Close();  // before the rename over it, with -i
-  blocks.Flush();
   save->Commit();
   return true;
 }
@@ -402,12 +406,12 @@ class PrintingServerReport : public ServerRunReport {
 };
 
 // The command over the scripts the server at --dic loads; its exit status.
-int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage,
-                           std::ostream& out, std::ostream& err) {
+int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, std::ostream& out,
+                       std::ostream& err) {
   PrintingServerReport report(out, err);
   try {
-    const ServerRunCount count = RunOverServerScripts(*o.command, tables, o.dictionaries.folder,
-                                                      o.dictionaries.mode, o.style, codePage, report);
+    const ServerRunCount count =
+        RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode, o.style, codePage, report);
     if (report.Errors()) return kExitError;
     return count.problems > 0 ? kExitFindings : kExitOk;
   } catch (const CommandError& error) {

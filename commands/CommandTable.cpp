@@ -51,7 +51,29 @@ void LintScript(const CommandContext& c) {
   static_cast<LintCall&>(*c.call).linter.Lint(c.file, c.text, c.log);
 }
 
+// Counts the messages a command shows on their way to the front end's prompt.
+class CountingPrompt : public Prompt {
+ public:
+  explicit CountingPrompt(Prompt& prompt) : prompt_(prompt) {}
+  void Show(const std::string& text, int line) override {
+    ++shown_;
+    prompt_.Show(text, line);
+  }
+  int Shown() const { return shown_; }
+
+ private:
+  Prompt& prompt_;
+  int shown_ = 0;
+};
+
 }  // namespace
+
+CommandEnd RunCommand(const Command& command, const CommandContext& context) {
+  CountingPrompt prompt(context.prompt);
+  command.run(
+      {context.text, context.tables, context.log, prompt, context.style, context.codePage, context.file, context.call});
+  return command.stopsOnMessage && prompt.Shown() > 0 ? CommandEnd::Stopped : CommandEnd::Done;
+}
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {

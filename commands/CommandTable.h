@@ -38,7 +38,7 @@ struct CommandContext {
   const NameTables& tables;
   Log& log;
   Prompt& prompt;
-  ItemNameStyle style;  // the item names the script commands write
+  ItemNameStyle style;                // the item names the script commands write
   const AnsiCodePageTable& codePage;  // the code page keywords are lowered in
   const std::string& file;            // how reports name the text's file
   CommandCall* call;                  // from the command's startCall, or null
@@ -60,6 +60,13 @@ struct Command {
   // Given no file and a server's root folder, it reads the scripts that server loads.
   bool readsServerScripts = false;
 };
+
+// How a run of a command ended: Stopped when a message of a command that
+// stops on one ended it, and nothing of its text may be written.
+enum class CommandEnd { Done, Stopped };
+
+// Runs the command over the context's text; every front end runs commands so.
+CommandEnd RunCommand(const Command& command, const CommandContext& context);
 
 // The file types first, in the order of the window's file-type group, then
 // the commands of its Tools menu.

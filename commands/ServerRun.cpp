@@ -73,7 +73,7 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     try {
       LineReader in(file);
       LineStream text(in, nullptr);
-      command.run({text, tables, findings, findings, style, codePage, file, call.get()});
+      RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
       tally.Read();
     } catch (const CommandError& error) {
       report.FileError(file, error.what());

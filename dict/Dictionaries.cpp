@@ -137,7 +137,7 @@ std::optional<std::string> ClientTablePath(const DictionarySource& source) {
   return std::nullopt;
 }
 
-DictionaryLoad LoadHalf(LineList& view, NameTable& names, NameTable& aliases, const DictionarySource& source,
+DictionaryLoad LoadHalf(LineBuffer& view, NameTable& names, NameTable& aliases, const DictionarySource& source,
                         std::string_view base, bool items, Prompt& prompt) {
   HalfLoad load;
   for (const DictionaryFile& file : DictionaryFiles(source.folder, base, source.mode)) {
@@ -169,16 +169,16 @@ DictionaryLoad LoadHalf(LineList& view, NameTable& names, NameTable& aliases, co
 
 }  // namespace
 
-DictionaryLoad LoadMobDictionary(LineList& view, NameTables& tables, const DictionarySource& source, Prompt& prompt) {
+DictionaryLoad LoadMobDictionary(LineBuffer& view, NameTables& tables, const DictionarySource& source, Prompt& prompt) {
   return LoadHalf(view, tables.MobNames, tables.MobAliases, source, "mob_db", false, prompt);
 }
 
-DictionaryLoad LoadItemDictionary(LineList& view, NameTables& tables, const DictionarySource& source,
+DictionaryLoad LoadItemDictionary(LineBuffer& view, NameTables& tables, const DictionarySource& source,
                                   Prompt& prompt) {
   return LoadHalf(view, tables.ItemNames, tables.ItemAliases, source, "item_db", true, prompt);
 }
 
-DictionaryLoad ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, const DictionarySource& source,
+DictionaryLoad ReloadEngDB(LineBuffer& mobView, LineBuffer& itemView, NameTables& tables, const DictionarySource& source,
                            Prompt& prompt) {
   DictionaryLoad both = LoadMobDictionary(mobView, tables, source, prompt);
   if (!both.complete) return both;

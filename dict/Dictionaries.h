@@ -82,16 +82,16 @@ struct DictionaryLoad {
 // "Index Error" and stops the load there, keeping what came before.
 // Throws FileOpenError or DictionaryError, changing nothing, when a file
 // cannot be read or parsed.
-DictionaryLoad LoadMobDictionary(LineList& view, NameTables& tables, const DictionarySource& source, Prompt& prompt);
+DictionaryLoad LoadMobDictionary(LineBuffer& view, NameTables& tables, const DictionarySource& source, Prompt& prompt);
 // The same for the item dictionary, whose names the client's table then
 // replaces for the IDs it holds.
-DictionaryLoad LoadItemDictionary(LineList& view, NameTables& tables, const DictionarySource& source,
+DictionaryLoad LoadItemDictionary(LineBuffer& view, NameTables& tables, const DictionarySource& source,
                                   Prompt& prompt);
 
 // Both dictionaries, monsters first; the item half is read only when the
 // monster half loaded completely. Returns whether both did, with every file
 // read and every note of both.
-DictionaryLoad ReloadEngDB(LineList& mobView, LineList& itemView, NameTables& tables, const DictionarySource& source,
+DictionaryLoad ReloadEngDB(LineBuffer& mobView, LineBuffer& itemView, NameTables& tables, const DictionarySource& source,
                            Prompt& prompt);
 
 // Which text the script tools write for an item: the choice of the

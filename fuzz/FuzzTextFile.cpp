@@ -11,6 +11,7 @@
 #include "tests/BadInput.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
+#include "text/TextSave.h"
 
 namespace {
 

@@ -125,7 +125,6 @@ TEST(LineStream, RefusesAnyOrderButLineAfterLine) {
   EXPECT_EQ(text.Line(2), "c");
   EXPECT_FALSE(text.HasLine(3));
   EXPECT_THROW(text.Line(3), std::out_of_range);
-  EXPECT_THROW(text.Assign(TextLines()), std::logic_error);
 }
 
 // A held stretch reads and replaces lines in any order; the saved bytes are

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "text/Errors.h"
 #include "text/TextFile.h"
+#include "text/TextSave.h"
 
 namespace vt {
 namespace {

@@ -92,11 +92,11 @@ class WindowTest : public ::testing::Test {
 
   static std::vector<std::string> Lines(const MainWindow& form) {
     std::vector<std::string> lines;
-    for (int i = 0; i < form.textView->Count(); ++i) lines.emplace_back(form.textView->Line(i));
+    for (int i = 0; i < form.WorkingText().Count(); ++i) lines.emplace_back(form.WorkingText().Line(i));
     return lines;
   }
 
-  static QString Shown(const LineListBox* box, int row) { return box->model()->index(row, 0).data().toString(); }
+  static QString Shown(const QListView* box, int row) { return box->model()->index(row, 0).data().toString(); }
 
   // Loads a line that Add Comments rewrites and rewrites it: unsaved work.
   std::string LoadAndChange(MainWindow& form, const std::string& name = "work.txt") {
@@ -398,7 +398,7 @@ TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
   EXPECT_TRUE(form->statusLabel->text().startsWith("Lint Script: 3 problems"))
       << form->statusLabel->text().toStdString();
   ClickLogEntry(*form, 2);
-  EXPECT_EQ(form->textView->SelectedIndex(), 5);
+  EXPECT_EQ(form->textView->SelectedLine(), 5);
 }
 
 TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
@@ -409,19 +409,19 @@ TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   const auto select = [&](int row) { ClickLogEntry(*form, row); };
 
   select(0);  // about the first line, index 0
-  EXPECT_EQ(form->textView->SelectedIndex(), 0);
+  EXPECT_EQ(form->textView->SelectedLine(), 0);
   select(2);
-  EXPECT_EQ(form->textView->SelectedIndex(), 3);
+  EXPECT_EQ(form->textView->SelectedLine(), 3);
   select(3);  // concerns no line: the selection stays
-  EXPECT_EQ(form->textView->SelectedIndex(), 3);
+  EXPECT_EQ(form->textView->SelectedLine(), 3);
   EXPECT_EQ(form->checkLog->model()->index(3, 0).data().toString(), QStringLiteral(u"Кол-во{1} (0)"));
 
   // After a shorter file, an entry past its end selects nothing.
   Load(*form, "only\n");
   select(1);
-  EXPECT_EQ(form->textView->SelectedIndex(), -1);
+  EXPECT_EQ(form->textView->SelectedLine(), -1);
   select(0);
-  EXPECT_EQ(form->textView->SelectedIndex(), 0);
+  EXPECT_EQ(form->textView->SelectedLine(), 0);
 }
 
 TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
@@ -454,9 +454,9 @@ TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
   EXPECT_EQ(form->checkLog->Entries()[0].text, "No name for item 503 #2");
   EXPECT_EQ(form->checkLog->Entries()[1].text, "'' is not a valid integer value #3");
   ClickLogEntry(*form, 1);
-  EXPECT_EQ(form->textView->SelectedIndex(), 2);
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
   ClickLogEntry(*form, 0);
-  EXPECT_EQ(form->textView->SelectedIndex(), 1);
+  EXPECT_EQ(form->textView->SelectedLine(), 1);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -649,7 +649,7 @@ std::vector<std::pair<std::string, int>> LogEntries(const MainWindow& form) {
 TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckLog) {
   auto form = Open();
   Load(*form, "a line of my own\n");
-  const int selected = form->textView->SelectedIndex();
+  const int selected = form->textView->SelectedLine();
   for (const std::string server : {"txt", "yaml"}) {
     const std::string root = kServers + server;
     dialogs.answers.push_back(QString::fromStdString(root));
@@ -670,7 +670,7 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_FALSE(form->undoAction->isEnabled());
   ClickLogEntry(*form, 0);  // about another file: the working text's selection stays
-  EXPECT_EQ(form->textView->SelectedIndex(), selected);
+  EXPECT_EQ(form->textView->SelectedLine(), selected);
 }
 
 // The lint reads the lists of the window's mode: the conf server's renewal
@@ -1079,7 +1079,7 @@ TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
   Load(*form, "getitem 501,1;\n", "next.txt");
   EXPECT_FALSE(form->undoAction->isEnabled());
-  EXPECT_EQ(form->undoStack->count(), 0);
+  EXPECT_FALSE(form->WorkingText().CanUndo());
   form->textView->setFocus();
   QTest::keyClick(form->textView, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem 501,1;"});

@@ -15,13 +15,8 @@ void LineBuffer::Replace(int i, std::string_view text) {
   changed_ = true;
 }
 
-void LineBuffer::Select(int i) {
-  if (i >= 0 && i < Count()) selected_ = i;
-}
-
 void LineBuffer::Assign(TextLines lines) {
   lines_ = std::move(lines);
-  selected_ = -1;
   changed_ = false;
 }
 

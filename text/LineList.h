@@ -11,8 +11,7 @@
 namespace vt {
 
 // Ordered lines addressed by zero-based index. Commands replace lines in
-// place and never insert, delete or reorder them; only Assign (loading a
-// file) replaces them all.
+// place and never insert, delete or reorder them.
 //
 // A command visits the lines in order, each once: it asks HasLine(i), reads
 // line i, may replace line i, then goes on to line i + 1. It never goes back
@@ -31,17 +30,14 @@ class LineList {
   virtual int Count() const = 0;
   // Whether there is a line i: the loop bound of a command.
   virtual bool HasLine(int i) const { return i >= 0 && i < Count(); }
-  // Valid until the next Replace or Assign.
+  // Valid until the next Replace.
   virtual std::string_view Line(int i) const = 0;
-  // The line keeps its index and the list keeps its selection.
+  // The line keeps its index.
   virtual void Replace(int i, std::string_view text) = 0;
   // The current line and every line read after it stay readable and
   // replaceable until Release.
   virtual void Hold() {}
   virtual void Release() {}
-  // Highlights line i and brings it into view.
-  virtual void Select(int i) = 0;
-  virtual void Assign(TextLines lines) = 0;
   // The line breaks the lines are saved with.
   virtual const LineBreaks& Breaks() const = 0;
 };
@@ -98,19 +94,16 @@ class LineBuffer : public LineList {
   int Count() const override { return lines_.Count(); }
   std::string_view Line(int i) const override;
   void Replace(int i, std::string_view text) override;
-  void Select(int i) override;
-  void Assign(TextLines lines) override;
   const LineBreaks& Breaks() const override { return lines_.Breaks(); }
 
+  void Assign(TextLines lines);
   std::vector<std::string> Lines() const { return lines_.ToStrings(); }
-  int Selected() const { return selected_; }
   // Whether a line was replaced since the text was assigned. Commands replace
   // only a line whose text changes.
   bool Changed() const { return changed_; }
 
  private:
   TextLines lines_;
-  int selected_ = -1;
   bool changed_ = false;
 };
 

@@ -32,9 +32,6 @@ class LineStream : public LineList {
   void Replace(int i, std::string_view text) override;
   void Hold() override;
   void Release() override;
-  void Select(int) override {}
-  // A stream holds one file from its start: throws std::logic_error.
-  void Assign(TextLines lines) override;
   const LineBreaks& Breaks() const override { return breaks_; }
 
   // Releases what is held, then reads and writes out the lines the command

@@ -6,7 +6,7 @@
 #include "text/BlockReader.h"
 #include "text/BlockWriter.h"
 #include "text/HugePages.h"
-#include "text/SaveFile.h"
+#include "text/TextSave.h"
 
 namespace vt {
 
@@ -37,20 +37,9 @@ TextLines ReadTextFile(const std::string& path, FileOps& ops) {
 }
 
 bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {
-  // See docs/behaviour.md, "Line breaks are kept".
-  const LineBreaks& breaks = lines.Breaks();
   BlockWriter out(sink);
-  for (int i = 0, n = lines.Count(); i < n; ++i) {
-    out.Append(lines.Line(i));
-    if (i + 1 < n || breaks.afterLastLine) out.Append(breaks.text);
-  }
+  AppendLines(lines, out);
   return out.Flush();
-}
-
-void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops) {
-  SaveFile file(path, ops);
-  WriteLines(lines, [&file](std::string_view bytes) { return file.Write(bytes); });
-  file.Commit();
 }
 
 }  // namespace vt

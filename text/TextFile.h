@@ -27,14 +27,9 @@ struct FileBytes {
 // Throws FileOpenError as ReadTextFile does.
 FileBytes ReadFileBytes(const std::string& path, FileOps& ops = FileOps::System());
 
-// The bytes of a saved text, handed to sink a block at a time: every line
-// followed by the text's line break, the last line only when the loaded file
-// had one there. Nothing more goes to sink after a block it refused; returns
-// whether every block went.
+// The bytes of a saved text (AppendLines), handed to sink a block at a time.
+// Nothing more goes to sink after a block it refused; returns whether every
+// block went.
 bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink);
-
-// Writes the lines as WriteLines gives them, through a SaveFile: a failure
-// leaves the target as it was. Throws FileCreateError "Cannot create file %s".
-void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops = FileOps::System());
 
 }  // namespace vt

@@ -78,7 +78,15 @@ void TextLines::Replace(int i, std::string_view text) {
   liveBytes_ = liveBytes_ - span.size + text.size();
   span = {Store(text), text.size()};
   const size_t garbage = heldBytes_ - liveBytes_;
-  if (garbage > kCompactThreshold && garbage > liveBytes_) Compact();
+  if (!keepReplaced_ && garbage > kCompactThreshold && garbage > liveBytes_) Compact();
+}
+
+TextLines::Span TextLines::Exchange(int i, Span span) {
+  Span& line = spans_.at(static_cast<size_t>(i));
+  const Span before = line;
+  liveBytes_ = liveBytes_ - before.size + span.size;
+  line = span;
+  return before;
 }
 
 void TextLines::Compact() {

@@ -44,15 +44,26 @@ class TextLines {
   std::string_view operator[](int i) const { return spans_[static_cast<size_t>(i)].View(); }
   void Replace(int i, std::string_view text);
 
-  std::vector<std::string> ToStrings() const;
-
- private:
+  // Where a line's bytes lie: in the loaded buffer or in the arena of
+  // replaced lines.
   struct Span {
     const char* data;
     size_t size;
     std::string_view View() const { return {data, size}; }
   };
+  Span SpanOf(int i) const { return spans_.at(static_cast<size_t>(i)); }
+  // Puts `span` in line i's place and returns the one it had: how an undo
+  // history exchanges texts without copying a byte.
+  Span Exchange(int i, Span span);
+  // From now on no replaced bytes are given back, so every span taken stays
+  // valid for the text's life: an undo history refers to them.
+  void KeepReplacedBytes() { keepReplaced_ = true; }
+  // The memory the text holds: the loaded buffer, the arena and the index.
+  size_t HeldBytes() const { return heldBytes_ + spans_.capacity() * sizeof(Span); }
 
+  std::vector<std::string> ToStrings() const;
+
+ private:
   const char* Store(std::string_view text);
   void Compact();
 
@@ -65,6 +76,7 @@ class TextLines {
   size_t arenaBytes_ = 0;  // every chunk
   size_t heldBytes_ = 0;  // original_ plus every chunk
   size_t liveBytes_ = 0;  // bytes of the current lines
+  bool keepReplaced_ = false;
   LineBreaks breaks_;
 };
 
