@@ -18,7 +18,6 @@
 #include "app/WaitCursor.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
-#include "script/ScriptTools.h"
 #include "text/CommandSummary.h"
 #include "text/Errors.h"
 
@@ -395,7 +394,7 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   const int linesChanged = document_.EndStep(caption.toStdString());
   if (running_) {
     vt::CommandOutcome outcome;
-    outcome.rewrites = running_->rewrites;
+    outcome.rewrites = running_->Rewrites();
     outcome.linesChanged = linesChanged;
     outcome.problems = checkLog->ProblemsAdded() - problemsBefore;
     outcome.stopped = !completed || runEnd_ == vt::CommandEnd::Stopped;

@@ -6,8 +6,9 @@
 
 #include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
+#include "script/CommentWriter.h"
+#include "script/ScriptFixer.h"
 #include "script/ScriptLinter.h"
-#include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
 #include "text/TextFile.h"
 
@@ -45,9 +46,13 @@ const std::vector<std::string> kMobDb = {"1002,PORING,Poring,1,50,0,2,1,1,7,10,0
 const std::vector<std::string> kItems = {"501,Red_Potion,x,0,50,,70", "12345,Box,y,2,1000,,200,,,,,0xFFFFFFFF,7,2"};
 const std::vector<std::string> kSpawn = {"prt_fild08,0,0,0,0\tmonster\tPoring\t1002,70,0,0,0"};
 const std::vector<std::string> kList = {"1002,x,500", "0,x,1113", "501,x,5"};
-const std::vector<std::string> kScript = {"prontera,150,150,4\tscript\tHealer\t100,{", "\tgetitem 501,5;",
-                                          "\tif (countitem(502) > 1) goto L_x;", "\tjobchange 7;",
-                                          "\tmes \"Hello, traveller!\";", "}", "\tclose;"};
+const std::vector<std::string> kScript = {"prontera,150,150,4\tscript\tHealer\t100,{",
+                                          "\tgetitem 501,5;",
+                                          "\tif (countitem(502) > 1) goto L_x;",
+                                          "\tjobchange 7;",
+                                          "\tmes \"Hello, traveller!\";",
+                                          "}",
+                                          "\tclose;"};
 
 // The lines each command is measured on; a command not named here works on
 // NPC scripts.

@@ -8,7 +8,7 @@
 #include "commands/ServerRun.h"
 #include "dict/ClientNameTable.h"
 #include "dict/DictionaryFiles.h"
-#include "script/ScriptTools.h"
+#include "script/ScriptChecker.h"
 #include "text/Errors.h"
 #include "text/LineStream.h"
 #include "text/Platform.h"
@@ -139,17 +139,17 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
     }
   }
   if (!o.command) return UsageError(err, "no command given"), std::nullopt;
-  if (o.files.empty() && !(o.command->readsServerScripts && IsServerRoot(o.dictionaries.folder))) {
-    return UsageError(err, o.command->readsServerScripts ? "no file given, and --dic is no server's root folder"
+  if (o.files.empty() && !(o.command->ReadsServerScripts() && IsServerRoot(o.dictionaries.folder))) {
+    return UsageError(err, o.command->ReadsServerScripts() ? "no file given, and --dic is no server's root folder"
                                                          : "no file given"),
            std::nullopt;
   }
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
-  if (!o.command->rewrites && (o.output || o.inPlace)) {
+  if (!o.command->Rewrites() && (o.output || o.inPlace)) {
     return UsageError(err, std::string(o.command->batchName) + " writes no text: no -o or -i"), std::nullopt;
   }
   if (o.output && o.files.size() > 1) return UsageError(err, "-o takes one FILE"), std::nullopt;
-  if (o.command->rewrites && o.files.size() > 1 && !o.inPlace) {
+  if (o.command->Rewrites() && o.files.size() > 1 && !o.inPlace) {
     return UsageError(err, "several files need -i"), std::nullopt;
   }
   return o;
@@ -265,12 +265,12 @@ class FileRun {
         codePage_(codePage),
         call_(call),
         file_(file),
-        log_(o.command->rewrites ? err : out, file),
+        log_(o.command->Rewrites() ? err : out, file),
         prompt_(err, file) {}
 
   // Whether a message of the command may end it, and nothing may be written
   // then: known before the run, so the output is held while it may stop.
-  bool MayStop() const { return o_.command->stopsOnMessage; }
+  bool MayStop() const { return o_.command->StopsOnMessage(); }
   // Runs the command over text; false when it stopped.
   bool Run(LineList& text) { return RunLogging(text, log_); }
   // Runs it over text again, its log already printed. Its messages would stop
@@ -361,7 +361,7 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
   FileRun run(o, tables, codePage, call, file, out, err);
   try {
     LineReader in(file);
-    if (!o.command->rewrites) {
+    if (!o.command->Rewrites()) {
       LineStream text(in, nullptr);
       run.Run(text);
     } else if (o.output || o.inPlace) {

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "script/CommentWriter.h"
+#include "script/ScriptChecker.h"
+#include "script/ScriptFixer.h"
 #include "script/ScriptLinter.h"
 #include "script/ScriptLists.h"
-#include "script/ScriptTools.h"
-#include "translate/Translators.h"
+#include "translate/ItemBoxTranslator.h"
+#include "translate/ItemDbTranslator.h"
+#include "translate/MobBranchTranslator.h"
+#include "translate/MobDbTranslator.h"
+#include "translate/SpawnTranslator.h"
 
 namespace vt {
 
@@ -72,40 +78,43 @@ CommandEnd RunCommand(const Command& command, const CommandContext& context) {
   CountingPrompt prompt(context.prompt);
   command.run(
       {context.text, context.tables, context.log, prompt, context.style, context.codePage, context.file, context.call});
-  return command.stopsOnMessage && prompt.Shown() > 0 ? CommandEnd::Stopped : CommandEnd::Done;
+  return command.StopsOnMessage() && prompt.Shown() > 0 ? CommandEnd::Stopped : CommandEnd::Done;
 }
 
 const std::vector<Command>& Commands() {
+  // The fields in their order, each choice named by its enum (names for the
+  // fields themselves, designated initializers, would need C++20).
   static const std::vector<Command> commands = {
       {"spawn", "npc_monster.txt, ...", "npc_monster.txt, ...", "spawnAction", "Translate &Monsters", Dictionary::Mobs,
-       true, true, [](const CommandContext& c) { TranslateSpawn(c.text, c.tables, c.prompt, c.log); }},
+       Output::Text, OnMessage::Stop,
+       [](const CommandContext& c) { TranslateSpawn(c.text, c.tables, c.prompt, c.log); }},
       {"mob-db", "mob_db.txt, pet_db.txt, ...", "mob_db.txt, pet_db.txt, ...", "mobDbAction", "&Translate Mob_DB",
-       Dictionary::Mobs, true, true,
+       Dictionary::Mobs, Output::Text, OnMessage::Stop,
        [](const CommandContext& c) { TranslateMobDb(c.text, c.tables, c.prompt, c.log); }},
       {"mob-list", "mob_poring, mob_branch, mob_boss", "mob_poring, mob_branch, mob_boss", "mobListAction",
-       "Translate Mob_Branch Mob_Poring", Dictionary::Mobs, true, false,
+       "Translate Mob_Branch Mob_Poring", Dictionary::Mobs, Output::Text, OnMessage::GoOn,
        [](const CommandContext& c) { TranslateMobBranch(c.text, c.tables, c.prompt); }},
       {"item-db", "Item_DB.txt, Item_Value_DB.txt", "Item_DB.txt, Item_Value_DB.txt", "itemDbAction",
-       "Translate Item_DB", Dictionary::Items, true, false,
+       "Translate Item_DB", Dictionary::Items, Output::Text, OnMessage::GoOn,
        [](const CommandContext& c) { TranslateItemDb(c.text, c.tables, c.prompt, c.log); }},
       {"item-list", "All ItemBoxes, Cardalbum, Item_Scroll", "All ItemBoxes, Cardalbum, Item_Scroll", "itemListAction",
-       "Translate ItemBox", Dictionary::Items, true, false,
+       "Translate ItemBox", Dictionary::Items, Output::Text, OnMessage::GoOn,
        [](const CommandContext& c) { TranslateItemBox(c.text, c.tables, c.prompt); }},
       {"fix-script", "Script (getitem,delitem,checkitem)", "NPC scripts: item IDs and job numbers to names",
-       "fixScriptAction", "&Fix Script", Dictionary::Items, true, false,
+       "fixScriptAction", "&Fix Script", Dictionary::Items, Output::Text, OnMessage::GoOn,
        [](const CommandContext& c) { FixScript(c.text, Naming(c), c.log, c.codePage); }},
       {"check-script", "Check scripts for errors", "NPC scripts: headers, TABs, braces", "checkScriptAction",
-       "Check Script For Errors", Dictionary::None, false, false,
+       "Check Script For Errors", Dictionary::None, Output::Findings, OnMessage::GoOn,
        [](const CommandContext& c) { CheckScript(c.text, c.log, c.codePage); }},
       {"add-comments", "Add auto comments for Items IDs", "NPC scripts: item and job comments", "addCommentsAction",
-       "Add Comments", Dictionary::Items, true, false,
+       "Add Comments", Dictionary::Items, Output::Text, OnMessage::GoOn,
        [](const CommandContext& c) { AddComments(c.text, Naming(c), c.log, c.codePage); }},
       {"lint-script", "", "NPC scripts: real problems only, the files of one call checked together", "lintScriptAction",
-       "Lint Script", Dictionary::Both, false, false, LintScript,
+       "Lint Script", Dictionary::Both, Output::Findings, OnMessage::GoOn, LintScript,
        [](const NameTables& tables, const CallScope& scope) -> std::unique_ptr<CommandCall> {
          return std::make_unique<LintCall>(tables, scope);
        },
-       true},
+       WithoutFile::ServerScripts},
   };
   return commands;
 }

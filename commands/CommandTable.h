@@ -16,6 +16,15 @@ namespace vt {
 
 // The half of the dictionaries a command reads.
 enum class Dictionary { None, Mobs, Items, Both };
+// What a command gives: its text rewritten, or only findings (no undo step,
+// no -o).
+enum class Output { Text, Findings };
+// What a message of the command does: the command goes on, or ends, and then
+// the batch front end writes nothing of its text.
+enum class OnMessage { GoOn, Stop };
+// What the command does given no file and a server's root folder: nothing
+// (the file is needed), or read the scripts that server loads.
+enum class WithoutFile { Refuse, ServerScripts };
 
 // What a command keeps from one file to the next of one call (the linter's
 // names, which repeat across the files the server loads together). The
@@ -51,14 +60,17 @@ struct Command {
   std::string_view actionName;     // the window action's object name
   std::string_view actionCaption;  // with "&" before the underlined letter
   Dictionary dictionary;
-  bool rewrites;        // writes a text; a command that only reports has no undo step and no -o
-  bool stopsOnMessage;  // its message ends the command, so the batch front end writes nothing
+  Output output;
+  OnMessage onMessage;
   void (*run)(const CommandContext&);
   // What one call over several files shares, made before its first file;
   // null for a command whose files are independent.
   std::unique_ptr<CommandCall> (*startCall)(const NameTables& tables, const CallScope& scope) = nullptr;
-  // Given no file and a server's root folder, it reads the scripts that server loads.
-  bool readsServerScripts = false;
+  WithoutFile withoutFile = WithoutFile::Refuse;
+
+  bool Rewrites() const { return output == Output::Text; }
+  bool StopsOnMessage() const { return onMessage == OnMessage::Stop; }
+  bool ReadsServerScripts() const { return withoutFile == WithoutFile::ServerScripts; }
 };
 
 // How a run of a command ended: Stopped when a message of a command that

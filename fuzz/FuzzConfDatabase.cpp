@@ -26,14 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t previousEnd = 0;
   for (const vt::DatabaseEntry& e : db.entries) {
     if (!e.nameBytes) continue;
-    vt::fuzz::Check(e.nameBytes->begin >= previousEnd && e.nameBytes->end <= text.size() &&
-                        e.nameBytes->begin < e.nameBytes->end,
-                    "every Name lies inside the text, after the one before");
+    vt::fuzz::Check(
+        e.nameBytes->begin >= previousEnd && e.nameBytes->end <= text.size() && e.nameBytes->begin < e.nameBytes->end,
+        "every Name lies inside the text, after the one before");
     previousEnd = e.nameBytes->end;
   }
   for (auto e = db.entries.rbegin(); e != db.entries.rend(); ++e) {
     if (!e->nameBytes) continue;
-    rewritten.replace(e->nameBytes->begin, e->nameBytes->end - e->nameBytes->begin, vt::ConfNameText(NewName(*e->name)));
+    rewritten.replace(e->nameBytes->begin, e->nameBytes->end - e->nameBytes->begin,
+                      vt::ConfNameText(NewName(*e->name)));
   }
   const vt::ParsedDatabase again = vt::ParseConfDatabase(rewritten);
   vt::fuzz::Check(again.entries.size() == db.entries.size(), "rewriting the names keeps the entries");

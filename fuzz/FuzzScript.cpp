@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "FuzzSupport.h"
+#include "script/CommentWriter.h"
+#include "script/ScriptChecker.h"
+#include "script/ScriptFixer.h"
 #include "script/ScriptLinter.h"
-#include "script/ScriptTools.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ size_t Occurrences(const std::string& text, const std::string& what) {
 
 void CheckEntriesLeadToLines(const fuzz::RecordingLog& log, int lines) {
   for (const auto& entry : log.entries) {
-    fuzz::Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < lines), "an entry leads to a line of the text");
+    fuzz::Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < lines),
+                "an entry leads to a line of the text");
   }
 }
 
@@ -51,7 +54,8 @@ void FuzzFix(const fuzz::Input& in) {
     namesQuestionMarks = namesQuestionMarks || text.find("???") != std::string_view::npos;
   }
   for (size_t i = 0; i < once.size(); ++i) {
-    if (!MentionsAKeyword(in.lines[i], *in.codePage)) fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
+    if (!MentionsAKeyword(in.lines[i], *in.codePage))
+      fuzz::Check(once[i] == in.lines[i], "a line without keywords stays");
     if (!namesQuestionMarks) {
       fuzz::Check(Occurrences(once[i], "\"???\"") <= Occurrences(in.lines[i], "\"???\""),
                   "the fixer never writes \"???\" into code");

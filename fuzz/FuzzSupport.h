@@ -101,7 +101,7 @@ inline void CheckCommand(const Command& command, const Input& in) {
     return;
   }
   Check(text.Count() == static_cast<int>(in.lines.size()), "the line count stays");
-  Check(command.rewrites || text.Lines() == in.lines, "a command that only reports keeps the text");
+  Check(command.Rewrites() || text.Lines() == in.lines, "a command that only reports keeps the text");
   for (const auto& entry : log.entries) {
     Check(entry.line == kNoLine || (entry.line >= 0 && entry.line < text.Count()),
           "a log entry leads to a line of the text");

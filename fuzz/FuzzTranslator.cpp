@@ -5,7 +5,11 @@
 #include "FuzzSupport.h"
 #include "text/TextOps.h"
 #include "translate/DatabaseForm.h"
-#include "translate/Translators.h"
+#include "translate/ItemBoxTranslator.h"
+#include "translate/ItemDbTranslator.h"
+#include "translate/MobBranchTranslator.h"
+#include "translate/MobDbTranslator.h"
+#include "translate/SpawnTranslator.h"
 
 namespace {
 
@@ -29,10 +33,8 @@ void WithoutLog(LineList& text, const NameTables& tables, Prompt& prompt) {
 }
 
 constexpr Translator kTranslators[] = {
-    {"spawn", WithoutLog<TranslateSpawn>, '\t', 3, -1, 0},
-    {"mob-db", WithoutLog<TranslateMobDb>, ',', 2, 2, 3},
-    {"mob-list", TranslateMobBranch, ',', 1, 1, 2},
-    {"item-db", WithoutLog<TranslateItemDb>, ',', 2, 2, 3},
+    {"spawn", WithoutLog<TranslateSpawn>, '\t', 3, -1, 0}, {"mob-db", WithoutLog<TranslateMobDb>, ',', 2, 2, 3},
+    {"mob-list", TranslateMobBranch, ',', 1, 1, 2},        {"item-db", WithoutLog<TranslateItemDb>, ',', 2, 2, 3},
     {"item-list", TranslateItemBox, ',', 1, 1, 2},
 };
 
@@ -42,7 +44,8 @@ bool IsMonsterLine(const std::string& line) {
   if (fuzz::CountOf(line, '\t') < 3) return false;
   const std::string type = LowerCase(ExtractField(line, '\t', 2));
   const std::string kind = "_monster";
-  return type == "monster" || (type.size() >= kind.size() && type.compare(type.size() - kind.size(), kind.size(), kind) == 0);
+  return type == "monster" ||
+         (type.size() >= kind.size() && type.compare(type.size() - kind.size(), kind.size(), kind) == 0);
 }
 
 // Lists: field 2 of a "GroupID,ItemID,Rate" line is a number and stays.
@@ -108,8 +111,8 @@ bool CheckTranslator(std::string_view batchName, const Input& in) {
   if (t.firstKept == 1) {
     size_t kept = 0;
     for (const std::string& line : in.lines) {
-      kept += ExtractField(line, ',', 1).size() > 0 && LeftStr(line, 2) != "//" && line.find(',') != std::string::npos &&
-              SecondFieldIsANumber(line);
+      kept += ExtractField(line, ',', 1).size() > 0 && LeftStr(line, 2) != "//" &&
+              line.find(',') != std::string::npos && SecondFieldIsANumber(line);
     }
     fuzz::Check((kept > 0) == (!prompt.lines.empty() && prompt.lines.back() == kNoLine),
                 "the last message counts the kept lines, when there are any");

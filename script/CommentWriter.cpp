@@ -1,8 +1,9 @@
+#include "script/CommentWriter.h"
+
 #include "dict/JobNames.h"
 #include "script/ArgumentWindow.h"
 #include "script/Keywords.h"
 #include "script/LineProblem.h"
-#include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
 #include "text/Errors.h"
 #include "text/LineRewrite.h"
@@ -44,8 +45,7 @@ void CommentJobArgument(std::string_view line, size_t at, std::string& comment) 
 // Every count call of the line, in order; the window starts after the "("
 // that follows the keyword.
 void CommentCountCalls(std::string_view line, const ItemNaming& itemName, std::string& comment) {
-  for (size_t q = FindCountCall(line); q != std::string_view::npos;
-       q = FindCountCall(line, q + kCountKeyword.size())) {
+  for (size_t q = FindCountCall(line); q != std::string_view::npos; q = FindCountCall(line, q + kCountKeyword.size())) {
     const size_t paren = line.find('(', q + kCountKeyword.size());
     if (const auto arg = ReadArgument(line, paren + 1, ')')) AppendItem(comment, itemName(arg->value));
   }

@@ -62,8 +62,7 @@ std::optional<Definition> ReadDefinition(std::string_view line) {
   const size_t end1 = line.find_first_of(" \t");
   if (end1 == npos) return std::nullopt;
   const std::string_view field1 = line.substr(0, end1);
-  if (!MayBeFirstField(field1) ||
-      (field1.find(',') == npos && field1 != "-" && !LowerCaseEquals(field1, "function"))) {
+  if (!MayBeFirstField(field1) || (field1.find(',') == npos && field1 != "-" && !LowerCaseEquals(field1, "function"))) {
     return std::nullopt;
   }
   const size_t start2 = line.find_first_not_of(" \t", end1);

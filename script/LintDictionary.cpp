@@ -12,8 +12,7 @@ bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int
   return !names[id32].empty() || !aliases[id32].empty();
 }
 
-LintDictionary::LintDictionary(const NameTables& tables)
-    : tables_(tables) {
+LintDictionary::LintDictionary(const NameTables& tables) : tables_(tables) {
   itemTexts_.Reserve(tables.ItemNames.Size() + tables.ItemAliases.Size());
   for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
     for (const auto& [id, text] : *table) {

@@ -36,8 +36,8 @@ class LintDictionary {
   static bool Names(const NameTable& names, const NameTable& aliases, int64_t id);
 
   const NameTables& tables_;
-  TextIndex<bool> itemTexts_;  // lowered
-  mutable std::string lowered_;                // IsItemText's buffer
+  TextIndex<bool> itemTexts_;    // lowered
+  mutable std::string lowered_;  // IsItemText's buffer
   // Made at the first look-up: most scripts name no item by alias.
   mutable std::optional<AliasIndex> itemAliases_;
   mutable std::optional<AliasIndex> mobAliases_;

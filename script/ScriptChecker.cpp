@@ -1,4 +1,5 @@
-#include "script/ScriptTools.h"
+#include "script/ScriptChecker.h"
+
 #include "text/AnsiCodePage.h"
 #include "text/TextOps.h"
 
@@ -11,9 +12,7 @@ bool IsScriptHeader(std::string_view searchCopy) {
   return ExtractField(searchCopy, '\t', 2) == "script" || ExtractField(searchCopy, ' ', 2) == "script";
 }
 
-std::string Balances(int braces, int parens) {
-  return IntToStr(braces) + "} (" + IntToStr(parens) + ")";
-}
+std::string Balances(int braces, int parens) { return IntToStr(braces) + "} (" + IntToStr(parens) + ")"; }
 
 }  // namespace
 
@@ -46,9 +45,12 @@ void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePa
     if (searchCopy.find('}') != std::string_view::npos) --braces;
     int tabs = 0;
     for (char c : searchCopy) {
-      if (c == '(') ++parens;
-      else if (c == ')') --parens;
-      else if (c == '\t') ++tabs;
+      if (c == '(')
+        ++parens;
+      else if (c == ')')
+        --parens;
+      else if (c == '\t')
+        ++tabs;
     }
     if (tabs != 3 && searchCopy.find("script") != std::string_view::npos) {
       log.Add("* Missing TAB #" + lineNumber, i, EntryKind::Problem);

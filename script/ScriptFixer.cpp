@@ -1,8 +1,9 @@
+#include "script/ScriptFixer.h"
+
 #include "dict/JobNames.h"
 #include "script/ArgumentWindow.h"
 #include "script/Keywords.h"
 #include "script/LineProblem.h"
-#include "script/ScriptTools.h"
 #include "text/AnsiCodePage.h"
 #include "text/Errors.h"
 #include "text/LineRewrite.h"

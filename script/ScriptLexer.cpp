@@ -91,10 +91,18 @@ bool ScriptLexer::Next(Token& token) {
         pos_ = end;
         continue;
       }
-      case '{': token = {TokenKind::OpenBrace, at, pos_}; return true;
-      case '}': token = {TokenKind::CloseBrace, at, pos_}; return true;
-      case '(': token = {TokenKind::OpenParen, at, pos_}; return true;
-      default: token = {TokenKind::CloseParen, at, pos_}; return true;
+      case '{':
+        token = {TokenKind::OpenBrace, at, pos_};
+        return true;
+      case '}':
+        token = {TokenKind::CloseBrace, at, pos_};
+        return true;
+      case '(':
+        token = {TokenKind::OpenParen, at, pos_};
+        return true;
+      default:
+        token = {TokenKind::CloseParen, at, pos_};
+        return true;
     }
   }
   pos_ = n;

@@ -129,9 +129,14 @@ class ScriptLinter::FileLint {
                  " is already used at ");
           break;
         }
-        case Kind::Function: Repeat(linter_.functions_, d.name, i, "Function ", " is already defined at "); break;
-        case Kind::Monster: CheckMonster(line.substr(d.field4), i); break;
-        case Kind::Mapflag: break;  // field 3 is the flag, no name
+        case Kind::Function:
+          Repeat(linter_.functions_, d.name, i, "Function ", " is already defined at ");
+          break;
+        case Kind::Monster:
+          CheckMonster(line.substr(d.field4), i);
+          break;
+        case Kind::Mapflag:
+          break;  // field 3 is the flag, no name
       }
     }
     if (d.kind == Kind::Script || d.kind == Kind::Function) {
@@ -151,7 +156,9 @@ class ScriptLinter::FileLint {
     lexer_.StartLine(line, i, from);
     for (Token t; lexer_.Next(t);) {
       switch (t.kind) {
-        case TokenKind::OpenBrace: blocks_.push_back(i); break;
+        case TokenKind::OpenBrace:
+          blocks_.push_back(i);
+          break;
         case TokenKind::CloseBrace:
           if (blocks_.empty()) {
             Report(i, "Unmatched }");
@@ -161,9 +168,14 @@ class ScriptLinter::FileLint {
           }
           break;
         case TokenKind::OpenParen:
-        case TokenKind::CloseParen: break;  // the parser's business
-        case TokenKind::UnterminatedString: Report(i, "Unterminated string"); break;
-        case TokenKind::Word: OnWord(line, t, i); break;
+        case TokenKind::CloseParen:
+          break;  // the parser's business
+        case TokenKind::UnterminatedString:
+          Report(i, "Unterminated string");
+          break;
+        case TokenKind::Word:
+          OnWord(line, t, i);
+          break;
       }
     }
   }

@@ -147,7 +147,8 @@ class ListReader {
 
 ListedScripts ScriptsTheServerLoads(const std::string& root, ServerMode mode) {
   // See docs/behaviour.md, "Linting what a server loads".
-  const std::string modeList = mode == ServerMode::Renewal ? "npc/re/scripts_main.conf" : "npc/pre-re/scripts_main.conf";
+  const std::string modeList =
+      mode == ServerMode::Renewal ? "npc/re/scripts_main.conf" : "npc/pre-re/scripts_main.conf";
   const std::string olderList = "npc/scripts_main.conf";
   const fs::path base = PathFromBytes(root);
   std::string first;

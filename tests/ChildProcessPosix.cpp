@@ -1,8 +1,8 @@
-#include "ChildProcess.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "ChildProcess.h"
 
 extern char** environ;
 

@@ -1,7 +1,6 @@
-#include "ChildProcess.h"
-
 #include <windows.h>
 
+#include "ChildProcess.h"
 #include "text/Win32Strings.h"
 
 namespace vt::test {

@@ -1,6 +1,5 @@
 // The batch front end driven through its executable, as a user runs it.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -179,7 +178,8 @@ TEST_F(CliTest, ReadsTheDictionariesOfAServersRootFolder) {
   WriteBytes(dir.File("dic/mob_db.yml"), "Body:\n  - Id: 1002\n    Name: Slime\n  - Name: No Id\n");
   const Outcome noted = Cli({"spawn", dir.File("spawn.txt")});
   EXPECT_EQ(noted.status, 1);  // the alias line: no monster has it here
-  EXPECT_EQ(noted.err.substr(0, noted.err.find('\n')), dir.File("dic") + kPathSeparator + "mob_db.yml:4: Entry has no Id");
+  EXPECT_EQ(noted.err.substr(0, noted.err.find('\n')),
+            dir.File("dic") + kPathSeparator + "mob_db.yml:4: Entry has no Id");
 
   WriteBytes(dir.File("dic/mob_db.yml"), "Body:\n  - Id: 1002\n\tName: Slime\n");
   const Outcome broken = Cli({"spawn", dir.File("spawn.txt")});
@@ -311,7 +311,8 @@ TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
   // A function of a later FILE of the call counts, though the server does not load it yet.
   WriteBytes(dir.File("new.txt"), "-\tscript\tNew\t-1,{\n\tcallfunc \"F_New\";\n}\n");
   WriteBytes(dir.File("newfunc.txt"), "function\tscript\tF_New\t{\n\treturn;\n}\n");
-  const Outcome both = Cli({"--dic", servers + "txt", "lint-script", dir.File("new.txt"), dir.File("newfunc.txt")}, false);
+  const Outcome both =
+      Cli({"--dic", servers + "txt", "lint-script", dir.File("new.txt"), dir.File("newfunc.txt")}, false);
   EXPECT_EQ(both.out, "");
   EXPECT_EQ(both.status, 0);
   // Without a server's root folder there is nothing to load.
@@ -338,7 +339,7 @@ TEST_F(CliTest, TheExitStatusTellsWhatHappened) {
       {"item-list", "501,x,1\n", 0},
       {"check-script", "a\tscript\tGood\t1,{\n}\n", 0},
       {"item-db", "501,A,x\n-1,B,y\n", 1},  // an Index Error in a command that goes on
-      {"item-list", "1,501,12\n", 1},        // a kept line: its second field is a number
+      {"item-list", "1,501,12\n", 1},       // a kept line: its second field is a number
       {"mob-list", "-1,x,1\n", 1},
       {"fix-script", "getitem 503,1;\n", 1},  // no name for the item
       {"fix-script", "getitem 501 ;\n", 1},   // a number that does not parse
@@ -470,7 +471,9 @@ TEST_F(CliTest, AnInterruptedSaveLeavesNoTemporaryFile) {
   const std::string script = std::string("'") + VT_CLI + "' --dic '" + dir.File("dic") + "' -o '" + target +
                              "' mob-list '" + fifo + "' & tool=$!\n" + "exec 3> '" + fifo +
                              "'\nprintf '1002,1\\n' >&3\n"
-                             "for i in $(seq 200); do ls '" + target + "'.vt-* > /dev/null 2>&1 && break; sleep 0.05; done\n"
+                             "for i in $(seq 200); do ls '" +
+                             target +
+                             "'.vt-* > /dev/null 2>&1 && break; sleep 0.05; done\n"
                              "kill -TERM $tool\nwait $tool\necho $?\n";
   ASSERT_EQ(test::RunProgram("/bin/sh", {"-c", script}, dir.File("stdout"), dir.File("stderr")), 0)
       << ReadBytes(dir.File("stderr"));
@@ -485,9 +488,9 @@ TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsAnError) {
 #endif
   WriteBytes(dir.File("a.txt"), "1002,A,x\n");
   WriteBytes(dir.File("s.txt"), "a script x 1,{\n");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"mob-db", dir.File("a.txt")},
-                                               std::vector<std::string>{"check-script", dir.File("s.txt")},
-                                               std::vector<std::string>{"--help"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"mob-db", dir.File("a.txt")},
+        std::vector<std::string>{"check-script", dir.File("s.txt")}, std::vector<std::string>{"--help"}}) {
     const Outcome r = Cli(args, true, "/dev/full");
     EXPECT_EQ(r.status, 2) << args.front();
     EXPECT_EQ(r.err.substr(r.err.find("vardanetool-cli:")), "vardanetool-cli: cannot write to standard output\n")
@@ -532,8 +535,8 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
       {"501,A,B\n20000,X,Y\n", ""},  // IDs have no ceiling
       {"501,A,B\n-1,X,Y\n", ":2: Index Error"},
       {"3000000000,X,Y\n", ":1: Index Error"},  // wraps around to a negative ID
-      {"4294967797,WRAPPED,W\n", ""},            // wraps around to 501
-      {"abc,ZERO,Z\n//comment,,\n", ""},         // not numeric: ID 0
+      {"4294967797,WRAPPED,W\n", ""},           // wraps around to 501
+      {"abc,ZERO,Z\n//comment,,\n", ""},        // not numeric: ID 0
   };
   for (const auto& c : cases) {
     WriteBytes(dir.File("dic/item_db.txt"), c.dictionary);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "script/ScriptTools.h"
+#include "script/CommentWriter.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt {
@@ -34,9 +34,8 @@ TEST_F(CommentWriterTest, WorkedExamples) {
                 "if (countitem(501) && countitem(502)) end;//Items: Red_Potion, Orange_Potion,",
                 "getitem -1,1",
             }));
-  EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0},
-                                  {" Job: Job_Knight", 1},
-                                  {"Items: Red_Potion, Orange_Potion,", 2}}));
+  EXPECT_EQ(log.entries,
+            (Entries{{"Items: Red_Potion,", 0}, {" Job: Job_Knight", 1}, {"Items: Red_Potion, Orange_Potion,", 2}}));
 }
 
 TEST_F(CommentWriterTest, ReplacesTheCommentsOfAnEarlierRun) {
@@ -100,8 +99,9 @@ TEST_F(CommentWriterTest, ANumberThatDoesNotParseKeepsItsLine) {
       {"getitem 12172 + .@Grade, 1;", ""},
   };
   for (const auto& [line, window] : cases) {
-    EXPECT_EQ(Comment({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"}),
-              (Lines{"getitem 501,1;//Items: Red_Potion,", line + "//Items: old,", "getitem 502,1;//Items: Orange_Potion,"}));
+    EXPECT_EQ(
+        Comment({"getitem 501,1;", line + "//Items: old,", "getitem 502,1;"}),
+        (Lines{"getitem 501,1;//Items: Red_Potion,", line + "//Items: old,", "getitem 502,1;//Items: Orange_Potion,"}));
     EXPECT_EQ(log.entries, (Entries{{"Items: Red_Potion,", 0},
                                     {"'" + window + "' is not a valid integer value #2", 1},
                                     {"Items: Orange_Potion,", 2}}))

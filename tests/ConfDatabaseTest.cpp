@@ -52,8 +52,7 @@ const std::vector<Fixture>& Fixtures() {
       {"= and ; and , as the servers' reader allows",
        "item_db = ( { Id = 7; AegisName = \"Ash_Twig\", Name = \"Ash Twig\"; }, { Id: 8 Name: \"Eight\" } )",
        "7@0 Ash_Twig|Ash Twig\n8@0 ~|Eight\n"},
-      {"escapes",
-       "item_db: ({ Id: 1 Name: \"Say \\\"Hi\\\" \\\\ \\n\\t\\r\\f\\x41\\X4a \\q \\x4\" })",
+      {"escapes", "item_db: ({ Id: 1 Name: \"Say \\\"Hi\\\" \\\\ \\n\\t\\r\\f\\x41\\X4a \\q \\x4\" })",
        "1@0 ~|Say \"Hi\" \\ \n\t\r\fAJ \\q \\x4\n"},
       {"adjacent texts across lines and comments join",
        "item_db: ({ Id: 1 Name: \"Gl\" // part\n \"oam\" /* x */ <\" Jelly\"> })", "1@0 ~|Gloam Jelly\n"},
@@ -115,8 +114,7 @@ const std::vector<Fixture>& Fixtures() {
        "skip@7 Entry has no numeric Id\nskip@9 Entry Id is out of range\nskip@11 Entry Id is out of range\n"
        "skip@12 Entry is not a group { }\n"},
       {"a byte order mark, CR LF and CR line breaks",
-       "\xEF\xBB\xBFitem_db: (\r\n{\r\nId: 1\r\nName: \"A\"\r\n},\r{\rId: 2 // c\r}\r)",
-       "1@2 ~|A\n2@6 ~|~\n"},
+       "\xEF\xBB\xBFitem_db: (\r\n{\r\nId: 1\r\nName: \"A\"\r\n},\r{\rId: 2 // c\r}\r)", "1@2 ~|A\n2@6 ~|~\n"},
       {"names are bytes of any code page",
        "item_db: ({ Id: 1 Name: \"\xCA\xF0\xE0\xF1\xED\xE0\xFF\" AegisName: \"\xE9t\xE9\" })",
        "1@0 \xE9t\xE9|\xCA\xF0\xE0\xF1\xED\xE0\xFF\n"},
@@ -204,8 +202,9 @@ TEST(ConfDatabase, NameBytesAreTheNameAsWritten) {
 TEST(ConfDatabase, ANameWrittenWithConfNameTextReadsBackAndChangesNothingElse) {
   const std::string text = kNamesFile;
   const ParsedDatabase before = ParseConfDatabase(text);
-  const std::string newNames[] = {"Say \"Hi\"", "back\\slash\\", "\xC4\xE8\xEA\xE8\xE9 \xEB\xE5\xF1", "",
-                                  "a\nb\tc\r\x01\x7F\xFF", "\">", "<\"x\">"};
+  const std::string newNames[] = {"Say \"Hi\"", "back\\slash\\",         "\xC4\xE8\xEA\xE8\xE9 \xEB\xE5\xF1",
+                                  "",           "a\nb\tc\r\x01\x7F\xFF", "\">",
+                                  "<\"x\">"};
   for (size_t i = 0; i < before.entries.size(); ++i) {
     for (const std::string& newName : newNames) {
       SCOPED_TRACE(std::to_string(i) + ": " + newName);

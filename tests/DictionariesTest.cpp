@@ -32,15 +32,16 @@ class DictionaryTest : public ::testing::Test {
 };
 
 TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
-  ASSERT_TRUE(LoadMobs("1002,ALIAS,Long Name,1,50\n"
-                       "1003,ONLY_ALIAS\n"
-                       "\n"
-                       ",SKIPPED,Line\n"
-                       " 1004,A,B\n"
-                       "1005abc,C,D\n"
-                       "1006, SPACED ,Name \n"
-                       "2082,LATE,Late Addition\n"
-                       "2147483647,TOP,Highest\n"));
+  ASSERT_TRUE(
+      LoadMobs("1002,ALIAS,Long Name,1,50\n"
+               "1003,ONLY_ALIAS\n"
+               "\n"
+               ",SKIPPED,Line\n"
+               " 1004,A,B\n"
+               "1005abc,C,D\n"
+               "1006, SPACED ,Name \n"
+               "2082,LATE,Late Addition\n"
+               "2147483647,TOP,Highest\n"));
   EXPECT_EQ(tables.MobAliases[1002], "ALIAS");
   EXPECT_EQ(tables.MobNames[1002], "Long Name");
   EXPECT_EQ(tables.MobAliases[1003], "ONLY_ALIAS");
@@ -56,14 +57,15 @@ TEST_F(DictionaryTest, FillsAliasAndNameFromEachLine) {
 }
 
 TEST_F(DictionaryTest, OnlyLinesThatBeginWithANumberAreTaken) {
-  ASSERT_TRUE(LoadMobs("ID,Alias,Name\n"
-                       "//2125,COMMENTED,Out\n"
-                       "// 0,HEADER,Zero\n"
-                       "\t# 1,HASH,Hash\n"
-                       "- 3,SIGN,Sign\n"
-                       "+1007,PLUS,Plus\n"
-                       " \t1008,INDENTED,Indented\n"
-                       "0,ZERO,Zero\n"));
+  ASSERT_TRUE(
+      LoadMobs("ID,Alias,Name\n"
+               "//2125,COMMENTED,Out\n"
+               "// 0,HEADER,Zero\n"
+               "\t# 1,HASH,Hash\n"
+               "- 3,SIGN,Sign\n"
+               "+1007,PLUS,Plus\n"
+               " \t1008,INDENTED,Indented\n"
+               "0,ZERO,Zero\n"));
   EXPECT_EQ(tables.MobAliases[2125], "");  // a comment line names nothing
   EXPECT_EQ(tables.MobNames[1007], "Plus");
   EXPECT_EQ(tables.MobNames[1008], "Indented");
@@ -126,7 +128,8 @@ TEST_F(DictionaryTest, AMissingFileChangesNothing) {
     ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete;
     FAIL() << "no error";
   } catch (const FileOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("item_db.txt") + " (nor item_db.yml, item_db.conf)");
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot open file " + dir.File("item_db.txt") + " (nor item_db.yml, item_db.conf)");
   }
   EXPECT_EQ(tables.MobNames[1003], "Lunatic");  // the monster half went through
   EXPECT_EQ(tables.ItemNames[501], "Red Potion");
@@ -171,8 +174,8 @@ TEST(ServerDictionaries, TheThreeFormsOfOneServerGiveTheSameNames) {
   ASSERT_TRUE(yaml.load.complete);
   EXPECT_EQ(yaml.tables.MobNames[1002], "Puddle Slime");  // renewal
   EXPECT_EQ(yaml.tables.MobNames[20105], "Rift Hound");
-  EXPECT_EQ(yaml.tables.MobNames[1150], "Warden of Vardane");  // the operator's own name
-  EXPECT_EQ(yaml.tables.MobAliases[1150], "VARDANE_WARDEN");  // which gave no alias: the earlier one stays
+  EXPECT_EQ(yaml.tables.MobNames[1150], "Warden of Vardane");      // the operator's own name
+  EXPECT_EQ(yaml.tables.MobAliases[1150], "VARDANE_WARDEN");       // which gave no alias: the earlier one stays
   EXPECT_EQ(yaml.tables.ItemNames[12172], "Lucky Box: \"Rare\"");  // quotes decoded
   EXPECT_EQ(yaml.tables.ItemNames[7126], "Ember Dust # 1");
   EXPECT_EQ(yaml.tables.ItemAliases[40001], "Harrow_Badge");
@@ -200,7 +203,7 @@ TEST(ServerDictionaries, PreRenewalReadsItsOwnParts) {
   const LoadedServer conf = LoadServer(kServers + "conf", ServerMode::PreRenewal);
   for (const LoadedServer* server : {&yaml, &conf}) {
     EXPECT_EQ(server->tables.MobNames[1002], "Bog Slime");
-    EXPECT_EQ(server->tables.MobNames[20105], "");  // renewal only
+    EXPECT_EQ(server->tables.MobNames[20105], "");                  // renewal only
     EXPECT_EQ(server->tables.MobNames[3900], "Harrowmere Tyrant");  // the operator's, in both modes
     EXPECT_EQ(server->tables.ItemNames[1201], "");
   }
@@ -220,8 +223,10 @@ TEST(ServerDictionaries, ALoadTellsItsOwnFilesFromTheirImports) {
   const Case cases[] = {
       {"yaml", ServerMode::Renewal, {"db/mob_db.yml", "db/item_db.yml"}, 7},  // re/ and import/, item parts too
       {"yaml", ServerMode::PreRenewal, {"db/mob_db.yml", "db/item_db.yml"}, 4},
-      {"conf", ServerMode::PreRenewal,
-       {"db/pre-re/mob_db.conf", "db/mob_db2.conf", "db/pre-re/item_db.conf", "db/item_db2.conf"}, 0},
+      {"conf",
+       ServerMode::PreRenewal,
+       {"db/pre-re/mob_db.conf", "db/mob_db2.conf", "db/pre-re/item_db.conf", "db/item_db2.conf"},
+       0},
       {"txt", ServerMode::Renewal, {"db/mob_db.txt", "db/mob_db2.txt", "db/item_db.txt", "db/item_db2.txt"}, 0},
   };
   for (const Case& c : cases) {
@@ -309,7 +314,8 @@ TEST_F(DictionaryTest, BrokenFilesStopAndBrokenEntriesArePassedOver) {
     LoadMobDictionary(mobView, tables, Source(), prompt);
     ADD_FAILURE() << "no dictionary at all loaded";
   } catch (const FileOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot open file " + dir.File("mob_db.txt") + " (nor mob_db.yml, mob_db.conf)");
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot open file " + dir.File("mob_db.txt") + " (nor mob_db.yml, mob_db.conf)");
   }
 }
 
@@ -321,7 +327,7 @@ TEST_F(DictionaryTest, TheClientsNameTableGivesTheItemNames) {
              "// the client's names\r\n"
              "501#Crimson Draught#\r\n"
              "909#Tuft of Moss#   // a comment after it\r\n"
-             "502##\r\n"              // no name: passed over
+             "502##\r\n"  // no name: passed over
              "abc#Not An Id#\r\n"
              "503#No closing hash\r\n"
              " 504#Leading blank#\r\n"

@@ -1,11 +1,10 @@
-#include "dict/DictionaryFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
+#include "dict/DictionaryFolder.h"
 
 namespace vt {
 namespace {

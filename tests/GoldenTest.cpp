@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "cli/Cli.h"
+#include "commands/CommandTable.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt {
@@ -30,6 +31,19 @@ std::vector<fs::path> Cases() {
   }
   std::sort(cases.begin(), cases.end());
   return cases;
+}
+
+// A command added to the table without a golden case of its own is caught
+// here: tests/data/<command>/<case>/expected.txt.
+TEST(GoldenCases, EveryCommandOfTheTableHasOne) {
+  for (const Command& command : Commands()) {
+    const fs::path folder = fs::path(VT_TEST_DATA) / std::string(command.batchName);
+    bool found = false;
+    if (fs::is_directory(folder)) {
+      for (const auto& c : fs::directory_iterator(folder)) found = found || fs::exists(c.path() / "expected.txt");
+    }
+    EXPECT_TRUE(found) << "no golden case in " << folder.string();
+  }
 }
 
 class GoldenTest : public ::testing::TestWithParam<fs::path> {};

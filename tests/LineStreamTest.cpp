@@ -71,14 +71,14 @@ TEST(LineStream, ReadsAsLoadingDoesWhereverTheBlocksEnd) {
       "",
       "a",
       "1002,PORING,x\r\n1113,DROPS,y\r\n",
-      "getitem 501,1;\nmes \"Hi\";",      // no break after the last line
-      "a\rb\rc\r",                         // CR alone
+      "getitem 501,1;\nmes \"Hi\";",  // no break after the last line
+      "a\rb\rc\r",                    // CR alone
       "\r\r\r",
       "\r",
       "\n\n",
-      "a\r\r\nb",                          // CR CR LF: two breaks
-      "a\n\rb",                            // LF CR: two breaks
-      "mixed\nb\r\nc\rd\n",                // saved with the first break throughout
+      "a\r\r\nb",            // CR CR LF: two breaks
+      "a\n\rb",              // LF CR: two breaks
+      "mixed\nb\r\nc\rd\n",  // saved with the first break throughout
       "a line much longer than a block\r\nshort\r\nx",
       std::string("x\0y\r\n\xFF", 6),
   };

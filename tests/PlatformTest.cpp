@@ -1,8 +1,8 @@
-#include "text/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include "text/Platform.h"
 
 namespace vt {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "script/ScriptTools.h"
+#include "script/ScriptChecker.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "script/ScriptTools.h"
+#include "script/ScriptFixer.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt {
@@ -43,7 +43,7 @@ TEST_F(ScriptFixerTest, RewritesNumericArguments) {
       {"\tJobChange 45; end;", "\tJobChange Job_Paladin2; end;"},
       {"if (countitem(501) > 1 && countitem(502) < 3) goto L;",
        "if (countitem(\"Red_Potion\") > 1 && countitem(\"Orange_Potion\") < 3) goto L;"},
-      {"getitem 20000,1;", "getitem \"Late_Gem\",1;"},  // IDs have no ceiling
+      {"getitem 20000,1;", "getitem \"Late_Gem\",1;"},    // IDs have no ceiling
       {"getitem 0x1F5,1;", "getitem \"Red_Potion\",1;"},  // whatever StrToInt takes after a digit
       {"getitem 501,1; getitem 502,1;", "getitem \"Red_Potion\",1; getitem 502,1;"},  // the first call only
       {"countitem (7) || countitem(501)", "countitem (7) || countitem(\"Red_Potion\")"},
@@ -60,16 +60,16 @@ TEST_F(ScriptFixerTest, LeavesLinesItCannotReadAsTheyAre) {
   const std::vector<std::string> unchanged = {
       "",
       "mes \"Hello\";",
-      "getitem\t501,1;",          // a TAB after the keyword: no match
-      "getitem  501,1;",          // two blanks: the number test fails
+      "getitem\t501,1;",  // a TAB after the keyword: no match
+      "getitem  501,1;",  // two blanks: the number test fails
       "getitem -1,1;",
       "getitem @var,1;",
       "getitem \"Red_Potion\",1;",  // already fixed
       "getitem ",                   // nothing after the keyword
       "jobchange 46;",
       "jobchange Job_Knight;",
-      "CountItem(501)",             // the count rule is lower case only
-      "countitem (501)",            // a blank before "(": a call, but not one the fixer rewrites
+      "CountItem(501)",   // the count rule is lower case only
+      "countitem (501)",  // a blank before "(": a call, but not one the fixer rewrites
       "countitem( 501)",
       "countitem(@x) + countitem(\"Red_Potion\")",
       // One rule per line: getitem is chosen and declines, the count call stays.
@@ -99,8 +99,7 @@ TEST_F(ScriptFixerTest, WritesOnlyRealJobConstantsIntoCode) {
 
 TEST_F(ScriptFixerTest, AlwaysEndsWhenANameHoldsACountCall) {
   tables.ItemAliases.Set(501, "countitem(502)");
-  EXPECT_EQ(FixLine("countitem(501) + countitem(502)"),
-            "countitem(\"countitem(502)\") + countitem(\"Orange_Potion\")");
+  EXPECT_EQ(FixLine("countitem(501) + countitem(502)"), "countitem(\"countitem(502)\") + countitem(\"Orange_Potion\")");
 }
 
 // The server would hand out no item, or another one, for a name that is
@@ -126,8 +125,8 @@ TEST_F(ScriptFixerTest, NeverWritesANameThatLosesTheItem) {
       {"if (countitem(501) + countitem(0x1F7) > countitem(502)) end;", ItemNameStyle::Alias,
        "if (countitem(\"Red_Potion\") + countitem(0x1F7) > countitem(\"Orange_Potion\")) end;",
        "No name for item 503 #1"},
-      {"if (countitem(501) && countitem(502))", ItemNameStyle::Name, "if (countitem(501) && countitem(\"Orange Potion\"))",
-       "Item 501 shares its name with another item #1"},
+      {"if (countitem(501) && countitem(502))", ItemNameStyle::Name,
+       "if (countitem(501) && countitem(\"Orange Potion\"))", "Item 501 shares its name with another item #1"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FixLine(c.read, c.style), c.written) << c.read;
@@ -144,13 +143,13 @@ TEST_F(ScriptFixerTest, NeverWritesANameThatLosesTheItem) {
 // command: its line stays as read, the log says why, the next line is fixed.
 TEST_F(ScriptFixerTest, ANumberThatDoesNotParseKeepsItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"getitem 501;", ""},            // no comma within the window
+      {"getitem 501;", ""},  // no comma within the window
       {"getitem 501 ,1;", "501 "},
-      {"// getitem 5 later", ""},        // found in a comment too
+      {"// getitem 5 later", ""},  // found in a comment too
       {"jobchange 7,1;", "7,1"},
       {"countitem(501 )", "501 "},
       {"countitem(501) + countitem(502 )", "502 "},  // an earlier call of the line is not rewritten either
-      {"getitem 12345678901,1;", ""},  // no delimiter within 10 characters
+      {"getitem 12345678901,1;", ""},                // no delimiter within 10 characters
       {"getitem 12172 + .@Grade, 1;", ""},
   };
   for (const auto& [line, window] : cases) {
@@ -163,8 +162,8 @@ TEST_F(ScriptFixerTest, ANumberThatDoesNotParseKeepsItsLine) {
   script.push_back("\tgetitem 12172 + .@Grade, 1;");
   script.push_back("\tgetitem 12172 + .@Grade, 1;");
   Fix(script);
-  EXPECT_EQ(log.entries, (Entries{{"'' is not a valid integer value #115", 114},
-                                  {"'' is not a valid integer value #116", 115}}));
+  EXPECT_EQ(log.entries,
+            (Entries{{"'' is not a valid integer value #115", 114}, {"'' is not a valid integer value #116", 115}}));
 }
 
 // Keywords count only as words of their own; "countitem" only before "(".

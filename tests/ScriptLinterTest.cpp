@@ -197,8 +197,7 @@ TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
       {InBlock({"\tgetitem 2000000000,1;", "\tgetitem 40000,1;", "\tgetitem \"last_relic\",1;"}), {}},
       {InBlock({"\tgetitem \"red_potion\",1;", "\tgetitem \"RED POTION\",1;", "\tgetitem \"Orange Potion\",1;"}), {}},
       {InBlock({"\tgetitem 12172 + .@Grade, 1;", "\tgetitem .@id,1;", "\tgetitem \"Red\" + \"_Potion\",1;"}), {}},
-      {InBlock({"\tif (countitem2(999,1,0,0,0,0,0)) close;", "\tgetitem2 999,1,1,0,0,0,0,0,0;",
-                "\tmy_getitem 999,1;"}),
+      {InBlock({"\tif (countitem2(999,1,0,0,0,0,0)) close;", "\tgetitem2 999,1,1,0,0,0,0,0,0;", "\tmy_getitem 999,1;"}),
        {}},
       {InBlock({"\tGetItem 999,1;", "\tgetitem(999,1);", "\tif (countitem (999)) close;"}), {}},
       {InBlock({"\tmes \"getitem 999,1;\";", "\t// getitem 999,1;", "\tgetitem \"Bob\\\"s Axe\",1;"}), {}},
@@ -225,9 +224,14 @@ TEST(LintScript, ItemArgumentsThatAreNoItemAlias) {
                 "\tif (countitem2(Red_Potoin,1,0,0,0,0,0)) close;", "\trentitem Red_Potoin,3600;",
                 "\tgetnameditem Red_Potoin,strcharinfo(0);", "\tmakeitem Red_Potoin,1,\"harrowmere\",150,150;",
                 "\tgetitembound Red_Potoin,1,Bound_Account;", "\tif (checkweight(Red_Potoin,1)) close;"}),
-       {alias("Red_Potoin"), {alias("Red_Potoin").text, 2}, {alias("Red_Potoin").text, 3},
-        {alias("Red_Potoin").text, 4}, {alias("Red_Potoin").text, 5}, {alias("Red_Potoin").text, 6},
-        {alias("Red_Potoin").text, 7}, {alias("Red_Potoin").text, 8}}},
+       {alias("Red_Potoin"),
+        {alias("Red_Potoin").text, 2},
+        {alias("Red_Potoin").text, 3},
+        {alias("Red_Potoin").text, 4},
+        {alias("Red_Potoin").text, 5},
+        {alias("Red_Potoin").text, 6},
+        {alias("Red_Potoin").text, 7},
+        {alias("Red_Potoin").text, 8}}},
       // Look-alikes.
       {InBlock({"\tgetitem Red_Potion,1;", "\tgetitem red_potion,1;", "\tgetitem(ORANGE_POTION, 1);",
                 "\tgetitem Last_Relic,1;"}),
@@ -256,8 +260,8 @@ TEST(LintScript, MonsterLinesThatNameNoMonster) {
       {{"harrowmere,0,0,0,0\tboss_monster\tSlime\t PUDDLE_SLIMEE ,1"}, {{"No monster is called PUDDLE_SLIMEE", 0}}},
       {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIMEE"}, {{"No monster is called PUDDLE_SLIMEE", 0}}},
       // Look-alikes.
-      {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIME,5,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\tpuddle_slime,5",
-        "harrowmere,0,0,0,0\tmonster\tEater\tWORLD_EATER,1"},
+      {{"harrowmere,0,0,0,0\tmonster\tSlime\tPUDDLE_SLIME,5,0,0,0",
+        "harrowmere,0,0,0,0\tmonster\tSlime\tpuddle_slime,5", "harrowmere,0,0,0,0\tmonster\tEater\tWORLD_EATER,1"},
        {}},
       {{"harrowmere,0,0,0,0\tmonster\tGhost\t.@mob,1", "harrowmere,0,0,0,0\tmonster\tGhost\t,1",
         "harrowmere,0,0,0,0\tmonster\tGhost\tPUDDLE SLIMEE,1"},
@@ -389,8 +393,7 @@ TEST(LintScript, NamesRepeatAcrossTheFilesOfOneRun) {
   RecordingLog third;
   linter.Lint("npc/a.txt", LineBuffer(Lines{"function\tscript\tF_A\t{", "/*"}), third);
   linter.Lint("npc/b.txt", LineBuffer(Lines{"\tclose;", "}"}), third);
-  EXPECT_EQ(third.entries,
-            (Entries{{"Block not closed", 0}, {"Unterminated comment", 1}, {"Unmatched }", 1}}));
+  EXPECT_EQ(third.entries, (Entries{{"Block not closed", 0}, {"Unterminated comment", 1}, {"Unmatched }", 1}}));
   // A fresh linter remembers nothing.
   RecordingLog fresh;
   ScriptLinter(tables).Lint("npc/custom/healer.txt", LineBuffer(Lines{kHeader, "}"}), fresh);
@@ -475,14 +478,13 @@ TEST_P(LintScriptGolden, ReportsExactlyThePlantedProblems) {
   EXPECT_EQ(printed, test::ReadBytes((dir / "expected.txt").string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LintScriptGolden, ::testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) {
-                           std::string name = info.param.filename().string();
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, LintScriptGolden, ::testing::ValuesIn(GoldenCases()), [](const auto& info) {
+  std::string name = info.param.filename().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+});
 
 }  // namespace
 }  // namespace vt

@@ -1,5 +1,3 @@
-#include "script/ScriptParser.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "script/ScriptParser.h"
 #include "text/TextFile.h"
 
 namespace vt {
@@ -22,10 +21,12 @@ const std::string kHeader = "harrowmere,150,150,4\tscript\tTester\t100,{";
 // A server that knows a few commands, as read from its source.
 ServerNames Server() {
   ServerNames names;
-  for (const char* command : {"mes", "close", "end", "set", "getitem", "delitem", "countitem", "select", "menu", "goto",
-                              "callsub", "callfunc", "getarg", "return", "next", "setarray", "getarraysize", "rand",
-                              "strcharinfo", "getelementofarray", "announce", "debugmes", "percentheal", "viewpoint",
-                              "warp", "input", "jobchange", "getcharid"}) {
+  for (const char* command : {"mes",      "close",        "end",         "set",         "getitem",
+                              "delitem",  "countitem",    "select",      "menu",        "goto",
+                              "callsub",  "callfunc",     "getarg",      "return",      "next",
+                              "setarray", "getarraysize", "rand",        "strcharinfo", "getelementofarray",
+                              "announce", "debugmes",     "percentheal", "viewpoint",   "warp",
+                              "input",    "jobchange",    "getcharid"}) {
     names.AddCommand(command);
   }
   names.AddConstant("bc_all");
@@ -142,8 +143,8 @@ TEST(ScriptParser, KeywordsInTheirPlace) {
       {{"if (.@x) {", "\tif (.@y)", "}"}, {{"'if' needs a statement before '}'", 2}}},
       {{"function F_Local {", "\treturn;", "}", "function F_Local;"}, {}},
       // Nearest valid forms.
-      {{"switch (select(\"A:B:C\")) {", "case 1:", "\tmes \"a\";", "\tbreak;", "case -1:", "case 0x2:",
-        "case bc_all:", "default:", "\tbreak;", "}", "close;"},
+      {{"switch (select(\"A:B:C\")) {", "case 1:", "\tmes \"a\";", "\tbreak;",
+        "case -1:", "case 0x2:", "case bc_all:", "default:", "\tbreak;", "}", "close;"},
        {}},
       {{"for (.@i = 0; .@i < 10; .@i++) {", "\tif (.@i == 5) continue;", "\tif (.@i == 8) break;", "}",
         "while (.@j < 3) { .@j++; if (.@j) break; }", "do { .@k += 1; continue; } while (.@k < 3);",
@@ -221,7 +222,8 @@ TEST(ScriptParser, TheServersCommands) {
 TEST(ScriptParser, FormsOfEveryEra) {
   ExpectAll({
       {{"set .@x,1;", "set $@var$, \"a\";", "set 'inst, 2;", "set ##acc, 3;", "set #acc, 4;", "set @char, 5;",
-        "set .npc, 6;", "set $perm, 7;", "set .@array[3], 8;", "set .@s$, .@array[.@x+1] + getelementofarray(.@array, 2);"},
+        "set .npc, 6;", "set $perm, 7;", "set .@array[3], 8;",
+        "set .@s$, .@array[.@x+1] + getelementofarray(.@array, 2);"},
        {}},
       {{"menu \"A\",L_A,\"B\",L_B;", "L_A:", "L_B:", "mes \"Choose\";", "next;", "if (select(\"A:B\") == 1) close;",
         "switch (select(\"A:B\")) {", "case 1: close;", "}", "end;"},
@@ -262,12 +264,13 @@ TEST(ScriptParser, FormsOfRealScripts) {
   old.AddCommand("break");
   ScriptParserOptions options;
   options.names = &old;
-  ExpectAll({
-      {{"L_Warp:", "\twarp \"harrowmere\",150,150;", "\tbreak;", "if (.@x) break;"}, {}},
-      {{"for (;;) break;", "switch (.@x) { case 1: break; }", "break;"}, {}},
-      {{"if (.@x) {", "\tbreak", "}"}, {{"Statement needs ';' before '}'", 1}}},
-  },
-         options);
+  ExpectAll(
+      {
+          {{"L_Warp:", "\twarp \"harrowmere\",150,150;", "\tbreak;", "if (.@x) break;"}, {}},
+          {{"for (;;) break;", "switch (.@x) { case 1: break; }", "break;"}, {}},
+          {{"if (.@x) {", "\tbreak", "}"}, {{"Statement needs ';' before '}'", 1}}},
+      },
+      options);
 }
 
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
@@ -284,7 +287,8 @@ std::vector<std::pair<int, Lines>> Blocks(const Lines& lines) {
   std::vector<std::pair<int, Lines>> blocks;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    if (line.find("\tscript\t") == std::string::npos || line.empty() || line.back() != '{' || line.rfind("//", 0) == 0) continue;
+    if (line.find("\tscript\t") == std::string::npos || line.empty() || line.back() != '{' || line.rfind("//", 0) == 0)
+      continue;
     Lines body;
     size_t k = i + 1;
     for (; k < lines.size() && lines[k] != "}"; ++k) body.push_back(lines[k]);
@@ -299,7 +303,8 @@ TEST(ScriptParser, TheCleanScriptsHaveNoFaults) {
   ScriptParserOptions options;
   options.isFunction = [](std::string_view name) { return name.rfind("F_", 0) == 0; };
   int blocks = 0;
-  for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(VT_TEST_DATA) + "/lint-script/clean/npc")) {
+  for (const auto& f :
+       std::filesystem::recursive_directory_iterator(std::string(VT_TEST_DATA) + "/lint-script/clean/npc")) {
     if (!f.is_regular_file()) continue;
     const Lines lines = ReadTextFile(f.path().string()).ToStrings();
     for (const auto& [header, body] : Blocks(lines)) {
@@ -330,7 +335,9 @@ TEST(ScriptParser, BadInputEndsInFindingsNotInACrash) {
   // A 1 MB line, binary bytes, NUL bytes: findings, and nothing else.
   EXPECT_EQ(Parse({"mes \"" + std::string(1 << 20, 'q') + "\";"}), Entries{});
   EXPECT_EQ(Parse({std::string(1 << 20, 'q') + ";"}), Entries{});
-  const char elf[] = "\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>";
+  const char elf[] =
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\x03\0>";
   EXPECT_FALSE(Parse({std::string(elf, sizeof elf - 1)}).empty());
   std::string everyByte;
   for (int c = 0; c < 256; ++c) everyByte += static_cast<char>(c);

@@ -1,8 +1,8 @@
-#include "script/ServerNames.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "script/ServerNames.h"
 
 namespace vt {
 namespace {
@@ -59,15 +59,16 @@ TEST(ServerNames, ARootWithoutACommandListKnowsNothing) {
 
 TEST(ServerNames, CommandsFromTheTableOfOlderServers) {
   ServerNames names;
-  AddBuiltinCommands("struct script_function buildin_func[] = {\n"
-                     "\t{buildin_mes,\"mes\",\"s\"},\n"
-                     "\t{buildin_end,\"end\",\"\"},\n"
-                     "\t{buildin_end,\"break\",\"\"},\n"
-                     "\t{ buildin_lantern , \"lantern\", \"i\"},\n"
-                     "//\t{buildin_gone,\"gone\",\"\"},\n"
-                     "\t{buildin_odd,\"no name\",\"\"},\n"
-                     "\t{buildin_cut,\"cut",
-                     names);
+  AddBuiltinCommands(
+      "struct script_function buildin_func[] = {\n"
+      "\t{buildin_mes,\"mes\",\"s\"},\n"
+      "\t{buildin_end,\"end\",\"\"},\n"
+      "\t{buildin_end,\"break\",\"\"},\n"
+      "\t{ buildin_lantern , \"lantern\", \"i\"},\n"
+      "//\t{buildin_gone,\"gone\",\"\"},\n"
+      "\t{buildin_odd,\"no name\",\"\"},\n"
+      "\t{buildin_cut,\"cut",
+      names);
   for (const char* command : {"mes", "end", "break", "MES"}) EXPECT_TRUE(names.IsCommand(command)) << command;
   for (const char* notCommand : {"gone", "no name", "no", "cut", "buildin_mes", "lantern"}) {
     EXPECT_FALSE(names.IsCommand(notCommand)) << notCommand;

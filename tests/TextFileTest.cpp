@@ -58,9 +58,9 @@ TEST(TextLines, RemembersTheFirstLineBreakAndTheEndOfTheFile) {
     bool afterLastLine;
   };
   const std::vector<Case> cases = {
-      {"a\r\nb\r\n", "\r\n", true}, {"a\nb", "\n", false},    {"a\rb\r", "\r", true},
+      {"a\r\nb\r\n", "\r\n", true}, {"a\nb", "\n", false},     {"a\rb\r", "\r", true},
       {"a\r\r\nb", "\r", false},    {"a\n\r\nb", "\n", false}, {"only", "\r\n", false},
-      {"", "\r\n", true},            {"\r\n", "\r\n", true},     {"x\r", "\r", true},
+      {"", "\r\n", true},           {"\r\n", "\r\n", true},    {"x\r", "\r", true},
   };
   for (const auto& c : cases) {
     const TextLines lines = TextLines::Split(c.bytes);
@@ -85,7 +85,7 @@ TEST(TextFile, SavingKeepsTheLineBreaksOfTheLoadedFile) {
       {"\n", "\n"},
       {"\n\n", "\n\n"},
       {"a\nb\r\nc\rd\n", "a\nb\nc\nd\n"},  // mixed: all made the first
-      {"a\r\r\nb", "a\r\rb"},             // CR CR LF is two breaks, the first a lone CR
+      {"a\r\r\nb", "a\r\rb"},              // CR CR LF is two breaks, the first a lone CR
       {std::string("\0\xFF\t\n", 4), std::string("\0\xFF\t\n", 4)},
   };
   for (const auto& [input, saved] : cases) {
@@ -141,7 +141,8 @@ TEST(TextFile, SavingReplacesAnExistingTarget) {
 
 TEST(TextFile, SavingKeepsTheTargetsModeAndLinks) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows files have no POSIX permissions; a symbolic link there needs a privilege, and Wine makes none";
+  GTEST_SKIP()
+      << "Windows files have no POSIX permissions; a symbolic link there needs a privilege, and Wine makes none";
 #endif
   TempDir dir;
   const std::string target = dir.File("target.txt");

@@ -23,10 +23,22 @@ struct FieldCase {
 
 TEST(ExtractField, TakesFieldNAsItIs) {
   const std::vector<FieldCase> cases = {
-      {"a,b,,d", ',', 1, "a"}, {"a,b,,d", ',', 3, ""},  {"a,b,,d", ',', 4, "d"},     {"a,b,,d", ',', 5, ""},
-      {",x", ',', 1, ""},      {",x", ',', 2, "x"},     {"abc", ',', 1, "abc"},      {"abc", ',', 2, ""},
-      {"a,b,", ',', 3, ""},    {"a,b", ',', 0, ""},     {"a,b", ',', -1, ""},        {"", ',', 1, ""},
-      {"", ',', 3, ""},        {"1, abc ,x", ',', 2, " abc "}, {"a\tb c\td", '\t', 2, "b c"}, {"a b", ' ', 2, "b"},
+      {"a,b,,d", ',', 1, "a"},
+      {"a,b,,d", ',', 3, ""},
+      {"a,b,,d", ',', 4, "d"},
+      {"a,b,,d", ',', 5, ""},
+      {",x", ',', 1, ""},
+      {",x", ',', 2, "x"},
+      {"abc", ',', 1, "abc"},
+      {"abc", ',', 2, ""},
+      {"a,b,", ',', 3, ""},
+      {"a,b", ',', 0, ""},
+      {"a,b", ',', -1, ""},
+      {"", ',', 1, ""},
+      {"", ',', 3, ""},
+      {"1, abc ,x", ',', 2, " abc "},
+      {"a\tb c\td", '\t', 2, "b c"},
+      {"a b", ' ', 2, "b"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ExtractField(c.text, c.delim, c.n), c.field) << c.text << " field " << c.n;
@@ -116,10 +128,22 @@ TEST(AnsiCodePage, FollowsTheLanguageLikeWindows) {
 
 TEST(AnsiCodePage, TakesTheLanguageOfAPosixLocaleName) {
   const std::vector<std::pair<std::string, int>> cases = {
-      {"ru_RU.UTF-8", 1251}, {"uk_UA", 1251},          {"sah_RU.UTF-8", 1251}, {"sr_RS@latin", 1251},
-      {"pl_PL.ISO-8859-2", 1250}, {"el_GR.UTF-8", 1253}, {"tr_TR", 1254},   {"lt_LT.UTF-8", 1257},
-      {"de_DE@euro", 1252},  {"en_US.UTF-8", 1252},    {"C.UTF-8", 1252},      {"C", 1252},
-      {"POSIX", 1252},       {"", 1252},               {"RU_ru", 1251},        {"ru", 1251},
+      {"ru_RU.UTF-8", 1251},
+      {"uk_UA", 1251},
+      {"sah_RU.UTF-8", 1251},
+      {"sr_RS@latin", 1251},
+      {"pl_PL.ISO-8859-2", 1250},
+      {"el_GR.UTF-8", 1253},
+      {"tr_TR", 1254},
+      {"lt_LT.UTF-8", 1257},
+      {"de_DE@euro", 1252},
+      {"en_US.UTF-8", 1252},
+      {"C.UTF-8", 1252},
+      {"C", 1252},
+      {"POSIX", 1252},
+      {"", 1252},
+      {"RU_ru", 1251},
+      {"ru", 1251},
       {"rus_RU", 1252},  // not "ru": a language is matched whole
   };
   for (const auto& [locale, codePage] : cases) EXPECT_EQ(AnsiCodePageForLocale(locale), codePage) << locale;
@@ -134,11 +158,9 @@ TEST(AnsiCodePage, SystemCodePageFollowsTheCharacterTypeLocale) {
     int codePage;
   };
   const std::vector<Case> cases = {
-      {"ru_RU.UTF-8", "pl_PL.UTF-8", "el_GR.UTF-8", 1251},  // LC_ALL overrides the rest
-      {std::nullopt, "pl_PL.UTF-8", "el_GR.UTF-8", 1250},
-      {"", "", "el_GR.UTF-8", 1253},  // empty counts as unset
-      {std::nullopt, std::nullopt, "tr_TR.UTF-8", 1254},
-      {std::nullopt, std::nullopt, std::nullopt, 1252},
+      {"ru_RU.UTF-8", "pl_PL.UTF-8", "el_GR.UTF-8", 1251},                                 // LC_ALL overrides the rest
+      {std::nullopt, "pl_PL.UTF-8", "el_GR.UTF-8", 1250},  {"", "", "el_GR.UTF-8", 1253},  // empty counts as unset
+      {std::nullopt, std::nullopt, "tr_TR.UTF-8", 1254},   {std::nullopt, std::nullopt, std::nullopt, 1252},
   };
   for (const auto& c : cases) {
     test::ScopedEnv all("LC_ALL", c.lcAll), ctype("LC_CTYPE", c.lcCtype), lang("LANG", c.lang);
@@ -153,34 +175,68 @@ TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
 
 TEST(Atol32, ReadsLikeTheCLibraryAndNeverFails) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
-      {" 12ab", 12}, {"-7", -7},          {"+5", 5},         {"ab", 0},          {"//x", 0},
-      {"", 0},       {"4294967297", 1},   {"\t\n\v\f\r 9", 9}, {"\xA0" "9", 0},   {"- 5", 0},
-      {"2147483648", INT32_MIN},          {"-2147483648", INT32_MIN}, {"0012", 12},
+      {" 12ab", 12},
+      {"-7", -7},
+      {"+5", 5},
+      {"ab", 0},
+      {"//x", 0},
+      {"", 0},
+      {"4294967297", 1},
+      {"\t\n\v\f\r 9", 9},
+      {"\xA0"
+       "9",
+       0},
+      {"- 5", 0},
+      {"2147483648", INT32_MIN},
+      {"-2147483648", INT32_MIN},
+      {"0012", 12},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(Atol32(text), value) << '"' << text << '"';
 }
 
 TEST(StartsWithNumber, IsWhatAtol32ReadsANumberFrom) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"1002", true}, {" \t1002abc", true}, {"+5", true},  {"-5", true},   {"0", true},
-      {"", false},    {"//2125", false},     {"ID", false}, {"- 5", false}, {"+", false},
-      {"\xA0" "9", false}, {"x12", false},
+      {"1002", true},
+      {" \t1002abc", true},
+      {"+5", true},
+      {"-5", true},
+      {"0", true},
+      {"", false},
+      {"//2125", false},
+      {"ID", false},
+      {"- 5", false},
+      {"+", false},
+      {"\xA0"
+       "9",
+       false},
+      {"x12", false},
   };
   for (const auto& [text, starts] : cases) EXPECT_EQ(StartsWithNumber(text), starts) << '"' << text << '"';
 }
 
 TEST(StrToInt, AcceptsDecimalAndHexadecimal) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
-      {"12", 12},          {" 12", 12},          {"007", 7},         {"-0", 0},
-      {"$1F", 31},         {"x1F", 31},          {"0x1f", 31},       {"X1f", 31},
-      {"0X1F", 31},        {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX},
-      {"+5", 5},           {"$FFFFFFFF", -1},    {"$000000001", 1},  {"  $10", 16},
+      {"12", 12},
+      {" 12", 12},
+      {"007", 7},
+      {"-0", 0},
+      {"$1F", 31},
+      {"x1F", 31},
+      {"0x1f", 31},
+      {"X1f", 31},
+      {"0X1F", 31},
+      {"-2147483648", INT32_MIN},
+      {"2147483647", INT32_MAX},
+      {"+5", 5},
+      {"$FFFFFFFF", -1},
+      {"$000000001", 1},
+      {"  $10", 16},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << '"' << text << '"';
 }
 
 TEST(StrToInt, RejectsEverythingElseWithTheWholeText) {
-  const std::vector<std::string> bad = {"12 ", "1a", "+", "$", "0x", "-$1", "2147483648", "-2147483649",
+  const std::vector<std::string> bad = {"12 ", "1a",  "+",   "$",   "0x",         "-$1",  "2147483648", "-2147483649",
                                         "",    "   ", "\t1", "1,2", "$100000000", "0x1g", "--1"};
   for (const auto& text : bad) {
     try {

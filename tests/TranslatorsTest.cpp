@@ -9,7 +9,11 @@
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 #include "translate/DatabaseForm.h"
-#include "translate/Translators.h"
+#include "translate/ItemBoxTranslator.h"
+#include "translate/ItemDbTranslator.h"
+#include "translate/MobBranchTranslator.h"
+#include "translate/MobDbTranslator.h"
+#include "translate/SpawnTranslator.h"
 
 namespace vt {
 namespace {
@@ -72,29 +76,29 @@ RunResult RunOn(const Command& command, Lines lines) {
 
 TEST(TranslateMobDb, WritesTheNameIntoField3) {
   ExpectEachLine(MobDb, {
-      {"1002,ALIAS,Name,1,50", "1002,ALIAS,English Name,1,50"},
-      {"1003,BIG_ALIAS,Name,1", "1003,BIG_ALIAS,Big_alias,1"},
-      {"1002,ALIAS,Name", "1002,ALIAS,English Name"},
-      {"1002,ALIAS,Name,", "1002,ALIAS,English Name,"},
-      {"1002,ALIAS,", "1002,ALIAS,English Name"},
-      {" 1002,ALIAS,Name,1", " 1002,ALIAS,English Name,1"},
-      {"1003,,Name,1", "1003,,,1"},  // no alias: the built name is empty
-      {"1003,\xC0LIAS\xC9X,N,1", "1003,\xC0LIAS\xC9X,\xC0lias\xC9x,1"},  // only A..Z are lowered
-      {"ID,HEADING,Name,x", "ID,HEADING,Heading,x"},  // reads as ID 0, which has no name
-      {"//1002,ALIAS,Name,1", "//1002,ALIAS,Name,1"},
-      {",1002,ALIAS,Name", ",1002,ALIAS,Name"},
-      {"", ""},
-  });
+                            {"1002,ALIAS,Name,1,50", "1002,ALIAS,English Name,1,50"},
+                            {"1003,BIG_ALIAS,Name,1", "1003,BIG_ALIAS,Big_alias,1"},
+                            {"1002,ALIAS,Name", "1002,ALIAS,English Name"},
+                            {"1002,ALIAS,Name,", "1002,ALIAS,English Name,"},
+                            {"1002,ALIAS,", "1002,ALIAS,English Name"},
+                            {" 1002,ALIAS,Name,1", " 1002,ALIAS,English Name,1"},
+                            {"1003,,Name,1", "1003,,,1"},  // no alias: the built name is empty
+                            {"1003,\xC0LIAS\xC9X,N,1", "1003,\xC0LIAS\xC9X,\xC0lias\xC9x,1"},  // only A..Z are lowered
+                            {"ID,HEADING,Name,x", "ID,HEADING,Heading,x"},  // reads as ID 0, which has no name
+                            {"//1002,ALIAS,Name,1", "//1002,ALIAS,Name,1"},
+                            {",1002,ALIAS,Name", ",1002,ALIAS,Name"},
+                            {"", ""},
+                        });
 }
 
 TEST(TranslateMobDb, LeavesLinesWithoutANameColumnAlone) {
   // Fewer than two commas: rewriting would glue the name onto the line.
   ExpectEachLine(MobDb, {
-      {"1002,ALIAS", "1002,ALIAS"},
-      {"1002", "1002"},
-      {"1003", "1003"},
-      {"99999,ALIAS", "99999,ALIAS"},  // not even a bound test
-  });
+                            {"1002,ALIAS", "1002,ALIAS"},
+                            {"1002", "1002"},
+                            {"1003", "1003"},
+                            {"99999,ALIAS", "99999,ALIAS"},  // not even a bound test
+                        });
 }
 
 TEST(TranslateMobDb, KeepsATailOfAnyLength) {
@@ -124,10 +128,10 @@ TEST(TranslateItemDb, ReportsEachNegativeIdAndGoesOn) {
 
 TEST(TranslateItemDb, UsesTheItemTable) {
   ExpectEachLine(ItemDb, {
-      {"501,ALIAS,Name,1", "501,ALIAS,English Name,1"},
-      {"1002,ALIAS,Name,1", "1002,ALIAS,Alias,1"},
-      {"501,ALIAS", "501,ALIAS"},
-  });
+                             {"501,ALIAS,Name,1", "501,ALIAS,English Name,1"},
+                             {"1002,ALIAS,Name,1", "1002,ALIAS,Alias,1"},
+                             {"501,ALIAS", "501,ALIAS"},
+                         });
 }
 
 // Names that a careless writer would break: they must come back from a YAML
@@ -257,8 +261,8 @@ TEST(TranslateItemDb, RewritesOnlyTheNamesOfNewerDatabases) {
 
 // What a command cannot do safely in a newer database it leaves, and says so.
 TEST(TranslateMobDb, NewerDatabasesStopAtABadIdAndRefuseWhatDoesNotParse) {
-  const Lines badId = {"Body:", "  - Id: 1002", "    Name: x", "  - Id: -5", "    Name: x",
-                       "  - Id: 1002", "    Name: y", "  - Id: 1003", "    Name: |", "      two", "      lines"};
+  const Lines badId = {"Body:",       "  - Id: 1002", "    Name: x", "  - Id: -5", "    Name: x", "  - Id: 1002",
+                       "    Name: y", "  - Id: 1003", "    Name: |", "      two",  "      lines"};
   const RunResult stopped = RunOn(MobDb, badId);
   EXPECT_EQ(stopped.lines[2], "    Name: English Name");
   EXPECT_EQ(stopped.lines[6], "    Name: y");  // after the stop
@@ -350,48 +354,53 @@ TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
 }
 
 TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
-  ExpectEachLine(Spawn, {
-      {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0"},
-      {"a,1,1\tmonster\tName\t1003,5,0,0,0", "a,1,1\tmonster\tUnknown\t1003,5,0,0,0"},
-      {"a,1,1\tmonster\tName\t 1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t 1002,5,0,0,0"},
-      {"a\tmonster\tc\td\t1002,1", "a\tmonster\tc\tEnglish Name\t1002,1"},
-      {"a\tmonster\tc\t", "a\tmonster\tUnknown\t"},  // an empty ID window reads as ID 0
-      {"a\tmonster\tc\t          1002", "a\tmonster\tUnknown\t          1002"},  // only 10 characters are read
-      {"a\tmonster\t\t1002", "a\tmonster\tEnglish Name\t1002"},
-      {"\tmonster\t\t1002", "\tmonster\tEnglish Name\t1002"},  // field 1 by comma is the whole line
-      {"//a,1,1\tmonster\tName\t1002,5", "//a,1,1\tmonster\tName\t1002,5"},
-      {",a\tmonster\tName\t1002,5", ",a\tmonster\tName\t1002,5"},
-  });
+  ExpectEachLine(
+      Spawn,
+      {
+          {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0"},
+          {"a,1,1\tmonster\tName\t1003,5,0,0,0", "a,1,1\tmonster\tUnknown\t1003,5,0,0,0"},
+          {"a,1,1\tmonster\tName\t 1002,5,0,0,0", "a,1,1\tmonster\tEnglish Name\t 1002,5,0,0,0"},
+          {"a\tmonster\tc\td\t1002,1", "a\tmonster\tc\tEnglish Name\t1002,1"},
+          {"a\tmonster\tc\t", "a\tmonster\tUnknown\t"},                              // an empty ID window reads as ID 0
+          {"a\tmonster\tc\t          1002", "a\tmonster\tUnknown\t          1002"},  // only 10 characters are read
+          {"a\tmonster\t\t1002", "a\tmonster\tEnglish Name\t1002"},
+          {"\tmonster\t\t1002", "\tmonster\tEnglish Name\t1002"},  // field 1 by comma is the whole line
+          {"//a,1,1\tmonster\tName\t1002,5", "//a,1,1\tmonster\tName\t1002,5"},
+          {",a\tmonster\tName\t1002,5", ",a\tmonster\tName\t1002,5"},
+      });
 }
 
 // Spawn files hold script headers, warps, shops and mapflags among the
 // monster lines; only the monster lines are rewritten, and the others raise
 // no message even when their last field reads as a negative number.
 TEST(TranslateSpawn, RewritesMonsterLinesOnly) {
-  ExpectEachLine(Spawn, {
-      {"prt_fild08,0,0,0,0\tboss_monster\tBoss\t1002,1,3600000,600000,1",
-       "prt_fild08,0,0,0,0\tboss_monster\tEnglish Name\t1002,1,3600000,600000,1"},
-      {"prt_fild08,0,0\tminiboss_monster\tx\t2082,1", "prt_fild08,0,0\tminiboss_monster\tLate Monster\t2082,1"},
-      {"prt_fild08,0,0\tMONSTER\tx\t1002,1", "prt_fild08,0,0\tMONSTER\tEnglish Name\t1002,1"},
-      {"prt_fild08,0,0\tBoss_Monster\tx\t1002,1", "prt_fild08,0,0\tBoss_Monster\tEnglish Name\t1002,1"},
-      {"prt_fild08,0,0\t_monster\tx\t1002,1", "prt_fild08,0,0\t_monster\tEnglish Name\t1002,1"},
-      {"prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{", "prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{"},
-      {"prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150",
-       "prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150"},
-      {"prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1", "prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1"},
-      {"prontera,150,150,4\tduplicate(Healer)\tHealer2\t100", "prontera,150,150,4\tduplicate(Healer)\tHealer2\t100"},
-      {"prt_fild08\tmapflag\tnomemo\t", "prt_fild08\tmapflag\tnomemo\t"},
-      {"prt_fild08,0,0\tmonsters\tx\t1002", "prt_fild08,0,0\tmonsters\tx\t1002"},
-      {"prt_fild08,0,0\tmonster_boss\tx\t1002", "prt_fild08,0,0\tmonster_boss\tx\t1002"},
-      {"prt_fild08,0,0\t monster\tx\t1002", "prt_fild08,0,0\t monster\tx\t1002"},
-      {"prt_fild08,0,0\tmonster\tPoring 1002", "prt_fild08,0,0\tmonster\tPoring 1002"},  // two TABs
-  });
+  ExpectEachLine(
+      Spawn,
+      {
+          {"prt_fild08,0,0,0,0\tboss_monster\tBoss\t1002,1,3600000,600000,1",
+           "prt_fild08,0,0,0,0\tboss_monster\tEnglish Name\t1002,1,3600000,600000,1"},
+          {"prt_fild08,0,0\tminiboss_monster\tx\t2082,1", "prt_fild08,0,0\tminiboss_monster\tLate Monster\t2082,1"},
+          {"prt_fild08,0,0\tMONSTER\tx\t1002,1", "prt_fild08,0,0\tMONSTER\tEnglish Name\t1002,1"},
+          {"prt_fild08,0,0\tBoss_Monster\tx\t1002,1", "prt_fild08,0,0\tBoss_Monster\tEnglish Name\t1002,1"},
+          {"prt_fild08,0,0\t_monster\tx\t1002,1", "prt_fild08,0,0\t_monster\tEnglish Name\t1002,1"},
+          {"prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{", "prt_fild08,150,150,4\tscript\tsummon_boss\t-1,{"},
+          {"prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150",
+           "prt_fild08,10,10,0\twarp\tfild08_warp\t2,2,prontera,150,150"},
+          {"prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1",
+           "prontera,150,150,4\tshop\tTool Dealer\t83,501:-1,502:-1"},
+          {"prontera,150,150,4\tduplicate(Healer)\tHealer2\t100",
+           "prontera,150,150,4\tduplicate(Healer)\tHealer2\t100"},
+          {"prt_fild08\tmapflag\tnomemo\t", "prt_fild08\tmapflag\tnomemo\t"},
+          {"prt_fild08,0,0\tmonsters\tx\t1002", "prt_fild08,0,0\tmonsters\tx\t1002"},
+          {"prt_fild08,0,0\tmonster_boss\tx\t1002", "prt_fild08,0,0\tmonster_boss\tx\t1002"},
+          {"prt_fild08,0,0\t monster\tx\t1002", "prt_fild08,0,0\t monster\tx\t1002"},
+          {"prt_fild08,0,0\tmonster\tPoring 1002", "prt_fild08,0,0\tmonster\tPoring 1002"},  // two TABs
+      });
 }
 
 TEST(TranslateSpawn, LeavesLinesWithFewerThanThreeTabsAlone) {
   // Nothing is carried over from an earlier line's TABs.
-  const RunResult r =
-      RunOn(Spawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
+  const RunResult r = RunOn(Spawn, {"a,1,1\tmonster\tName\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"});
   EXPECT_EQ(r.lines, (Lines{"a,1,1\tmonster\tEnglish Name\t1002,5,0,0,0", "a,1,1\t1002,5", "1002,5,0", "x\t9999"}));
   EXPECT_TRUE(r.shown.empty());
 }
@@ -413,9 +422,9 @@ TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
 TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
   NameTables tables = ExampleTables();
   tables.MobAliases.Set(1002, "PORING");
-  tables.MobAliases.Set(1113, "PORING");   // a later ID with the same alias
+  tables.MobAliases.Set(1113, "PORING");  // a later ID with the same alias
   tables.MobNames.Set(1113, "Second Poring");
-  tables.MobAliases.Set(900, "PORING");    // a lower ID, but without a name
+  tables.MobAliases.Set(900, "PORING");  // a lower ID, but without a name
   tables.MobAliases.Set(2082, "RODA_FROG");
   LineBuffer text(Lines{
       "prt_fild00,0,0,0,0\tmonster\tRoda Frog\tRODA_FROG,130,5000,0,0",
@@ -429,12 +438,12 @@ TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
   tables.MobNames.Set(1002, "");  // the lowest named PORING is now 1113
   TranslateSpawn(text, tables, prompt, log);
   EXPECT_EQ(text.Lines(), (Lines{
-      "prt_fild00,0,0,0,0\tmonster\tLate Monster\tRODA_FROG,130,5000,0,0",
-      "prt_fild00,0,0\tboss_monster\tSecond Poring\t poring ,1",
-      "prt_fild00,0,0\tmonster\tOld Name\tRODA_FROGG,5",
-      "prt_fild00,0,0\tmonster\tUnknown\t1002,5",
-      "prt_fild00,0,0\tmonster\tSecond Poring\tPORING",
-  }));
+                              "prt_fild00,0,0,0,0\tmonster\tLate Monster\tRODA_FROG,130,5000,0,0",
+                              "prt_fild00,0,0\tboss_monster\tSecond Poring\t poring ,1",
+                              "prt_fild00,0,0\tmonster\tOld Name\tRODA_FROGG,5",
+                              "prt_fild00,0,0\tmonster\tUnknown\t1002,5",
+                              "prt_fild00,0,0\tmonster\tSecond Poring\tPORING",
+                          }));
   EXPECT_EQ(log.entries, (std::vector<test::Entry>{{"No monster is called RODA_FROGG #3", 2}}));
   EXPECT_EQ(log.kinds, std::vector<EntryKind>{EntryKind::Problem});
   EXPECT_TRUE(prompt.shown.empty());
@@ -442,25 +451,24 @@ TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
 
 TEST(TranslateItemBox, WritesTheNameIntoField2) {
   ExpectEachLine(TranslateItemBox, {
-      {"501,ALIAS,100", "501,English Name,100"},
-      {"0,x,501", "0,English Name,501"},
-      {"abc,x,501", "abc,English Name,501"},
-      {"12345,x,1", "12345,Unknown Item,1"},
-      {"foo,bar", "foo,Unknown Item"},
-      {"501,x", "501,English Name"},
-      {"501,x,7,", "501,English Name,7,"},
-      {"501,x,", "501,English Name,"},
-      {"//501,x,1", "//501,x,1"},
-      {",501,x", ",501,x"},
-      {"", ""},
-      {"501", "501"},  // no comma: no name column to write into
-  });
+                                       {"501,ALIAS,100", "501,English Name,100"},
+                                       {"0,x,501", "0,English Name,501"},
+                                       {"abc,x,501", "abc,English Name,501"},
+                                       {"12345,x,1", "12345,Unknown Item,1"},
+                                       {"foo,bar", "foo,Unknown Item"},
+                                       {"501,x", "501,English Name"},
+                                       {"501,x,7,", "501,English Name,7,"},
+                                       {"501,x,", "501,English Name,"},
+                                       {"//501,x,1", "//501,x,1"},
+                                       {",501,x", ",501,x"},
+                                       {"", ""},
+                                       {"501", "501"},  // no comma: no name column to write into
+                                   });
 }
 
 TEST(TranslateItemBox, ReportsEachNegativeIdAndGoesOn) {
   const RunResult r = RunOn(TranslateItemBox, {"501,a", "-5,b", "20000,c", "0,x,-1", "2000000000,z"});
-  EXPECT_EQ(r.lines,
-            (Lines{"501,English Name", "-5,b", "20000,Unknown Item", "0,x,-1", "2000000000,Custom Item"}));
+  EXPECT_EQ(r.lines, (Lines{"501,English Name", "-5,b", "20000,Unknown Item", "0,x,-1", "2000000000,Custom Item"}));
   EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Item_DB"));
 }
 
@@ -501,19 +509,21 @@ TEST(TranslateItemBox, KeepsLinesWhoseSecondFieldIsANumber) {
 TEST(TranslateItemBox, CountsKeptLinesInOneMessageAfterTheIndexErrors) {
   const RunResult r = RunOn(TranslateItemBox, {"1,501,12", "501,Red_Potion,1", "-3,x,1", "//1,501,1", "2,502,5"});
   EXPECT_EQ(r.lines, (Lines{"1,501,12", "501,English Name,1", "-3,x,1", "//1,501,1", "2,502,5"}));
-  EXPECT_EQ(r.shown, (std::vector<std::string>{"Index Error - Item_DB",
-                                               "2 lines were left unchanged: their second field is a number, not a name"}));
+  EXPECT_EQ(r.shown,
+            (std::vector<std::string>{"Index Error - Item_DB",
+                                      "2 lines were left unchanged: their second field is a number, not a name"}));
   const RunResult mobs = RunOn(TranslateMobBranch, {"1002,5,1", "1002,Poring,1"});
   EXPECT_EQ(mobs.lines, (Lines{"1002,5,1", "1002,English Name,1"}));
-  EXPECT_EQ(mobs.shown, std::vector<std::string>{"1 line was left unchanged: its second field is a number, not a name"});
+  EXPECT_EQ(mobs.shown,
+            std::vector<std::string>{"1 line was left unchanged: its second field is a number, not a name"});
 }
 
 TEST(TranslateMobBranch, UsesTheMonsterTable) {
   ExpectEachLine(TranslateMobBranch, {
-      {"1002,x,5", "1002,English Name,5"},
-      {"1003,x,5", "1003,Unknown Mob,5"},
-      {"0,x,1002", "0,English Name,1002"},
-  });
+                                         {"1002,x,5", "1002,English Name,5"},
+                                         {"1003,x,5", "1003,Unknown Mob,5"},
+                                         {"0,x,1002", "0,English Name,1002"},
+                                     });
   const RunResult r = RunOn(TranslateMobBranch, {"2082,x", "-1,x", "2000,y"});
   EXPECT_EQ(r.lines, (Lines{"2082,Late Monster", "-1,x", "2000,Unknown Mob"}));
   EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - Mob_Branch"});
@@ -522,7 +532,8 @@ TEST(TranslateMobBranch, UsesTheMonsterTable) {
 // Properties every translator keeps, over generated lines of all shapes.
 TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
   Lines lines;
-  const char* pieces[] = {"1002", "501", "0", "abc", ",", "\t", " ", "//", "x", "1003", ",,", "\t\t", "\tmonster\t", "\tscript\t", "-1"};
+  const char* pieces[] = {"1002", "501",  "0",  "abc",  ",",           "\t",         " ", "//",
+                          "x",    "1003", ",,", "\t\t", "\tmonster\t", "\tscript\t", "-1"};
   uint32_t seed = 12345;
   for (int i = 0; i < 3000; ++i) {
     std::string line;
@@ -534,9 +545,8 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
     seed = seed * 1103515245u + 12345u;
     lines.push_back(line);
   }
-  const std::pair<Command, bool> commands[] = {{MobDb, true},    {ItemDb, false},
-                                               {Spawn, true},    {TranslateItemBox, false},
-                                               {TranslateMobBranch, false}};
+  const std::pair<Command, bool> commands[] = {
+      {MobDb, true}, {ItemDb, false}, {Spawn, true}, {TranslateItemBox, false}, {TranslateMobBranch, false}};
   for (const auto& [command, stopsAtAMessage] : commands) {
     const RunResult once = RunOn(command, lines);
     ASSERT_EQ(once.lines.size(), lines.size());
@@ -546,8 +556,8 @@ TEST(Translators, KeepTheLineCountAndChangeNothingOnASecondRun) {
 }
 
 TEST(Translators, DoNothingOnAnEmptyText) {
-  for (const Command& command : {Command(MobDb), Command(ItemDb), Command(Spawn),
-                                 Command(TranslateItemBox), Command(TranslateMobBranch)}) {
+  for (const Command& command :
+       {Command(MobDb), Command(ItemDb), Command(Spawn), Command(TranslateItemBox), Command(TranslateMobBranch)}) {
     const RunResult r = RunOn(command, {});
     EXPECT_TRUE(r.lines.empty());
     EXPECT_TRUE(r.shown.empty());

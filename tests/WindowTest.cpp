@@ -178,16 +178,40 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     names << a->objectName();
     captions << a->text();
   }
-  EXPECT_EQ(names, (QStringList{"reloadDictionariesAction", "loadFileAction", "exitAction", "mobDbAction",
-                                "saveAsAction", "spawnAction", "goAction", "itemDbAction", "itemListAction",
-                                "mobListAction", "fixScriptAction", "checkScriptAction", "addCommentsAction",
-                                "lintScriptAction", "lintServerFolderAction", "chooseDictionariesAction",
-                                "preRenewalAction", "chooseClientNamesAction", "forgetClientNamesAction"}));
-  EXPECT_EQ(captions, (QStringList{"Reload English DB", "Load Txt File", "&Exit", "&Translate Mob_DB", "Save &As...",
-                                   "Translate &Monsters", "&GO GO GO!", "Translate Item_DB", "Translate ItemBox",
-                                   "Translate Mob_Branch Mob_Poring", "&Fix Script", "Check Script For Errors",
-                                   "Add Comments", "Lint Script", "Lint Server Folder...", "Dictionaries...",
-                                   "Pre-renewal Databases", "Client Item Names...", "Forget Client Item Names"}));
+  // The actions with a place of their own, four commands among them; then
+  // every other command of the table, in its order; then the rest. A new
+  // command of the table needs no change here.
+  QStringList expectedNames, expectedCaptions;
+  const auto add = [&](std::string_view name, std::string_view caption) {
+    expectedNames << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    expectedCaptions << QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
+  };
+  const auto addCommand = [&](std::string_view batchName) {
+    const vt::Command& command = *vt::FindCommand(batchName);
+    add(command.actionName, command.actionCaption);
+  };
+  add("reloadDictionariesAction", "Reload English DB");
+  add("loadFileAction", "Load Txt File");
+  add("exitAction", "&Exit");
+  addCommand("mob-db");
+  add("saveAsAction", "Save &As...");
+  addCommand("spawn");
+  add("goAction", "&GO GO GO!");
+  addCommand("item-db");
+  addCommand("item-list");
+  for (const vt::Command& command : vt::Commands()) {
+    if (!expectedNames.contains(
+            QString::fromLatin1(command.actionName.data(), static_cast<qsizetype>(command.actionName.size())))) {
+      add(command.actionName, command.actionCaption);
+    }
+  }
+  add("lintServerFolderAction", "Lint Server Folder...");
+  add("chooseDictionariesAction", "Dictionaries...");
+  add("preRenewalAction", "Pre-renewal Databases");
+  add("chooseClientNamesAction", "Client Item Names...");
+  add("forgetClientNamesAction", "Forget Client Item Names");
+  EXPECT_EQ(names, expectedNames);
+  EXPECT_EQ(captions, expectedCaptions);
   EXPECT_EQ(form->mobDbAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(form->spawnAction->shortcut().isEmpty());
 
@@ -366,7 +390,8 @@ TEST_F(WindowTest, FileTypesGoAndCommandActionsFollowTheCommandTable) {
     const QString caption = action->text().remove(QLatin1Char('&'));
     EXPECT_TRUE(form->statusLabel->text().startsWith(caption + ": "))
         << label << ": " << form->statusLabel->text().toStdString();
-    EXPECT_EQ(form->undoAction->isEnabled(), command.rewrites && Lines(*form) != std::vector<std::string>{"1002,x,5"});
+    EXPECT_EQ(form->undoAction->isEnabled(),
+              command.Rewrites() && Lines(*form) != std::vector<std::string>{"1002,x,5"});
     if (form->undoAction->isEnabled()) {
       EXPECT_EQ(form->undoAction->text(), "&Undo " + caption) << label;
     }

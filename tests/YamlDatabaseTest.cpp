@@ -1,11 +1,10 @@
-#include "dict/YamlDatabase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "BadInput.h"
+#include "dict/YamlDatabase.h"
 
 namespace vt {
 namespace {
@@ -16,10 +15,10 @@ namespace {
 std::vector<std::string> Describe(std::string_view text, const ParsedDatabase& db) {
   std::vector<std::string> out;
   for (const DatabaseEntry& e : db.entries) {
-    out.push_back(std::to_string(e.id) + "@" + std::to_string(e.line) + " " + e.alias.value_or("-") + "|" +
-                  e.name.value_or("-") + "|" +
-                  (e.nameBytes ? std::string(text.substr(e.nameBytes->begin, e.nameBytes->end - e.nameBytes->begin))
-                               : "-"));
+    out.push_back(
+        std::to_string(e.id) + "@" + std::to_string(e.line) + " " + e.alias.value_or("-") + "|" + e.name.value_or("-") +
+        "|" +
+        (e.nameBytes ? std::string(text.substr(e.nameBytes->begin, e.nameBytes->end - e.nameBytes->begin)) : "-"));
   }
   for (const DatabaseImport& i : db.imports) {
     out.push_back("import@" + std::to_string(i.line) + " " + i.path + " " + (i.mode.empty() ? "-" : i.mode));
@@ -59,8 +58,9 @@ TEST(YamlDatabase, ReadsIdsAliasesNamesAndImports) {
        "  - Path: db/re/item_db_usable.yml\n"
        "  - Path: db/pre-re/item_db.yml\n"
        "    Mode: Prerenewal\n",
-       {"501@7 Red_Tonic|Red Tonic|Red Tonic", "1002@14 GLOBBIN|Globbin: the \"pink\" one|"
-                                                "\"Globbin: the \\\"pink\\\" one\"",
+       {"501@7 Red_Tonic|Red Tonic|Red Tonic",
+        "1002@14 GLOBBIN|Globbin: the \"pink\" one|"
+        "\"Globbin: the \\\"pink\\\" one\"",
         "import@19 db/re/item_db_usable.yml -", "import@20 db/pre-re/item_db.yml Prerenewal"}},
       {"flow style and keys in any order",
        "Body: [{Id: 1, Name: Ash Leaf}, {Name: 'It''s', AegisName: ITS, Id: 2}]\n"
@@ -99,7 +99,8 @@ TEST(YamlDatabase, ReadsIdsAliasesNamesAndImports) {
        {"10@1 -|Long Walk|Long\n      Walk", "11@4 -|Tall\nText\n||\n      Tall\n      Text",
         "12@9 -|Folded Words|>-\n      Folded\n      Words", "13@14 -|Tagged|Tagged"}},
       {"an empty Name, and one its anchor runs into, have no bytes to replace; a missing one is absent",
-       "Body:\n  - Id: 1\n    Name:\n    AegisName: A\n  - Id: 2\n    Name: ''\n  - {Id: 3}\n  - Id: 4\n    Name: &a:b\n",
+       "Body:\n  - Id: 1\n    Name:\n    AegisName: A\n  - Id: 2\n    Name: ''\n  - {Id: 3}\n  - Id: 4\n    Name: "
+       "&a:b\n",
        {"1@1 A||-", "2@4 -||''", "3@6 -|-|-", "4@7 -|:b|-"}},
       {"an Id is a whole decimal number, written in any style",
        "Body:\n  - Id: +7\n  - Id: -3\n  - Id: '12'\n  - Id: 2147483647\n",
@@ -118,11 +119,11 @@ TEST(YamlDatabase, ReadsIdsAliasesNamesAndImports) {
        "  - Id: 4\n",
        {"4@10 -|-|-", "skip@1 Entry has no Id", "skip@2 Entry has no numeric Id: its Id is \"abc\"",
         "skip@3 Entry has no numeric Id: its Id is \"1.5\"", "skip@4 Entry has no numeric Id: its Id is \"0x1F\"",
-        "skip@5 Entry has no numeric Id: its Id is \"2147483648\"",
-        "skip@6 Entry has no numeric Id: its Id is \"+-5\"", "skip@7 Entry has no numeric Id: its Id is \"\"",
-        "skip@8 Entry has no Id", "skip@9 Entry has no Id"}},
+        "skip@5 Entry has no numeric Id: its Id is \"2147483648\"", "skip@6 Entry has no numeric Id: its Id is \"+-5\"",
+        "skip@7 Entry has no numeric Id: its Id is \"\"", "skip@8 Entry has no Id", "skip@9 Entry has no Id"}},
       {"a Body or Footer of another shape, and later documents, give nothing",
-       "Body: none\nFooter: [a]\nOther:\n  Body:\n    - Id: 5\n---\nBody:\n  - Id: 6\n", {}},
+       "Body: none\nFooter: [a]\nOther:\n  Body:\n    - Id: 5\n---\nBody:\n  - Id: 6\n",
+       {}},
       {"nothing but comments", "# nothing\n\n  # here\n", {}},
       {"an empty document", "---\n...\n", {}},
       {"empty", "", {}},
@@ -140,7 +141,10 @@ TEST(YamlDatabase, NameBytesCountBytesAfterMultiByteCharactersAndABom) {
       {"UTF-8 before the entry, CR LF",
        "# Größe ☃ 😀\r\nBody:\r\n  - {Note: Ünï, Id: 1, Name: Ягода 😀 Red}\r\n  - Id: 2\r\n    Name: 'é'\r\n",
        {"1@2 -|Ягода 😀 Red|Ягода 😀 Red", "2@3 -|é|'é'"}},
-      {"a BOM", "\xEF\xBB\xBF" "Body:\n  - Id: 1\n    Name: Ö\n", {"1@1 -|Ö|Ö"}},
+      {"a BOM",
+       "\xEF\xBB\xBF"
+       "Body:\n  - Id: 1\n    Name: Ö\n",
+       {"1@1 -|Ö|Ö"}},
       {"lone CRs", "Body:\r  - Id: 1\r    Name: ä b\r", {"1@1 -|ä b|ä b"}},
       {"UTF-8 between long ASCII runs, LF only",
        "# a comment long enough for several words of ASCII\nBody:\n  - {Note: Ünï, Id: 1, Name: Ягода 😀 Red}\n"
@@ -171,7 +175,8 @@ TEST(YamlDatabase, TextThatIsNotADatabaseThrowsWithItsLine) {
       {"a top-level sequence", "# list\n- Id: 1\n", 1, "the file's top level is not a mapping"},
       {"a top-level text", "Red Tonic", 0, "the file's top level is not a mapping"},
       {"an unclosed flow sequence", "Body: [[a, b]\n", 1, "did not find expected ',' or ']'"},
-      {"nesting too deep", "Body:\n  - Id: 1\n    Deep: " + std::string(100000, '['), 2, "Nested deeper than 1000 levels"},
+      {"nesting too deep", "Body:\n  - Id: 1\n    Deep: " + std::string(100000, '['), 2,
+       "Nested deeper than 1000 levels"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +220,8 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
       for (const std::string& name : newNames) {
         SCOPED_TRACE(text + " entry " + std::to_string(i) + " named " + name);
         ASSERT_TRUE(before.entries[i].nameBytes);
-        const ParsedDatabase after = ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name)));
+        const ParsedDatabase after =
+            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name)));
         ASSERT_EQ(after.entries.size(), before.entries.size());
         for (size_t k = 0; k < after.entries.size(); ++k) {
           EXPECT_EQ(after.entries[k].id, before.entries[k].id);
@@ -281,8 +287,8 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(YamlNameText(c.name), c.written);
     // Read back by libyaml in a block mapping and in a flow one.
-    for (const std::string& file : {"Body:\n  - Id: 1\n    Name: " + c.written + "\n",
-                                    "Body: [{Id: 1, Name: " + c.written + "}]\n"}) {
+    for (const std::string& file :
+         {"Body:\n  - Id: 1\n    Name: " + c.written + "\n", "Body: [{Id: 1, Name: " + c.written + "}]\n"}) {
       const ParsedDatabase db = ParseYamlDatabase(file);
       ASSERT_EQ(db.entries.size(), 1u);
       EXPECT_EQ(db.entries[0].name, c.name) << file;
@@ -310,8 +316,8 @@ TEST(YamlDatabase, LargeAndOddFilesReadInFull) {
   bigScript += "    Name: After\n";
   EXPECT_EQ(Describe(bigScript, ParseYamlDatabase(bigScript)), std::vector<std::string>{"1@1 -|After|After"});
 
-  const std::string deep = "Body:\n  - Id: 2\n    Deep: " + std::string(990, '[') + std::string(990, ']') +
-                           "\n    Name: Under\n";
+  const std::string deep =
+      "Body:\n  - Id: 2\n    Deep: " + std::string(990, '[') + std::string(990, ']') + "\n    Name: Under\n";
   EXPECT_EQ(Describe(deep, ParseYamlDatabase(deep)), std::vector<std::string>{"2@1 -|Under|Under"});
 }
 

@@ -105,8 +105,7 @@ void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules&
     }
     const int line = joined.LineOf(entry.nameBytes->begin);
     if (joined.LineOf(entry.nameBytes->end - 1) != line) {
-      log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line,
-              EntryKind::Problem);
+      log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line, EntryKind::Problem);
       continue;
     }
     const size_t lineStart = joined.lineStarts[static_cast<size_t>(line)];

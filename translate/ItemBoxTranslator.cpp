@@ -1,5 +1,6 @@
+#include "translate/ItemBoxTranslator.h"
+
 #include "translate/ListTranslation.h"
-#include "translate/Translators.h"
 
 namespace vt {
 

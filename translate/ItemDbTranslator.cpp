@@ -1,5 +1,6 @@
+#include "translate/ItemDbTranslator.h"
+
 #include "translate/DatabaseTranslation.h"
-#include "translate/Translators.h"
 
 namespace vt {
 

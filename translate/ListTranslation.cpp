@@ -1,7 +1,7 @@
 #include "translate/ListTranslation.h"
 
-#include "text/TextOps.h"
 #include "text/LineRewrite.h"
+#include "text/TextOps.h"
 
 namespace vt {
 

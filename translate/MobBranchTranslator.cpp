@@ -1,5 +1,6 @@
+#include "translate/MobBranchTranslator.h"
+
 #include "translate/ListTranslation.h"
-#include "translate/Translators.h"
 
 namespace vt {
 

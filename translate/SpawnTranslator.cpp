@@ -1,10 +1,11 @@
+#include "translate/SpawnTranslator.h"
+
 #include <cstring>
 #include <optional>
 
 #include "dict/AliasIndex.h"
-#include "text/TextOps.h"
 #include "text/LineRewrite.h"
-#include "translate/Translators.h"
+#include "text/TextOps.h"
 
 namespace vt {
 
@@ -35,9 +36,7 @@ bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
 
 // Newer servers take a monster's alias in place of its ID. An empty field
 // stays what it always was: ID 0.
-bool IsMonsterAlias(std::string_view monster) {
-  return !StartsWithNumber(monster) && !TrimBlanks(monster).empty();
-}
+bool IsMonsterAlias(std::string_view monster) { return !StartsWithNumber(monster) && !TrimBlanks(monster).empty(); }
 
 }  // namespace
 
