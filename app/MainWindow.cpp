@@ -18,8 +18,8 @@
 #include "app/WaitCursor.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
-#include "text/CommandSummary.h"
-#include "text/Errors.h"
+#include "commands/CommandSummary.h"
+#include "files/Errors.h"
 
 namespace vt::window {
 

@@ -9,9 +9,9 @@
 #include "dict/ClientNameTable.h"
 #include "dict/DictionaryFiles.h"
 #include "script/ScriptChecker.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineStream.h"
-#include "text/Platform.h"
+#include "files/Platform.h"
 #include "text/TextSave.h"
 
 namespace vt {

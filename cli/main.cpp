@@ -2,7 +2,7 @@
 
 #include "cli/Cli.h"
 #include "dict/DictionaryFolder.h"
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 int main(int argc, char** argv) {
   vt::UseBinaryStandardStreams();  // the text's CR LF goes out as it is

@@ -4,8 +4,8 @@
 
 #include "dict/DictionaryFiles.h"
 #include "script/ScriptLists.h"
-#include "text/CommandSummary.h"
-#include "text/Errors.h"
+#include "commands/CommandSummary.h"
+#include "files/Errors.h"
 #include "text/LineStream.h"
 
 namespace vt {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 

@@ -8,7 +8,7 @@
 #include "dict/ConfDatabase.h"
 #include "dict/DictionaryFiles.h"
 #include "dict/YamlDatabase.h"
-#include "text/Platform.h"
+#include "files/Platform.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 

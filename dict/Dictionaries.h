@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dict/NameTable.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineList.h"
 
 namespace vt {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/FileOps.h"
+#include "files/FileOps.h"
 #include "text/LineList.h"
 #include "text/TextLines.h"
 

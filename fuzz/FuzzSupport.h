@@ -11,7 +11,7 @@
 #include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineList.h"
 #include "tests/TestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <unordered_set>
 
 #include "script/Definition.h"
-#include "text/Errors.h"
-#include "text/LineReader.h"
+#include "files/Errors.h"
+#include "files/LineReader.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include "script/Keywords.h"
 #include "script/LineProblem.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineRewrite.h"
 
 namespace vt {

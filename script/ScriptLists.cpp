@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "script/ScriptLexer.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineStream.h"
-#include "text/Platform.h"
+#include "files/Platform.h"
 #include "text/TextOps.h"
 
 namespace vt {

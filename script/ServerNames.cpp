@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "text/Errors.h"
-#include "text/Platform.h"
+#include "files/Errors.h"
+#include "files/Platform.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "ChildProcess.h"
-#include "text/Win32Strings.h"
+#include "files/Win32Strings.h"
 
 namespace vt::test {
 

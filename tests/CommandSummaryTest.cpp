@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text/CommandSummary.h"
+#include "commands/CommandSummary.h"
 
 namespace vt {
 namespace {

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "dict/Dictionaries.h"
 #include "dict/JobNames.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 namespace {

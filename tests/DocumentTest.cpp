@@ -9,7 +9,7 @@
 #include "commands/CommandTable.h"
 #include "document/Document.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 namespace vt {
 namespace {

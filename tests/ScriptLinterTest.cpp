@@ -7,7 +7,7 @@
 #include "script/FunctionScan.h"
 #include "script/ScriptLinter.h"
 #include "script/ScriptLists.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 

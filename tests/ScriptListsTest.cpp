@@ -7,8 +7,8 @@
 
 #include "TestSupport.h"
 #include "script/ScriptLists.h"
-#include "text/Errors.h"
-#include "text/Platform.h"
+#include "files/Errors.h"
+#include "files/Platform.h"
 
 namespace {
 

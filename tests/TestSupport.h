@@ -14,7 +14,7 @@
 
 #include "dict/Dictionaries.h"
 #include "text/LineList.h"
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 namespace vt::test {
 

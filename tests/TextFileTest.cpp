@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "TestSupport.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/TextFile.h"
 #include "text/TextSave.h"
 

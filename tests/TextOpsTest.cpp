@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "text/AnsiCodePage.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/TextOps.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "dict/ConfDatabase.h"
 #include "dict/YamlDatabase.h"
-#include "text/Errors.h"
+#include "files/Errors.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 #include "translate/DatabaseForm.h"

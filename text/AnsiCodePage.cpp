@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "files/Platform.h"
 #include "text/AnsiCodePageTables.h"
 
 namespace vt {
@@ -30,6 +31,18 @@ int AnsiCodePageForLocale(std::string_view localeName) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return AnsiCodePageForLanguage(language);
+}
+
+int SystemAnsiCodePage() {
+  // On Windows, the code page it uses for the user's language. One the tool
+  // has no table for (65001 of a UTF-8 system, the double-byte Asian ones)
+  // counts as 1252, as a language without a code page of its own does
+  // elsewhere.
+  if (const int cp = SystemCodePageNumber(); cp != 0) {
+    const auto& supported = kSupportedAnsiCodePages;
+    return std::find(supported.begin(), supported.end(), cp) != supported.end() ? cp : 1252;
+  }
+  return AnsiCodePageForLocale(CharacterTypeLocale());
 }
 
 const AnsiCodePageTable& AnsiCodePage(int cp) {

@@ -18,8 +18,8 @@ int AnsiCodePageForLanguage(std::string_view language);
 // that of its language.
 int AnsiCodePageForLocale(std::string_view localeName);
 
-// The system's code page (text/Platform*.cpp): on Windows its own ANSI code
-// page, 1252 when the tool has no table for it; elsewhere that of the locale
+// The system's code page, as files/Platform.h tells it: on Windows its ANSI
+// code page, 1252 when the tool has no table for it; elsewhere that of the locale
 // that sets the C library's character type, the first of LC_ALL, LC_CTYPE and
 // LANG that is set and not empty.
 int SystemAnsiCodePage();

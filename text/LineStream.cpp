@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "text/BlockWriter.h"
-#include "text/HugePages.h"
+#include "files/BlockWriter.h"
+#include "files/HugePages.h"
 #include "text/LineList.h"
-#include "text/LineReader.h"
+#include "files/LineReader.h"
 
 namespace vt {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <utility>
 
-#include "text/BlockReader.h"
-#include "text/BlockWriter.h"
-#include "text/HugePages.h"
+#include "files/BlockReader.h"
+#include "files/BlockWriter.h"
+#include "files/HugePages.h"
 #include "text/TextSave.h"
 
 namespace vt {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/FileOps.h"
-#include "text/HugePages.h"
+#include "files/FileOps.h"
+#include "files/HugePages.h"
 #include "text/LineList.h"
 
 namespace vt {

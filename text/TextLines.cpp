@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/HugePages.h"
-#include "text/LineScanner.h"
+#include "files/HugePages.h"
+#include "files/LineScanner.h"
 
 namespace vt {
 

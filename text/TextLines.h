@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/HugePages.h"
+#include "files/HugePages.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "text/TextOps.h"
 
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 

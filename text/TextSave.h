@@ -5,10 +5,10 @@
 // through a command straight into the save.
 #include <string>
 
-#include "text/BlockWriter.h"
-#include "text/FileOps.h"
+#include "files/BlockWriter.h"
+#include "files/FileOps.h"
 #include "text/LineList.h"
-#include "text/SaveFile.h"
+#include "files/SaveFile.h"
 
 namespace vt {
 

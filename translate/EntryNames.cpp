@@ -5,7 +5,7 @@
 
 #include "dict/ConfDatabase.h"
 #include "dict/YamlDatabase.h"
-#include "text/HugePages.h"
+#include "files/HugePages.h"
 
 namespace vt {
 

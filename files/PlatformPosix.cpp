@@ -1,4 +1,4 @@
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "text/AnsiCodePage.h"
 
 namespace vt {
 
@@ -71,13 +70,15 @@ std::optional<fs::path> UserDataFolder() {
   return std::nullopt;
 }
 
-int SystemAnsiCodePage() {
+int SystemCodePageNumber() { return 0; }
+
+std::string CharacterTypeLocale() {
   // The variables that choose the C library's character type, in its order.
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return AnsiCodePageForLocale(value);
+    if (value && *value) return value;
   }
-  return AnsiCodePageForLanguage("");
+  return {};
 }
 
 }  // namespace vt

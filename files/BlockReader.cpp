@@ -1,6 +1,6 @@
-#include "text/BlockReader.h"
+#include "files/BlockReader.h"
 
-#include "text/Errors.h"
+#include "files/Errors.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "text/CommandSummary.h"
+#include "commands/CommandSummary.h"
 
 #include <cstdio>
 

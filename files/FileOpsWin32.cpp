@@ -1,11 +1,11 @@
-#include "text/FileOps.h"
+#include "files/FileOps.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 
-#include "text/Win32Strings.h"
+#include "files/Win32Strings.h"
 
 namespace vt {
 

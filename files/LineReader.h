@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "text/BlockReader.h"
-#include "text/HugePages.h"
-#include "text/LineScanner.h"
+#include "files/BlockReader.h"
+#include "files/HugePages.h"
+#include "files/LineScanner.h"
 
 namespace vt {
 

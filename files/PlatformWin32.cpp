@@ -1,4 +1,4 @@
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 // clang-format off
 #include <windows.h>
@@ -11,9 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "text/AnsiCodePage.h"
-#include "text/AnsiCodePageTables.h"
-#include "text/Win32Strings.h"
+#include "files/Win32Strings.h"
 
 namespace vt {
 
@@ -101,13 +99,8 @@ std::optional<fs::path> UserDataFolder() {
   return std::nullopt;
 }
 
-int SystemAnsiCodePage() {
-  // The code page Windows uses for the user's language. One the tool has no
-  // table for (65001 of a UTF-8 system, the double-byte Asian ones) counts as
-  // 1252, as a language without a code page of its own does elsewhere.
-  const int cp = static_cast<int>(GetACP());
-  const auto& supported = kSupportedAnsiCodePages;
-  return std::find(supported.begin(), supported.end(), cp) != supported.end() ? cp : 1252;
-}
+int SystemCodePageNumber() { return static_cast<int>(GetACP()); }
+
+std::string CharacterTypeLocale() { return {}; }
 
 }  // namespace vt

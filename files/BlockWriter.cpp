@@ -1,4 +1,4 @@
-#include "text/BlockWriter.h"
+#include "files/BlockWriter.h"
 
 #include <utility>
 

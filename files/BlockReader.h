@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text/FileOps.h"
+#include "files/FileOps.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "text/HugePages.h"
+#include "files/HugePages.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "text/Platform.h"
+#include "files/Platform.h"
 
 namespace vt {
 

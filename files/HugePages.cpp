@@ -1,4 +1,4 @@
-#include "text/HugePages.h"
+#include "files/HugePages.h"
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>

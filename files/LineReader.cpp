@@ -1,4 +1,4 @@
-#include "text/LineReader.h"
+#include "files/LineReader.h"
 
 #include <cstring>
 

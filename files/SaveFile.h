@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/FileOps.h"
+#include "files/FileOps.h"
 
 namespace vt {
 

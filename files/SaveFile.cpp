@@ -1,7 +1,7 @@
-#include "text/SaveFile.h"
+#include "files/SaveFile.h"
 
-#include "text/Errors.h"
-#include "text/Platform.h"
+#include "files/Errors.h"
+#include "files/Platform.h"
 
 namespace vt {
 

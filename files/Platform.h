@@ -52,6 +52,13 @@ void RemoveOnInterrupt(const std::string& path);
 // Windows %LOCALAPPDATA%. Nothing when the environment does not tell.
 std::optional<std::filesystem::path> UserDataFolder();
 
+// What the system says of the user's language: on Windows the number of its
+// ANSI code page (0 elsewhere); elsewhere the locale that sets the C
+// library's character type, the first of LC_ALL, LC_CTYPE and LANG that is
+// set and not empty ("" when none is, and on Windows).
+int SystemCodePageNumber();
+std::string CharacterTypeLocale();
+
 // How a user names that folder, for help texts.
 #ifdef _WIN32
 inline constexpr const char* kUserDataFolderName = "%LOCALAPPDATA%";
