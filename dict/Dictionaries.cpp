@@ -41,7 +41,7 @@ bool ReadTxt(HalfLoad& load, const std::string& path, Prompt& prompt) {
     // See docs/behaviour.md, "Dictionary lines begin with a number".
     // A comment or a heading names nothing: it does not fill entry 0.
     if (!StartsWithNumber(idText)) continue;
-    const int32_t id = Atol32(idText);
+    const int32_t id = ReadId(idText);
     // See docs/behaviour.md, "IDs have no ceiling".
     if (id < 0) {
       prompt.Show("Index Error", i);

@@ -42,10 +42,12 @@ void CommentJobArgument(std::string_view line, size_t at, std::string& comment) 
   if (!job.empty()) comment.assign(kJobMarker).append(job);
 }
 
-// Every count call of the line, in order; the window starts after the "("
-// that follows the keyword.
-void CommentCountCalls(std::string_view line, const ItemNaming& itemName, std::string& comment) {
-  for (size_t q = FindCountCall(line); q != std::string_view::npos; q = FindCountCall(line, q + kCountKeyword.size())) {
+// Every count call of the line, in order, found in its lowered copy as every
+// keyword is; the window starts after the "(" that follows the keyword.
+void CommentCountCalls(std::string_view line, std::string_view searchCopy, const ItemNaming& itemName,
+                       std::string& comment) {
+  for (size_t q = FindCountCall(searchCopy); q != std::string_view::npos;
+       q = FindCountCall(searchCopy, q + kCountKeyword.size())) {
     const size_t paren = line.find('(', q + kCountKeyword.size());
     if (const auto arg = ReadArgument(line, paren + 1, ')')) AppendItem(comment, itemName(arg->value));
   }
@@ -61,7 +63,7 @@ void BuildComment(std::string_view line, std::string_view searchCopy, const Item
   if (const size_t at = FindKeyword(searchCopy, "jobchange"); at != std::string_view::npos) {
     return CommentJobArgument(line, at, comment);
   }
-  CommentCountCalls(line, itemName, comment);
+  CommentCountCalls(line, searchCopy, itemName, comment);
 }
 
 }  // namespace

@@ -104,8 +104,10 @@ size_t FixCountItemCall(const FixedLine& line, size_t call, const ItemNaming& it
 bool FixCountItemCalls(const FixedLine& line, const ItemNaming& itemName, std::string& out) {
   out.clear();
   size_t copied = 0;
-  for (size_t call = FindKeyword(line.text, kCountCall); call != std::string_view::npos;) {
-    call = FindKeyword(line.text, kCountCall, FixCountItemCall(line, call, itemName, out, copied));
+  // Found in the lowered copy, as every keyword is: the server reads command
+  // names in any case of A to Z.
+  for (size_t call = FindKeyword(line.searchCopy, kCountCall); call != std::string_view::npos;) {
+    call = FindKeyword(line.searchCopy, kCountCall, FixCountItemCall(line, call, itemName, out, copied));
   }
   if (copied == 0) return false;
   out.append(line.text.substr(copied));

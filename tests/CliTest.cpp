@@ -534,9 +534,9 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
   const std::vector<Case> cases = {
       {"501,A,B\n20000,X,Y\n", ""},  // IDs have no ceiling
       {"501,A,B\n-1,X,Y\n", ":2: Index Error"},
-      {"3000000000,X,Y\n", ":1: Index Error"},  // wraps around to a negative ID
-      {"4294967797,WRAPPED,W\n", ""},           // wraps around to 501
-      {"abc,ZERO,Z\n//comment,,\n", ""},        // not numeric: ID 0
+      {"3000000000,X,Y\n", ":1: Index Error"},        // past 32 bits: a bad ID
+      {"4294967797,WRAPPED,W\n", ":1: Index Error"},  // past 32 bits, not item 501
+      {"abc,ZERO,Z\n//comment,,\n", ""},              // not numeric: ID 0
   };
   for (const auto& c : cases) {
     WriteBytes(dir.File("dic/item_db.txt"), c.dictionary);
@@ -549,8 +549,6 @@ TEST_F(CliTest, ABrokenDictionaryStopsEveryCommandThatReadsIt) {
       EXPECT_EQ(r.out, "");
     }
   }
-  WriteBytes(dir.File("dic/item_db.txt"), "4294967797,WRAPPED,W\n");
-  EXPECT_EQ(Cli({"fix-script", dir.File("s.txt")}).out, "getitem \"WRAPPED\",1;\n");
 }
 
 TEST_F(CliTest, TargetsThatCannotBeWrittenLeaveEverythingAsItWas) {

@@ -60,6 +60,7 @@ TEST_F(CommentWriterTest, ReadsTheNumberAfterAnyOneCharacter) {
       {"getitem 503,1;", "getitem 503,1;//Items: ???,"},
       {"getitem 0x1F5,1;", "getitem 0x1F5,1;//Items: Red_Potion,"},
       {"countitem (501) > 1", "countitem (501) > 1//Items: Red_Potion,"},
+      {"COUNTITEM(502) > 1", "COUNTITEM(502) > 1//Items: Orange_Potion,"},
       {"countitem(25000) > 1", "countitem(25000) > 1//Items: ???,"},
       {"getitem 20000,1;", "getitem 20000,1;//Items: ???,"},  // IDs have no ceiling
       {"jobchange 22;", "jobchange 22;// Job: Wedding Class? WTF?!"},
@@ -79,7 +80,6 @@ TEST_F(CommentWriterTest, AddsNothingWhereNoNumberIsRead) {
       "getitem -1,1;",
       "jobchange 46;",
       "jobchange Job_Knight;",
-      "CountItem(501)",
       "countitem",
       "",
   };

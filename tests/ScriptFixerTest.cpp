@@ -47,6 +47,8 @@ TEST_F(ScriptFixerTest, RewritesNumericArguments) {
       {"getitem 0x1F5,1;", "getitem \"Red_Potion\",1;"},  // whatever StrToInt takes after a digit
       {"getitem 501,1; getitem 502,1;", "getitem \"Red_Potion\",1; getitem 502,1;"},  // the first call only
       {"countitem (7) || countitem(501)", "countitem (7) || countitem(\"Red_Potion\")"},
+      // Any case, as the other keywords and as the server reads commands.
+      {"if (CountItem(501) > 1)", "if (CountItem(\"Red_Potion\") > 1)"},
   };
   for (const auto& c : cases) EXPECT_EQ(FixLine(c.read), c.written) << c.read;
   EXPECT_TRUE(log.entries.empty());
@@ -68,7 +70,6 @@ TEST_F(ScriptFixerTest, LeavesLinesItCannotReadAsTheyAre) {
       "getitem ",                   // nothing after the keyword
       "jobchange 46;",
       "jobchange Job_Knight;",
-      "CountItem(501)",   // the count rule is lower case only
       "countitem (501)",  // a blank before "(": a call, but not one the fixer rewrites
       "countitem( 501)",
       "countitem(@x) + countitem(\"Red_Potion\")",

@@ -173,7 +173,7 @@ TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
   EXPECT_THROW(AnsiCodePage(437), std::invalid_argument);
 }
 
-TEST(Atol32, ReadsLikeTheCLibraryAndNeverFails) {
+TEST(ReadId, ReadsLikeTheCLibraryButNeverWraps) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
       {" 12ab", 12},
       {"-7", -7},
@@ -181,20 +181,24 @@ TEST(Atol32, ReadsLikeTheCLibraryAndNeverFails) {
       {"ab", 0},
       {"//x", 0},
       {"", 0},
-      {"4294967297", 1},
+      {"4294967297", -1},  // not 1: past 32 bits is a bad ID
+      {"4294967797", -1},  // not item 501
+      {"99999999999999999999999", -1},
+      {"2147483647", INT32_MAX},
       {"\t\n\v\f\r 9", 9},
       {"\xA0"
        "9",
        0},
       {"- 5", 0},
-      {"2147483648", INT32_MIN},
+      {"2147483648", -1},
       {"-2147483648", INT32_MIN},
+      {"-2147483649", -1},
       {"0012", 12},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(Atol32(text), value) << '"' << text << '"';
+  for (const auto& [text, value] : cases) EXPECT_EQ(ReadId(text), value) << '"' << text << '"';
 }
 
-TEST(StartsWithNumber, IsWhatAtol32ReadsANumberFrom) {
+TEST(StartsWithNumber, IsWhatReadIdReadsANumberFrom) {
   const std::vector<std::pair<std::string, bool>> cases = {
       {"1002", true},
       {" \t1002abc", true},

@@ -106,9 +106,10 @@ TEST(TranslateMobDb, KeepsATailOfAnyLength) {
   ExpectEachLine(MobDb, {{"1002,A,B" + tail, "1002,A,English Name" + tail}});
 }
 
-// IDs have no ceiling: only a negative ID is an "Index Error".
+// IDs have no ceiling: only a negative ID is an "Index Error", and one past
+// 32 bits, which would otherwise wrap around into another monster's ID.
 TEST(TranslateMobDb, StopsAtTheFirstNegativeId) {
-  for (const std::string bad : {"-1,X,Y", " -2082,X,Y"}) {
+  for (const std::string bad : {"-1,X,Y", " -2082,X,Y", "4294968298,X,Y"}) {
     const RunResult r = RunOn(MobDb, {"1002,A,Name", bad, "1002,A,Name"});
     EXPECT_EQ(r.lines, (Lines{"1002,A,English Name", bad, "1002,A,Name"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - MOB_DB"});
@@ -406,7 +407,7 @@ TEST(TranslateSpawn, LeavesLinesWithFewerThanThreeTabsAlone) {
 }
 
 TEST(TranslateSpawn, StopsAtTheFirstNegativeId) {
-  for (const std::string bad : {"a\tmonster\tc\t-4,1", "a\tmonster\tc\t -2082,1"}) {
+  for (const std::string bad : {"a\tmonster\tc\t-4,1", "a\tmonster\tc\t -2082,1", "a\tmonster\tc\t4294968298,1"}) {
     const RunResult r = RunOn(Spawn, {"a\tmonster\tc\t1002", bad, "a\tmonster\tc\t1002"});
     EXPECT_EQ(r.lines, (Lines{"a\tmonster\tEnglish Name\t1002", bad, "a\tmonster\tc\t1002"}));
     EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - NPC_Monsters"});
@@ -524,9 +525,9 @@ TEST(TranslateMobBranch, UsesTheMonsterTable) {
                                          {"1003,x,5", "1003,Unknown Mob,5"},
                                          {"0,x,1002", "0,English Name,1002"},
                                      });
-  const RunResult r = RunOn(TranslateMobBranch, {"2082,x", "-1,x", "2000,y"});
-  EXPECT_EQ(r.lines, (Lines{"2082,Late Monster", "-1,x", "2000,Unknown Mob"}));
-  EXPECT_EQ(r.shown, std::vector<std::string>{"Index Error - Mob_Branch"});
+  const RunResult r = RunOn(TranslateMobBranch, {"2082,x", "-1,x", "2000,y", "4294968298,z"});
+  EXPECT_EQ(r.lines, (Lines{"2082,Late Monster", "-1,x", "2000,Unknown Mob", "4294968298,z"}));
+  EXPECT_EQ(r.shown, std::vector<std::string>(2, "Index Error - Mob_Branch"));
 }
 
 // Properties every translator keeps, over generated lines of all shapes.

@@ -1,5 +1,7 @@
 #include "text/TextOps.h"
 
+#include <algorithm>
+
 #include "files/Errors.h"
 
 namespace vt {
@@ -82,16 +84,18 @@ bool StartsWithNumber(std::string_view text) {
   return StartsWithDigit(text);
 }
 
-int32_t Atol32(std::string_view text) {
+int32_t ReadId(std::string_view text) {
   text = SkipLeadingBlanks(text);
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint32_t value = 0;  // unsigned: the wrap-around is defined
+  constexpr int64_t kPast32Bits = int64_t{1} << 31;
+  int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+    value = std::min(value * 10 + (text[i] - '0'), kPast32Bits + 1);  // stays past, never overflows
   }
-  if (negative) value = 0u - value;
+  if (negative) value = -value;
+  if (value > kPast32Bits - 1 || value < -kPast32Bits) return -1;
   return static_cast<int32_t>(value);
 }
 

@@ -35,15 +35,17 @@ void LowerCaseInto(std::string& out, std::string_view text);
 // Whether LowerCase(text) equals lower, without making the copy.
 bool LowerCaseEquals(std::string_view text, std::string_view lower);
 
-// What the C library's atol reads, on a view: leading white space, optional
-// sign, digits; wraps around in 32 bits and never fails. A name of its own,
-// so that no call reaches the C library's by mistake.
-int32_t Atol32(std::string_view text);
+// An ID as the commands and the dictionaries read one, the way the C
+// library's atol reads a number: leading white space, optional sign, digits;
+// 0 where none stands, and never an exception. A number past 32 bits is -1,
+// which every reader takes for a bad ID, not wrapped around into another ID.
+// See docs/behaviour.md, "IDs have no ceiling".
+int32_t ReadId(std::string_view text);
 
-// The white space Atol32 skips: blank, TAB, LF, VT, FF, CR.
+// The white space ReadId skips: blank, TAB, LF, VT, FF, CR.
 inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The text without the leading white space that Atol32 skips.
+// The text without the leading white space that ReadId skips.
 inline std::string_view SkipLeadingBlanks(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && IsCSpace(text[i])) ++i;
@@ -58,8 +60,8 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text.substr(0, end);
 }
 
-// Whether Atol32 reads a number: after leading white space, a digit, or a sign
-// followed by a digit.
+// Whether ReadId reads a number: after leading white space, a digit, or a
+// sign followed by a digit.
 bool StartsWithNumber(std::string_view text);
 
 // Decimal or hexadecimal ($, x, X, 0x, 0X) integer filling the text after

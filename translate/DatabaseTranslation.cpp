@@ -19,7 +19,7 @@ bool TranslateTxtLine(LineList& text, int i, const DatabaseRules& rules, Prompt&
   // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
   if (secondComma > line.size()) return true;  // no name column to write into
 
-  const int32_t id = Atol32(idText);
+  const int32_t id = ReadId(idText);
   if (id < 0) {
     prompt.Show(rules.badIdMessage, i);
     return !rules.stopAtBadId;

@@ -43,8 +43,8 @@ void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
       continue;
     }
 
-    int32_t id = Atol32(first);
-    if (id == 0) id = Atol32(ExtractField(line, ',', 3));
+    int32_t id = ReadId(first);
+    if (id == 0) id = ReadId(ExtractField(line, ',', 3));
     if (id < 0) {
       prompt.Show(rules.badIdMessage, i);
       continue;

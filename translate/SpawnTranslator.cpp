@@ -67,7 +67,7 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Lo
       name = tables.MobNames[*id];
     } else {
       const std::string_view idWindow = SubString(line, static_cast<int>(lastTab) + 2, 10);
-      const int32_t id = Atol32(ExtractField(idWindow, ',', 1));
+      const int32_t id = ReadId(ExtractField(idWindow, ',', 1));
       if (id < 0) {
         prompt.Show("Index Error - NPC_Monsters", i);
         return;
