@@ -115,7 +115,11 @@ class ScriptLinter::FileLint {
 
   void Define(const Definition& d, std::string_view line, int i) {
     CloseBlocks();
-    if (!d.tabSeparated && d.kind != Kind::Mapflag) Report(i, "Definition needs 4 TAB-separated fields");
+    // See docs/behaviour.md, "A map flag has three fields".
+    if (!d.tabSeparated) {
+      Report(i, d.kind == Kind::Mapflag ? "Mapflag needs 3 TAB-separated fields"
+                                        : "Definition needs 4 TAB-separated fields");
+    }
     if (d.tabSeparated) {
       switch (d.kind) {
         case Kind::Script:

@@ -434,6 +434,14 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
   EXPECT_EQ(done.status, 0);
   EXPECT_EQ(done.err, "");
   EXPECT_TRUE(done.out == translated + "1113,C,Drops") << done.out.size() << " bytes";
+
+  // A command that goes on at a bad ID goes over the file once: each message
+  // once, and the whole text.
+  WriteBytes(dir.File("big.txt"), lines + "-1,B,y\n");
+  const Outcome goesOn = Cli({"item-db", dir.File("big.txt")});
+  EXPECT_EQ(goesOn.status, 1);
+  EXPECT_EQ(goesOn.err, dir.File("big.txt") + ":1000001: Index Error - Item_DB\n");
+  EXPECT_EQ(goesOn.out.size(), lines.size() + 7);
 }
 
 // A file that can be read only once (a pipe) is held whole by a command that

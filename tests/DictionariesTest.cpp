@@ -6,6 +6,7 @@
 #include "dict/Dictionaries.h"
 #include "dict/JobNames.h"
 #include "files/Errors.h"
+#include "translate/SpawnTranslator.h"
 
 namespace vt {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using test::RecordingPrompt;
 using test::TempDir;
 using test::WriteBytes;
+using Lines = std::vector<std::string>;
 
 class DictionaryTest : public ::testing::Test {
  protected:
@@ -79,10 +81,18 @@ TEST_F(DictionaryTest, ALaterLineWithTheSameIdReplacesTheEarlierOne) {
   ASSERT_TRUE(LoadMobs("1002,FIRST,First\n1002,,\n"));
   EXPECT_EQ(tables.MobAliases[1002], "");
   EXPECT_EQ(tables.MobNames[1002], "");
+
+  // Emptying 1001 keeps 1014, whose place in the table depends on it: the
+  // spawn line still gets its name.
+  ASSERT_TRUE(LoadMobs("1001,A,Alpha\n1014,B,Beta\n1001,,\n"));
+  LineBuffer spawn(Lines{"harrowmere,100,100,0,0\tmonster\tSlime\t1014,1,0,0"});
+  SilentLog log;
+  TranslateSpawn(spawn, tables, prompt, log);
+  EXPECT_EQ(spawn.Lines(), Lines{"harrowmere,100,100,0,0\tmonster\tBeta\t1014,1,0,0"});
 }
 
 TEST_F(DictionaryTest, ANegativeIdStopsTheLoadThere) {
-  for (const std::string bad : {"-5,X,Y", " -1,X,Y", "3000000000,WRAPS,Negative"}) {
+  for (const std::string bad : {"-5,X,Y", " -1,X,Y", "3000000000,PAST,Bits", "4294968298,WOULD,Wrap"}) {
     tables = NameTables();
     prompt.shown.clear();
     EXPECT_FALSE(LoadMobs("1001,A,Before\n" + bad + "\n1003,C,After\n"));
@@ -401,8 +411,15 @@ TEST(NameTable, AgreesWithAPlainMapThroughSetsAndRemovals) {
     const uint32_t r = next();
     const int32_t ids[] = {static_cast<int32_t>(r % 3000), static_cast<int32_t>((r % 300) * 1024),
                            static_cast<int32_t>(r & 0x7FFFFFFF)};
-    const int32_t id = ids[(r >> 8) % 3];
+    int32_t id = ids[(r >> 8) % 3];
     const std::string text = (next() % 4 == 0) ? "" : "T" + std::to_string(next() % 500);
+    // Half the removals take out an ID the table holds (the one at or after
+    // the drawn ID): a removal must keep every entry that shares its slot's
+    // neighbourhood findable.
+    if (text.empty() && (r & 1) && !expected.empty()) {
+      auto held = expected.lower_bound(id);
+      id = (held == expected.end() ? expected.begin() : held)->first;
+    }
     table.Set(id, text);
     if (text.empty()) {
       expected.erase(id);

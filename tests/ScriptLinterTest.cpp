@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "TestSupport.h"
+#include "files/Errors.h"
 #include "script/FunctionScan.h"
 #include "script/ScriptLinter.h"
 #include "script/ScriptLists.h"
-#include "files/Errors.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 
@@ -165,6 +165,9 @@ TEST(LintScript, DefinitionsNeedFourTabSeparatedFields) {
       {{"harrowmere,150,150,4\tshop\tTool Dealer"}, {needs}},
       {{"harrowmere,10,10,0\twarp\thar001\t1,1,harrowmere_fild,200,180", "harrowmere,12,10,0 warp har002"},
        {{"Definition needs 4 TAB-separated fields", 1}}},
+      // A map flag: three fields, or four with its value; without its name the
+      // server cannot read it.
+      {{"harrowmere\tmapflag"}, {{"Mapflag needs 3 TAB-separated fields", 0}}},
       // Look-alikes.
       {{"harrowmere\tmapflag\tnomemo", "harrowmere\tmapflag\tnosave\tSavePoint", "harrowmere mapflag nopvp"}, {}},
       {{"harrowmere,150,150,4\tscript\tHealer\t\t100,{", "\tclose;", "}"}, {}},
