@@ -50,7 +50,11 @@ void Document::NoteChanged(int line) {
 LineRange Document::TakeChangedLines() { return std::exchange(changed_, LineRange{}); }
 
 void Document::BeginStep() {
+  // Room for a change of every line, taken from the system but not touched:
+  // a command that changes them all writes its step once, with no copy as it
+  // grows, and one that changes a few gives the room back at the end.
   pending_.clear();
+  pending_.reserve(static_cast<size_t>(Count()));
   recording_ = true;
 }
 
@@ -58,10 +62,13 @@ int Document::EndStep(const std::string& name) {
   if (!recording_) return 0;
   recording_ = false;
   const int count = static_cast<int>(pending_.size());
-  if (count == 0) return 0;
+  if (count == 0) {
+    pending_ = {};
+    return 0;
+  }
   steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
   if (savedAt_ && *savedAt_ > done_) savedAt_.reset();  // the saved text can no longer come back
-  pending_.shrink_to_fit();                             // a million changes should hold 24 MB, not up to twice that
+  pending_.shrink_to_fit();
   steps_.push_back({name, std::move(pending_)});
   pending_ = {};
   ++done_;
