@@ -26,6 +26,9 @@ class Dialogs {
   virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
   // The question before unsaved work would be lost: save, discard or cancel.
   virtual UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) = 0;
+  // A question that guards against a mistake: Yes or No, No the default.
+  // True for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& title, const QString& question) = 0;
   // A modal message: the text, the title as caption, no icon, OK, centred.
   virtual void Message(const QString& title, const QString& text) = 0;
   // The standard error box: stop icon, OK.

@@ -16,9 +16,10 @@
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
 #include "app/WaitCursor.h"
+#include "commands/CommandSummary.h"
+#include "commands/FileShape.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
-#include "commands/CommandSummary.h"
 #include "files/Errors.h"
 
 namespace vt::window {
@@ -357,6 +358,15 @@ void MainWindow::CreateMenus() {
   editMenu->setObjectName(QStringLiteral("editMenu"));
   editMenu->addAction(undoAction);
   editMenu->addAction(redoAction);
+  // The commands of the file-type group, so their shortcuts (Ctrl+T) can be
+  // found; GO runs the one chosen in the group.
+  commandsMenu = menuBar()->addMenu(QStringLiteral("Commands"));
+  commandsMenu->setObjectName(QStringLiteral("commandsMenu"));
+  commandsMenu->addAction(goAction);
+  commandsMenu->addSeparator();
+  for (int i = 0; const vt::Command* command = vt::FileTypeCommand(i); ++i) {
+    commandsMenu->addAction(commandActions_[TableIndex(*command)]);
+  }
   toolsMenu = menuBar()->addMenu(QStringLiteral("Tools"));
   toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
   for (const vt::Command& command : vt::Commands()) {
@@ -406,6 +416,16 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
 }
 
 void MainWindow::Execute(const vt::Command& command) {
+  // See docs/behaviour.md, "A command asks before it runs over a file of another shape".
+  if (command.Rewrites()) {
+    const vt::ShapeFit fit = vt::MeasureShape(command, document_);
+    const QString caption = CommandCaption(command);
+    if (fit.Poor() &&
+        !dialogs_.Confirm(this, title_,
+                          QString::fromStdString(vt::MismatchQuestion(command, fit, caption.toStdString())))) {
+      return ShowStatus(caption + QStringLiteral(": not run"));
+    }
+  }
   running_ = &command;  // reported and undone under its own name, when GO runs it too
   MessagePrompt prompt(*this);
   // A server's root folder tells the linter every function its scripts define.
@@ -577,6 +597,7 @@ void MainWindow::SaveAs() {
   if (!chosen) return;
   RememberChoice(*chosen);
   document_.SaveAs(LocalPath(*chosen));
+  fileLabel->SetFullText(*chosen);
   ShowHistory();
   SetDocument(*chosen);
   ShowStatus(QStringLiteral("Saved ") + documentName_);
@@ -599,18 +620,23 @@ bool MainWindow::MaySetTextAside() {
 }
 
 void MainWindow::OpenFile(const QString& fileName) {
-  Guarded([this, &fileName] {
+  const bool opened = Guarded([this, &fileName] {
     if (!MaySetTextAside()) return;
     dialogFileName_ = fileName;
     LoadFile(fileName);
   });
+  if (!opened) settings_.ForgetRecentFile(fileName);  // a recent file that cannot be opened is no longer offered
 }
 
 void MainWindow::LoadFile(const QString& fileName) {
   // Undo never goes back past a load: the document's history starts again.
   textView->Model().Reset([&] { document_.Load(LocalPath(fileName)); });
+  textView->scrollToTop();  // not where the previous file was left
+  // See docs/behaviour.md, "Loading a file clears the Check Log".
+  checkLog->Clear();
   fileLabel->SetFullText(fileName);
-  fileTypeGroup->SetItemIndex(-1);
+  // See docs/behaviour.md, "The file type is suggested on load".
+  fileTypeGroup->SetItemIndex(vt::SuggestFileType(LocalPath(QFileInfo(fileName).fileName()), document_));
   ShowHistory();
   SetDocument(fileName);
   ShowStatus(QStringLiteral("Loaded %1: %2")
@@ -647,12 +673,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  // A folder is refused at the drop, not accepted and then failed.
+  if (QFileInfo(DraggedFile(event->mimeData())).isFile()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const QString file = DraggedFile(event->mimeData());
-  if (file.isEmpty()) return;
+  if (!QFileInfo(file).isFile()) return event->ignore();
   event->acceptProposedAction();
   // Loaded once the drop is over: the question about unsaved work must not
   // hold up the application the file was dragged from.

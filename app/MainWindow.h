@@ -60,7 +60,8 @@ class MainWindow : public QMainWindow {
   // What a desktop tool has besides: recent files, undo, a status line.
   QMenu* recentFilesMenu;
   QMenu* editMenu;
-  QMenu* toolsMenu;  // the commands that are no file type
+  QMenu* commandsMenu;  // the commands of the file-type group
+  QMenu* toolsMenu;     // the commands that are no file type
   QAction* undoAction;
   QAction* redoAction;
   QLabel* statusLabel;

@@ -107,6 +107,13 @@ Dialogs::UnsavedWork QtDialogs::AskToSave(QWidget* parent, const QString& title,
   }
 }
 
+bool QtDialogs::Confirm(QWidget* parent, const QString& title, const QString& question) {
+  NormalCursor cursor;
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtDialogs::Message(const QString& title, const QString& text) { ShowCentred(QMessageBox::NoIcon, title, text); }
 
 void QtDialogs::Error(const QString& title, const QString& text) { ShowCentred(QMessageBox::Critical, title, text); }

@@ -15,6 +15,7 @@ class QtDialogs : public Dialogs {
                                       QString& filter) override;
   std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
   UnsavedWork AskToSave(QWidget* parent, const QString& title, const QString& documentName) override;
+  bool Confirm(QWidget* parent, const QString& title, const QString& question) override;
   void Message(const QString& title, const QString& text) override;
   void Error(const QString& title, const QString& text) override;
 };

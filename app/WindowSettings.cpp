@@ -29,6 +29,12 @@ void WindowSettings::AddRecentFile(const QString& fileName) {
   Set(kRecentFilesKey, files.mid(0, kRecentFiles));
 }
 
+void WindowSettings::ForgetRecentFile(const QString& fileName) {
+  QStringList files = RecentFiles();
+  files.removeAll(QFileInfo(fileName).absoluteFilePath());
+  Set(kRecentFilesKey, files);
+}
+
 QString WindowSettings::LastFolder() const { return settings_.value(kLastFolderKey).toString(); }
 
 QString WindowSettings::FileFilter() const { return settings_.value(kFilterKey).toString(); }

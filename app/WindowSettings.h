@@ -18,6 +18,7 @@ class WindowSettings {
   QStringList RecentFiles() const;
   // Puts the file first, once, and forgets the oldest beyond kRecentFiles.
   void AddRecentFile(const QString& fileName);
+  void ForgetRecentFile(const QString& fileName);
 
   QString LastFolder() const;
   QString FileFilter() const;

@@ -25,6 +25,12 @@ enum class OnMessage { GoOn, Stop };
 // What the command does given no file and a server's root folder: nothing
 // (the file is needed), or read the scripts that server loads.
 enum class WithoutFile { Refuse, ServerScripts };
+// The lines of the files a command is made for (see FileShape.h): a spawn
+// list's monster lines, a txt database's records (comma fields, a numeric
+// first one, a name in field 3) or a database of the newer forms, a box or
+// branch list's records (a name in field 2), a script's lines that are no
+// such record.
+enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script };
 
 // What a command keeps from one file to the next of one call (the linter's
 // names, which repeat across the files the server loads together). The
@@ -56,12 +62,14 @@ struct CommandContext {
 struct Command {
   std::string_view batchName;      // vardanetool-cli COMMAND
   std::string_view fileType;       // its item in the window's file-type group; empty: in the Tools menu
+  std::string_view fileNames;      // what the names of its files hold, lower case, blank-separated
   std::string_view summary;        // one line of the batch front end's help
   std::string_view actionName;     // the window action's object name
   std::string_view actionCaption;  // with "&" before the underlined letter
   Dictionary dictionary;
   Output output;
   OnMessage onMessage;
+  Shape shape;
   void (*run)(const CommandContext&);
   // What one call over several files shares, made before its first file;
   // null for a command whose files are independent.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -309,10 +310,12 @@ TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   auto form = Open();
   Click(form->goButton);
   EXPECT_EQ(dialogs.messages.back(), "Please, load the file for translation first!");
-  Load(*form, "501,x,1\n-1,y,2\n");
+  Load(*form, "501\n");  // the shape of no file type: none is suggested
   Click(form->goButton);
   EXPECT_EQ(dialogs.messages.back(), "Please, select the file type first!");
 
+  Load(*form, "501,x,1\n-1,y,2\n");
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 1);  // suggested by its shape
   form->fileTypeGroup->Item(4)->click();
   Click(form->goButton);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
@@ -441,12 +444,9 @@ TEST_F(WindowTest, LogEntriesLeadToTheirLines) {
   EXPECT_EQ(form->textView->SelectedLine(), 3);
   EXPECT_EQ(form->checkLog->model()->index(3, 0).data().toString(), QStringLiteral(u"Кол-во{1} (0)"));
 
-  // After a shorter file, an entry past its end selects nothing.
+  // Another file: the entries were about the previous one, and go.
   Load(*form, "only\n");
-  select(1);
-  EXPECT_EQ(form->textView->SelectedLine(), -1);
-  select(0);
-  EXPECT_EQ(form->textView->SelectedLine(), 0);
+  EXPECT_TRUE(form->checkLog->Entries().empty());
 }
 
 TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine) {
@@ -835,7 +835,7 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheDesignedOrder) {
 TEST_F(WindowTest, ArrowKeysSelectTheFileTypeTheyMoveTo) {
   auto form = Open();
   for (int load = 0; load < 2; ++load) {
-    Load(*form, "1002,PORING,x\n");
+    Load(*form, "1002\n");  // no file type suggested
     ASSERT_EQ(form->fileTypeGroup->ItemIndex(), -1);
     form->itemDictionaryView->setFocus();
     QTest::keyClick(form->itemDictionaryView, Qt::Key_Tab);
@@ -1096,7 +1096,7 @@ TEST_F(WindowTest, TheTitleShowsTheFileAndWhetherItsWorkIsSaved) {
   dialogs.answers.push_back(QString::fromStdString(dir.File("npc_script.txt")));
   Trigger(form->saveAsAction);
   EXPECT_EQ(form->windowTitle(), "npc_script.txt[*] - Vardanetool");
-  EXPECT_EQ(form->fileLabel->FullText().toStdString(), work);  // the loaded file, as before
+  EXPECT_EQ(form->fileLabel->FullText().toStdString(), dir.File("npc_script.txt"));  // the label follows
 
   // Undo never goes back past a load.
   form->fileTypeGroup->Item(5)->click();
@@ -1121,15 +1121,99 @@ TEST_F(WindowTest, DroppingAFileLoadsItAsLoadDoes) {
   EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(path))));
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
-  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 5);  // suggested as Load does: script lines
   EXPECT_EQ(form->windowTitle(), "dropped.txt[*] - Vardanetool");
   Trigger(form->saveAsAction);  // the save dialog starts at the dropped file
   EXPECT_EQ(dialogs.startNames.back().toStdString(), path);
 
-  // A file that cannot be read shows the error box and changes nothing.
-  EXPECT_TRUE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(dir.File("gone.txt")))));
-  EXPECT_EQ(dialogs.errors, QStringList{QString::fromStdString("Cannot open file " + dir.File("gone.txt") + ".")});
+  // A folder, or a file that is gone, is refused at the drop.
+  EXPECT_FALSE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(dir.File("gone.txt")))));
+  EXPECT_FALSE(Drop(*form, QUrl::fromLocalFile(QString::fromStdString(dir.File("dic")))));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"a", "b"}));
+}
+
+// See docs/behaviour.md, "The file type is suggested on load".
+TEST_F(WindowTest, LoadingSuggestsTheFileTypeOfEachExampleFile) {
+  auto form = Open();
+  const std::pair<const char*, int> examples[] = {
+      {"npc_monster.txt", 0}, {"mob_db.txt", 1},         {"mob_branch.txt", 2}, {"item_db.txt", 3},
+      {"item_box.txt", 4},    {"item_box_group.txt", 4}, {"npc_script.txt", 5},
+  };
+  for (const auto& [name, type] : examples) {
+    dialogs.answers.push_back(QString::fromStdString(std::string(VT_SOURCE_DIR) + "/data/examples/" + name));
+    Trigger(form->loadFileAction);
+    EXPECT_EQ(form->fileTypeGroup->ItemIndex(), type) << name;
+  }
+  // Without a telling name, by the shape of the lines.
+  Load(*form, "\tmes \"Hello\";\n", "loaded.txt");
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 5);
+  Load(*form, "harrowmere,1,1\tmonster\tSlime\t1002,5\n// note\n", "loaded.txt");
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 0);
+  Load(*form, "1002,PORING,x\n", "loaded.txt");
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 1);  // a database and a list fit: the first in the group
+}
+
+// See docs/behaviour.md, "A command asks before it runs over a file of another shape".
+TEST_F(WindowTest, ACommandOverAFileOfAnotherShapeAsksFirst) {
+  auto form = Open();
+  const std::vector<std::string> script = {"harrowmere,160,150,4\tscript\tGuard\t100,{", "\tmes \"1002,5\";", "}"};
+  Load(*form, script[0] + "\n" + script[1] + "\n" + script[2] + "\n");
+  form->textView->setFocus();
+  QTest::keyClick(form->textView, Qt::Key_T, Qt::ControlModifier);  // Translate Mob_DB
+  EXPECT_EQ(dialogs.confirmations,
+            QStringList{"This file does not look like a monster database: 0 of 3 lines have its shape. "
+                        "Run Translate Mob_DB anyway?"});
+  EXPECT_EQ(Lines(*form), script);
+  EXPECT_EQ(form->statusLabel->text(), "Translate Mob_DB: not run");
+  EXPECT_FALSE(form->undoAction->isEnabled());
+
+  dialogs.confirmAnswers.push_back(true);  // the user knows better
+  Trigger(form->spawnAction);
+  EXPECT_EQ(dialogs.confirmations.size(), 2);
+  EXPECT_EQ(form->statusLabel->text().left(32), "Translate Monsters: no line chan");
+
+  // Commands that only report, and a file of the command's shape, ask nothing.
+  Click(form->scriptCheckButton);
+  Load(*form, "1002,PORING,x\n", "mob_db.txt");
+  Trigger(form->mobDbAction);
+  EXPECT_EQ(dialogs.confirmations.size(), 2);
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"1002,PORING,Poring"});
+}
+
+TEST_F(WindowTest, TheCommandsMenuShowsGoAndTheFileTypesWithTheirShortcuts) {
+  auto form = Open();
+  QStringList items;
+  for (QAction* a : form->commandsMenu->actions()) {
+    if (!a->isSeparator()) items << a->text() + "|" + a->shortcut().toString();
+  }
+  EXPECT_EQ(items, (QStringList{"&GO GO GO!|", "Translate &Monsters|", "&Translate Mob_DB|Ctrl+T",
+                                "Translate Mob_Branch Mob_Poring|", "Translate Item_DB|", "Translate ItemBox|",
+                                "&Fix Script|", "Check Script For Errors|", "Add Comments|"}));
+}
+
+TEST_F(WindowTest, ALoadedFileStartsAtItsFirstLineWithAnEmptyLog) {
+  auto form = Open();
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += "getitem 501,1;\n";
+  Load(*form, many);
+  Click(form->scriptCheckButton);
+  form->textView->scrollToBottom();
+  ASSERT_GT(form->textView->verticalScrollBar()->value(), 0);
+  Load(*form, many, "second.txt");
+  EXPECT_EQ(form->textView->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(form->checkLog->Entries().empty());
+}
+
+TEST_F(WindowTest, ARecentFileThatCannotBeOpenedIsNoLongerOffered) {
+  auto form = Open();
+  const std::string kept = Load(*form, "x\n", "kept.txt");
+  const std::string gone = Load(*form, "y\n", "gone.txt");
+  std::filesystem::remove(gone);
+  ASSERT_EQ(RecentMenu(*form).size(), 2);
+  form->recentFilesMenu->actions().front()->trigger();  // gone.txt, the newest
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(RecentMenu(*form), QStringList{"&1 " + QString::fromStdString(kept)});
 }
 
 TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {

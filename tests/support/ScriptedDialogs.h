@@ -34,6 +34,14 @@ class ScriptedDialogs : public window::Dialogs {
     unsavedAnswers.pop_front();
     return answer;
   }
+  bool Confirm(QWidget*, const QString& title, const QString& question) override {
+    captions.push_back(title);
+    confirmations.push_back(question);
+    if (confirmAnswers.empty()) return false;
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+  }
   void Message(const QString& title, const QString& text) override {
     captions.push_back(title);
     messages.push_back(text);
@@ -47,8 +55,9 @@ class ScriptedDialogs : public window::Dialogs {
 
   std::deque<std::optional<QString>> answers;  // file names; nothing: the user cancels
   std::deque<UnsavedWork> unsavedAnswers;      // none left: the user cancels
-  QString chosenFilter;                         // the filter the user picks, when not empty
-  QStringList titles, startNames, startFilters, messages, errors, captions, questions;
+  std::deque<bool> confirmAnswers;             // none left: the user says No
+  QString chosenFilter;                        // the filter the user picks, when not empty
+  QStringList titles, startNames, startFilters, messages, errors, captions, questions, confirmations;
   std::vector<bool> waitCursorAtMessage;
 
  private:
