@@ -16,7 +16,7 @@ namespace vt {
 // Clears the log, then adds a problem for every item number left as it is
 // because the chosen text names no item or several ("No name for item 503
 // #7", "Item 501 shares its name with another item #7"), and for every line
-// kept as read because a number did not parse ("'' is not a valid integer
+// kept as read because a number did not parse ("'12172 + .@Grade' is not a valid integer
 // value #115").
 void FixScript(LineList& text, const ItemNaming& itemName, Log& log, const AnsiCodePageTable& codePage);
 

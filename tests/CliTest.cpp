@@ -103,7 +103,7 @@ TEST_F(CliTest, ANumberThatDoesNotParseKeepsItsLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "getitem 501,1;//Items: Red_Potion,\nmes \"x\";\ngetitem 501;\n");
   EXPECT_EQ(r.err, dir.File("s.txt") + ":1: Items: Red_Potion,\n" + dir.File("s.txt") +
-                       ":3: '' is not a valid integer value #3\n");
+                       ":3: '501;' is not a valid integer value #3\n");
 }
 
 TEST_F(CliTest, ReportsMessagesAndGoesOn) {

@@ -91,12 +91,12 @@ TEST_F(CommentWriterTest, AddsNothingWhereNoNumberIsRead) {
 // included; the log says why and the next line is commented all the same.
 TEST_F(CommentWriterTest, ANumberThatDoesNotParseKeepsItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"getitem 501;", ""},
+      {"getitem 501;", "501;"},
       {"getitem 501 ,1;", "501 "},
       {"jobchange 7,1;", "7,1"},
       {"countitem(501 )", "501 "},
       {"countitem(501) + countitem(502 )", "502 "},
-      {"getitem 12172 + .@Grade, 1;", ""},
+      {"getitem 12172 + .@Grade, 1;", "12172 + .@Grade"},
   };
   for (const auto& [line, window] : cases) {
     EXPECT_EQ(

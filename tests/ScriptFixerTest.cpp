@@ -144,14 +144,14 @@ TEST_F(ScriptFixerTest, NeverWritesANameThatLosesTheItem) {
 // command: its line stays as read, the log says why, the next line is fixed.
 TEST_F(ScriptFixerTest, ANumberThatDoesNotParseKeepsItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"getitem 501;", ""},  // no comma within the window
+      {"getitem 501;", "501;"},  // no comma within the window: the argument to the line's end
       {"getitem 501 ,1;", "501 "},
-      {"// getitem 5 later", ""},  // found in a comment too
+      {"// getitem 5 later", "5 later"},  // found in a comment too
       {"jobchange 7,1;", "7,1"},
       {"countitem(501 )", "501 "},
-      {"countitem(501) + countitem(502 )", "502 "},  // an earlier call of the line is not rewritten either
-      {"getitem 12345678901,1;", ""},                // no delimiter within 10 characters
-      {"getitem 12172 + .@Grade, 1;", ""},
+      {"countitem(501) + countitem(502 )", "502 "},        // an earlier call of the line is not rewritten either
+      {"getitem 12345678901,1;", "12345678901"},           // no delimiter within 10 characters
+      {"getitem 12172 + .@Grade, 1;", "12172 + .@Grade"},  // to the comma
   };
   for (const auto& [line, window] : cases) {
     EXPECT_EQ(Fix({"getitem 501,1;", line, "getitem 502,1;"}),
@@ -163,8 +163,8 @@ TEST_F(ScriptFixerTest, ANumberThatDoesNotParseKeepsItsLine) {
   script.push_back("\tgetitem 12172 + .@Grade, 1;");
   script.push_back("\tgetitem 12172 + .@Grade, 1;");
   Fix(script);
-  EXPECT_EQ(log.entries,
-            (Entries{{"'' is not a valid integer value #115", 114}, {"'' is not a valid integer value #116", 115}}));
+  EXPECT_EQ(log.entries, (Entries{{"'12172 + .@Grade' is not a valid integer value #115", 114},
+                                  {"'12172 + .@Grade' is not a valid integer value #116", 115}}));
 }
 
 // Keywords count only as words of their own; "countitem" only before "(".
@@ -192,7 +192,7 @@ TEST_F(ScriptFixerTest, ClearsTheLogAndReportsThere) {
   log.Add("an entry of an earlier command", 3, EntryKind::Note);
   Fix({"getitem 501,1;", "getitem 503,1;", "getitem 501;"});
   EXPECT_EQ(log.clears, 1);
-  EXPECT_EQ(log.entries, (Entries{{"No name for item 503 #2", 1}, {"'' is not a valid integer value #3", 2}}));
+  EXPECT_EQ(log.entries, (Entries{{"No name for item 503 #2", 1}, {"'501;' is not a valid integer value #3", 2}}));
 }
 
 TEST_F(ScriptFixerTest, FindsKeywordsInAnyCaseOfTheCodePage) {

@@ -460,7 +460,7 @@ TEST_F(WindowTest, ScriptButtonsFillTheLogAndANumberThatDoesNotParseKeepsItsLine
   EXPECT_TRUE(dialogs.errors.isEmpty());
   ASSERT_EQ(form->checkLog->Entries().size(), 4u);
   EXPECT_EQ(form->checkLog->Entries()[1].text, " Job: Job_Knight");
-  EXPECT_EQ(form->checkLog->Entries()[2].text, "'' is not a valid integer value #3");
+  EXPECT_EQ(form->checkLog->Entries()[2].text, "'502;' is not a valid integer value #3");
   EXPECT_EQ(Shown(form->textView, 0), "getitem 501,1;//Items: Red Potion,");
 }
 
@@ -477,7 +477,7 @@ TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
             (std::vector<std::string>{"getitem \"Red_Potion\",1;", "getitem 503,1;", "getitem 502; // script"}));
   ASSERT_EQ(form->checkLog->Entries().size(), 2u);
   EXPECT_EQ(form->checkLog->Entries()[0].text, "No name for item 503 #2");
-  EXPECT_EQ(form->checkLog->Entries()[1].text, "'' is not a valid integer value #3");
+  EXPECT_EQ(form->checkLog->Entries()[1].text, "'502;' is not a valid integer value #3");
   ClickLogEntry(*form, 1);
   EXPECT_EQ(form->textView->SelectedLine(), 2);
   ClickLogEntry(*form, 0);
