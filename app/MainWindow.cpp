@@ -107,13 +107,22 @@ QString DraggedFile(const QMimeData* data) {
 
 // The commands' message boxes. The working text shows what was rewritten so
 // far before a box appears.
+// A message about a line of the working text says which, and goes to the
+// Check Log too, where selecting it leads to that line. See docs/behaviour.md,
+// "A message names its line".
 class MainWindow::MessagePrompt : public vt::Prompt {
  public:
-  explicit MessagePrompt(MainWindow& form) : form_(form) {}
-  void Show(const std::string& text, int /*line*/) override { form_.ShowMessage(text); }
+  enum class Lines { OfTheText, OfAnotherFile };
+  MessagePrompt(MainWindow& form, Lines lines) : form_(form), lines_(lines) {}
+  void Show(const std::string& text, int line) override {
+    if (lines_ == Lines::OfAnotherFile || line == vt::kNoLine) return form_.ShowMessage(text);
+    form_.checkLog->Add(text, line, vt::EntryKind::Problem);
+    form_.ShowMessage(text + " (line " + std::to_string(line + 1) + ")");
+  }
 
  private:
   MainWindow& form_;
+  Lines lines_;
 };
 
 MainWindow::MainWindow(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
@@ -393,6 +402,7 @@ void MainWindow::LoadDictionariesAtStart() {
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
   runEnd_ = vt::CommandEnd::Done;
+  messageSeconds_ = 0;
   document_.BeginStep();
   const int problemsBefore = checkLog->ProblemsAdded();
   QElapsedTimer timer;
@@ -408,7 +418,7 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
     outcome.linesChanged = linesChanged;
     outcome.problems = checkLog->ProblemsAdded() - problemsBefore;
     outcome.stopped = !completed || runEnd_ == vt::CommandEnd::Stopped;
-    outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0 - messageSeconds_;
     ShowStatus(QString::fromStdString(vt::CommandSummary(caption.toStdString(), outcome)));
   }
   ShowHistory();
@@ -427,7 +437,7 @@ void MainWindow::Execute(const vt::Command& command) {
     }
   }
   running_ = &command;  // reported and undone under its own name, when GO runs it too
-  MessagePrompt prompt(*this);
+  MessagePrompt prompt(*this, MessagePrompt::Lines::OfTheText);
   // A server's root folder tells the linter every function its scripts define.
   const vt::DictionarySource source = ChosenSource();
   const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
@@ -489,7 +499,10 @@ bool MainWindow::Guarded(const std::function<void()>& work) {
 
 void MainWindow::ShowMessage(const std::string& text) {
   ShowChangedLines();
+  QElapsedTimer open;
+  open.start();
   dialogs_.Message(title_, DisplayText(text));
+  messageSeconds_ += static_cast<double>(open.elapsed()) / 1000.0;  // the user's time, not the command's
 }
 
 void MainWindow::ShowStatus(const QString& text) { statusLabel->setText(text); }
@@ -509,7 +522,7 @@ vt::DictionarySource MainWindow::ChosenSource() const {
 
 void MainWindow::ReloadDictionaries() {
   const vt::DictionarySource source = ChosenSource();
-  MessagePrompt prompt(*this);
+  MessagePrompt prompt(*this, MessagePrompt::Lines::OfAnotherFile);
   // Half by half, so each label names its own files. A half whose files
   // cannot be read changes nothing; the items are read only when the
   // monsters were read to the end.

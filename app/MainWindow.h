@@ -187,6 +187,7 @@ class MainWindow : public QMainWindow {
   QList<QAction*> commandActions_;
   const vt::Command* running_ = nullptr;          // the command RunAction reports and records
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
+  double messageSeconds_ = 0;                     // its message boxes stood open, not counted as its time
 };
 
 }  // namespace vt::window

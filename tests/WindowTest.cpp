@@ -242,8 +242,20 @@ TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   EXPECT_EQ(Lines(*form),
             (std::vector<std::string>{"1002,PORING,Poring,1", "1113,DROPS,Drops,2", "-2000,BAD,z", "1002,LAST,w"}));
   EXPECT_EQ(Shown(form->textView, 1), "1113,DROPS,Drops,2");
-  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
+  // The message names its line, and the Check Log leads to it.
+  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB (line 3)"});
   EXPECT_EQ(dialogs.captions, QStringList{"Vardanetool"});
+  ASSERT_EQ(form->checkLog->Entries().size(), 1u);
+  ClickLogEntry(*form, 0);
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+
+  // The status line's time is the command's, not the time its box stood open.
+  dialogs.messageOpenMs = 1500;
+  Trigger(form->undoAction);
+  QTest::keyClick(form->textView, Qt::Key_T, Qt::ControlModifier);
+  const QStringList status = form->statusLabel->text().split(QLatin1Char(' '));
+  ASSERT_GE(status.size(), 2);
+  EXPECT_LT(status[status.size() - 2].toDouble(), 1.0) << form->statusLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, LoadsAndSavesThroughTheOneDialog) {
@@ -319,7 +331,7 @@ TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
   form->fileTypeGroup->Item(4)->click();
   Click(form->goButton);
   EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red Potion,1", "-1,y,2"}));
-  EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB");
+  EXPECT_EQ(dialogs.messages.back(), "Index Error - Item_DB (line 2)");
 }
 
 // One line of each file type, what its GO command makes of it, and the
@@ -1276,7 +1288,7 @@ TEST_F(WindowTest, AWaitCursorShowsWhileACommandRuns) {
   auto form = Open();
   Load(*form, "1002,PORING,x\n-5,BAD,y\n");
   QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB"});
+  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - MOB_DB (line 2)"});
   EXPECT_EQ(dialogs.waitCursorAtMessage, std::vector<bool>{true});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

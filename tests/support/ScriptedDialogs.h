@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QStringList>
+#include <QThread>
 #include <deque>
 #include <vector>
 
@@ -43,6 +44,7 @@ class ScriptedDialogs : public window::Dialogs {
     return answer;
   }
   void Message(const QString& title, const QString& text) override {
+    QThread::msleep(messageOpenMs);
     captions.push_back(title);
     messages.push_back(text);
     waitCursorAtMessage.push_back(QApplication::overrideCursor() != nullptr &&
@@ -56,6 +58,7 @@ class ScriptedDialogs : public window::Dialogs {
   std::deque<std::optional<QString>> answers;  // file names; nothing: the user cancels
   std::deque<UnsavedWork> unsavedAnswers;      // none left: the user cancels
   std::deque<bool> confirmAnswers;             // none left: the user says No
+  unsigned long messageOpenMs = 0;             // how long the user takes to read a message
   QString chosenFilter;                        // the filter the user picks, when not empty
   QStringList titles, startNames, startFilters, messages, errors, captions, questions, confirmations;
   std::vector<bool> waitCursorAtMessage;
