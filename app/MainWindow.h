@@ -112,6 +112,9 @@ class MainWindow : public QMainWindow {
   void LintServerFolder();
   void Undo();
   void Redo();
+  // Loads a file given on the command line, dropped on the window or chosen
+  // from the recent files, after asking about unsaved work.
+  void OpenFile(const QString& fileName);
   // GO: the command of the chosen file type.
   void Go();
   // Selecting a log entry selects the line it concerns.
@@ -160,8 +163,6 @@ class MainWindow : public QMainWindow {
   // True when the working text holds no unsaved work, or the user saved it
   // or chose to discard it.
   bool MaySetTextAside();
-  // Loads a file dropped on the window or chosen from the recent files.
-  void OpenFile(const QString& fileName);
   void LoadFile(const QString& fileName);
   // A name chosen in a file dialog: the next dialog starts from it.
   void RememberChoice(const QString& fileName);

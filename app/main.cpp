@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
 
@@ -14,6 +15,17 @@ int main(int argc, char* argv[]) {
   // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("vardanetool"));
   QCoreApplication::setApplicationName(QStringLiteral("vardanetool"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VT_VERSION));
+  // --help and --version print and end; a FILE is loaded once the window shows.
+  QCommandLineParser arguments;
+  arguments.setApplicationDescription(QStringLiteral(
+      "Loads one data or NPC script file of a Vardane game server, rewrites its lines by the kind of file, "
+      "and saves the result."));
+  arguments.addHelpOption();
+  arguments.addVersionOption();
+  arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to load."),
+                                  QStringLiteral("[FILE]"));
+  arguments.process(app);
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
   QtDialogs dialogs;
   try {
@@ -21,6 +33,7 @@ int main(int argc, char* argv[]) {
     MainWindow form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())),
                     title, DisplayCodePage());
     form.show();
+    if (!arguments.positionalArguments().isEmpty()) form.OpenFile(arguments.positionalArguments().front());
     QApplication::exec();
   } catch (const std::exception& error) {
     dialogs.Error(title, ErrorBoxText(error.what()));

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -1215,6 +1216,28 @@ TEST_F(WindowTest, ALoadedFileStartsAtItsFirstLineWithAnEmptyLog) {
   Load(*form, many, "second.txt");
   EXPECT_EQ(form->textView->verticalScrollBar()->value(), 0);
   EXPECT_TRUE(form->checkLog->Entries().empty());
+}
+
+// The program itself: --help and --version print and end, as a desktop
+// program's do; a FILE given is loaded as a dropped one is.
+TEST(WindowProgram, HelpAndVersionPrintAndEnd) {
+  for (const auto& [option, expected] :
+       std::vector<std::pair<QString, QString>>{{"--version", "vardanetool " VT_VERSION "\n"}, {"--help", "Usage: "}}) {
+    QProcess program;
+    program.start(QStringLiteral(VT_WINDOW_PROGRAM), {option});
+    ASSERT_TRUE(program.waitForFinished(30000)) << option.toStdString();
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput()).startsWith(expected)) << option.toStdString();
+  }
+}
+
+TEST_F(WindowTest, AFileGivenToTheProgramIsLoaded) {
+  auto form = Open();
+  const std::string path = dir.File("given.txt");
+  WriteBytes(path, "1002,PORING,x\n");
+  form->OpenFile(QString::fromStdString(path));
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"1002,PORING,x"});
+  EXPECT_EQ(form->windowTitle(), "given.txt[*] - Vardanetool");
 }
 
 TEST_F(WindowTest, ARecentFileThatCannotBeOpenedIsNoLongerOffered) {
