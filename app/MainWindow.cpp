@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -332,11 +333,18 @@ void MainWindow::CreateActions() {
 }
 
 void MainWindow::CreateMenus() {
-  fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+  // Menus and their items take mnemonics: Alt+F, or F10 and the arrows,
+  // reach every command from the keyboard.
+  fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
   fileMenu->setObjectName(QStringLiteral("fileMenu"));
   fileMenu->addAction(loadFileAction);
   recentFilesMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
   recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+  // Save has no shortcut: the original layout gives Ctrl+S to Save As.
+  saveAction = new QAction(QStringLiteral("&Save"), this);
+  saveAction->setObjectName(QStringLiteral("saveAction"));
+  connect(saveAction, &QAction::triggered, this, [this] { RunAction(saveAction, [this] { Save(); }); });
+  fileMenu->addAction(saveAction);
   fileMenu->addAction(saveAsAction);
   fileMenu->addSeparator();
   fileMenu->addAction(chooseDictionariesAction);
@@ -363,25 +371,29 @@ void MainWindow::CreateMenus() {
   addAction(undoAction);
   addAction(redoAction);
   ShowHistory();
-  editMenu = menuBar()->addMenu(QStringLiteral("Edit"));
+  editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
   editMenu->setObjectName(QStringLiteral("editMenu"));
   editMenu->addAction(undoAction);
   editMenu->addAction(redoAction);
   // The commands of the file-type group, so their shortcuts (Ctrl+T) can be
   // found; GO runs the one chosen in the group.
-  commandsMenu = menuBar()->addMenu(QStringLiteral("Commands"));
+  commandsMenu = menuBar()->addMenu(QStringLiteral("&Commands"));
   commandsMenu->setObjectName(QStringLiteral("commandsMenu"));
   commandsMenu->addAction(goAction);
   commandsMenu->addSeparator();
   for (int i = 0; const vt::Command* command = vt::FileTypeCommand(i); ++i) {
     commandsMenu->addAction(commandActions_[TableIndex(*command)]);
   }
-  toolsMenu = menuBar()->addMenu(QStringLiteral("Tools"));
+  toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
   toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
   for (const vt::Command& command : vt::Commands()) {
     if (command.fileType.empty()) toolsMenu->addAction(commandActions_[TableIndex(command)]);
   }
   toolsMenu->addAction(lintServerFolderAction);
+  helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  aboutAction = helpMenu->addAction(QStringLiteral("&About Vardanetool"), this, &MainWindow::ShowAbout);
+  aboutAction->setObjectName(QStringLiteral("aboutAction"));
 
   statusLabel = new QLabel(statusBar());
   statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -614,6 +626,20 @@ void MainWindow::SaveAs() {
   ShowHistory();
   SetDocument(*chosen);
   ShowStatus(QStringLiteral("Saved ") + documentName_);
+}
+
+void MainWindow::Save() {
+  if (document_.Path().empty()) return SaveAs();
+  document_.SaveAs(document_.Path());
+  ShowHistory();
+  ShowStatus(QStringLiteral("Saved ") + documentName_);
+}
+
+void MainWindow::ShowAbout() {
+  dialogs_.Message(title_, QStringLiteral("Vardanetool %1\nTranslates and checks the data files and NPC scripts "
+                                          "of a Vardane game server.\n\nDictionaries: %2\nQt %3")
+                               .arg(QStringLiteral(VT_VERSION), QDir::toNativeSeparators(dicFolder_),
+                                    QString::fromLatin1(qVersion())));
 }
 
 void MainWindow::Exit() { close(); }

@@ -60,10 +60,13 @@ class MainWindow : public QMainWindow {
   // What a desktop tool has besides: recent files, undo, a status line.
   QMenu* recentFilesMenu;
   QMenu* editMenu;
+  QMenu* helpMenu;
   QMenu* commandsMenu;  // the commands of the file-type group
   QMenu* toolsMenu;     // the commands that are no file type
   QAction* undoAction;
   QAction* redoAction;
+  QAction* saveAction;  // to the file the text belongs to; Save As without one
+  QAction* aboutAction;
   QLabel* statusLabel;
 
   // The action list, in its order: a shared shortcut belongs to the first.
@@ -105,6 +108,8 @@ class MainWindow : public QMainWindow {
   void ChooseAndLoadFile();
   void Exit();
   void SaveAs();
+  void Save();
+  void ShowAbout();
   void ChooseDictionaries();
   void TogglePreRenewal();
   void ChooseClientNames();

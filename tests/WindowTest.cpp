@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,12 +225,17 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     }
     return items;
   };
-  EXPECT_EQ(menu(form->fileMenu), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "Save &As...|Ctrl+S",
+  EXPECT_EQ(menu(form->fileMenu), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "&Save|", "Save &As...|Ctrl+S",
                                                "Dictionaries...|", "Pre-renewal Databases|", "Client Item Names...|",
                                                "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
   EXPECT_TRUE(form->preRenewalAction->isCheckable());
   EXPECT_EQ(menu(form->editMenu), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
   EXPECT_EQ(menu(form->toolsMenu), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
+  EXPECT_EQ(menu(form->helpMenu), (QStringList{"&About Vardanetool|"}));
+  // Every menu of the bar has a mnemonic, so Alt and a letter opens it.
+  QStringList titles;
+  for (QAction* a : form->menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Commands", "&Tools", "&Help"}));
   EXPECT_EQ(form->redoAction->shortcuts(),
             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
@@ -1229,6 +1235,24 @@ TEST(WindowProgram, HelpAndVersionPrintAndEnd) {
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput()).startsWith(expected)) << option.toStdString();
   }
+}
+
+TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersion) {
+  auto form = Open();
+  Trigger(form->saveAction);  // no file yet: Save As asks for one (cancelled here)
+  EXPECT_EQ(dialogs.titles.size(), 1);
+  const std::string path = Load(*form, "1002,PORING,x\r\n", "mob_db.txt");
+  Trigger(form->mobDbAction);
+  Trigger(form->saveAction);
+  EXPECT_EQ(ReadBytes(path), "1002,PORING,Poring\r\n");
+  EXPECT_EQ(dialogs.titles.size(), 2);  // no dialog for Save
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->statusLabel->text(), "Saved mob_db.txt");
+
+  Trigger(form->aboutAction);
+  EXPECT_TRUE(dialogs.messages.back().startsWith("Vardanetool " VT_VERSION "\n"))
+      << dialogs.messages.back().toStdString();
+  EXPECT_TRUE(dialogs.messages.back().contains(QDir::toNativeSeparators(QString::fromStdString(dir.File("dic")))));
 }
 
 TEST_F(WindowTest, AFileGivenToTheProgramIsLoaded) {
