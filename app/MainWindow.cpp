@@ -498,6 +498,10 @@ bool MainWindow::Guarded(const std::function<void()>& work) {
     work();
   } catch (const vt::DictionaryError& e) {
     error = ErrorBoxText(DictionaryErrorText(e));
+  } catch (const vt::CommandError& e) {
+    // The tool's text, then the system's reason where it gave one.
+    error = ErrorBoxText(e.what());
+    if (!e.Reason().empty()) *error += QStringLiteral("\n\n") + DisplayText(e.Reason());
   } catch (const std::exception& e) {
     error = ErrorBoxText(e.what());
   } catch (...) {

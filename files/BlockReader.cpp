@@ -6,7 +6,7 @@ namespace vt {
 
 BlockReader::BlockReader(const std::string& path, FileOps& ops)
     : ops_(ops), path_(path), fd_(ops.OpenForReading(path)) {
-  if (fd_ < 0) throw FileOpenError("Cannot open file " + path);
+  if (fd_ < 0) throw FileOpenError("Cannot open file " + path, ops_.LastErrorReason());
 }
 
 BlockReader::~BlockReader() { Close(); }
@@ -23,7 +23,7 @@ size_t BlockReader::Read(char* into, size_t size) {
   while (done < size) {
     const std::ptrdiff_t n = ops_.Read(fd_, into + done, size - done);
     if (n == 0) break;
-    if (n < 0) throw FileOpenError("Cannot open file " + path_);
+    if (n < 0) throw FileOpenError("Cannot open file " + path_, ops_.LastErrorReason());
     done += static_cast<size_t>(n);
   }
   return done;

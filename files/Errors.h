@@ -4,12 +4,20 @@
 // per-file loop) and nowhere else.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vt {
 
 class CommandError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // reason: what the system said, in its words, where it said anything
+  // ("Permission denied"); the window adds it below the text.
+  explicit CommandError(const std::string& text, std::string reason = {})
+      : std::runtime_error(text), reason_(std::move(reason)) {}
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // "'%s' is not a valid integer value"

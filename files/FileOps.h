@@ -55,6 +55,10 @@ class FileOps {
   // Up to size bytes: how many were read, 0 at the end, -1 on an error.
   virtual std::ptrdiff_t Read(int fd, char* data, size_t size);
 
+  // Why the last call that failed failed, in the system's words; empty when
+  // the system said nothing.
+  virtual std::string LastErrorReason();
+
   // The real calls.
   static FileOps& System() {
     static FileOps ops;

@@ -1,5 +1,3 @@
-#include "files/FileOps.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include "files/FileOps.h"
 
 namespace vt {
 
@@ -16,7 +17,11 @@ bool FileOps::MayReplace(const std::string& target) {
   // would put a plain file where the system's device was.
   struct stat st;
   if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
-  return S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EPERM;  // the reason the window shows
+    return false;
+  }
+  return ::access(target.c_str(), W_OK) == 0;
 }
 
 int FileOps::CreateTemp(std::string& pathTemplate) { return ::mkstemp(pathTemplate.data()); }
@@ -53,9 +58,7 @@ bool FileOps::Sync(int fd) { return ::fsync(fd) == 0; }
 
 bool FileOps::Close(int fd) { return ::close(fd) == 0; }
 
-bool FileOps::Rename(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
+bool FileOps::Rename(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 void FileOps::Remove(const std::string& path) { ::unlink(path.c_str()); }
 
@@ -70,7 +73,9 @@ int FileOps::OpenForReading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat st;
   if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+    const int reason = S_ISDIR(st.st_mode) ? EISDIR : errno;
     ::close(fd);
+    errno = reason;
     return -1;
   }
   return fd;
@@ -87,5 +92,7 @@ std::ptrdiff_t FileOps::Read(int fd, char* data, size_t size) {
     if (n >= 0 || errno != EINTR) return n;
   }
 }
+
+std::string FileOps::LastErrorReason() { return errno != 0 ? std::strerror(errno) : std::string(); }
 
 }  // namespace vt

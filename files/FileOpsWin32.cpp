@@ -1,10 +1,9 @@
-#include "files/FileOps.h"
-
 #include <windows.h>
 
 #include <algorithm>
 #include <atomic>
 
+#include "files/FileOps.h"
 #include "files/Win32Strings.h"
 
 namespace vt {
@@ -126,6 +125,21 @@ std::ptrdiff_t FileOps::Read(int fd, char* data, size_t size) {
   DWORD read = 0;
   if (ReadFile(AsHandle(fd), data, static_cast<DWORD>(std::min(size, kMaxTransfer)), &read, nullptr)) return read;
   return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;  // a pipe whose writer is done has ended
+}
+
+std::string FileOps::LastErrorReason() {
+  const DWORD error = GetLastError();
+  if (error == 0) return {};
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring reason(text ? text : L"", length);
+  LocalFree(text);
+  while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.')) {
+    reason.pop_back();
+  }
+  return Utf8FromWide(reason);
 }
 
 }  // namespace vt

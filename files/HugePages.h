@@ -32,9 +32,13 @@ struct HugePageAllocator {
   T* allocate(size_t n) { return reinterpret_cast<T*>(AllocateBytes(n * sizeof(T)).release()); }
   void deallocate(T* p, size_t) { std::free(p); }
   template <typename U>
-  bool operator==(const HugePageAllocator<U>&) const { return true; }
+  bool operator==(const HugePageAllocator<U>&) const {
+    return true;
+  }
   template <typename U>
-  bool operator!=(const HugePageAllocator<U>&) const { return false; }
+  bool operator!=(const HugePageAllocator<U>&) const {
+    return false;
+  }
 };
 
 }  // namespace vt

@@ -5,8 +5,7 @@
 namespace vt {
 
 LineReader::LineReader(const std::string& path, FileOps& ops, size_t blockSize)
-    : file_(path, ops), capacity_(blockSize), buffer_(AllocateBytes(blockSize)), begin_(buffer_.get()),
-      end_(begin_) {}
+    : file_(path, ops), capacity_(blockSize), buffer_(AllocateBytes(blockSize)), begin_(buffer_.get()), end_(begin_) {}
 
 bool LineReader::Next(ScannedLine& line) {
   while (!scanner_.Next(begin_, end_, ended_, line)) {

@@ -1,11 +1,10 @@
-#include "files/Platform.h"
-
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "files/Platform.h"
 
 namespace vt {
 

@@ -5,18 +5,17 @@
 
 namespace vt {
 
-SaveFile::SaveFile(const std::string& path, FileOps& ops)
-    : ops_(ops), path_(path), target_(ops.ResolvedTarget(path)) {
+SaveFile::SaveFile(const std::string& path, FileOps& ops) : ops_(ops), path_(path), target_(ops.ResolvedTarget(path)) {
   // See docs/behaviour.md, "Saving never destroys the old file".
-  if (!ops_.MayReplace(target_)) throw FileCreateError("Cannot create file " + path_);
+  if (!ops_.MayReplace(target_)) throw FileCreateError("Cannot create file " + path_, ops_.LastErrorReason());
   std::string temp = target_ + ".vt-XXXXXX";
   fd_ = ops_.CreateTemp(temp);
-  if (fd_ < 0) throw FileCreateError("Cannot create file " + path_);
+  if (fd_ < 0) throw FileCreateError("Cannot create file " + path_, ops_.LastErrorReason());
   temp_ = temp;
   RemoveOnInterrupt(temp_);
   if (!ops_.SetModeFor(fd_, target_)) {
     Discard();
-    throw FileCreateError("Cannot create file " + path_);
+    throw FileCreateError("Cannot create file " + path_, ops_.LastErrorReason());
   }
 }
 
@@ -35,7 +34,7 @@ void SaveFile::Commit() {
   ok = ok && ops_.Rename(temp_, target_);
   if (!ok) {
     Discard();
-    throw FileCreateError("Cannot create file " + path_);
+    throw FileCreateError("Cannot create file " + path_, ops_.LastErrorReason());
   }
   RemoveOnInterrupt("");
   temp_.clear();

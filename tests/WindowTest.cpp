@@ -313,7 +313,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   const std::string missing = dir.File("missing.txt");
   dialogs.answers.push_back(QString::fromStdString(missing));
   Trigger(form->loadFileAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".\n\nNo such file or directory");
   EXPECT_EQ(dialogs.captions.back(), "Vardanetool");
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
   EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
@@ -322,7 +322,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   const std::string folder = dir.File("no/such/folder.txt");
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->saveAsAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".\n\nNo such file or directory");
 }
 
 TEST_F(WindowTest, GoChecksForATextAndAFileTypeThenRunsTheChosenCommand) {
@@ -1394,10 +1394,11 @@ TEST_F(WindowTest, AFolderIsNeitherLoadedNorOverwritten) {
   const std::string folder = dir.File("dic");
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->loadFileAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".");
+  // The tool's text, then the system's reason.
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".\n\nIs a directory");
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->saveAsAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".\n\nIs a directory");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
 }
