@@ -127,11 +127,12 @@ class MainWindow::MessagePrompt : public vt::Prompt {
 };
 
 MainWindow::MainWindow(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
-                       const vt::AnsiCodePageTable& codePage, QWidget* parent)
+                       const vt::AnsiCodePageTable& codePage, std::vector<std::string> searchedFolders, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       settings_(settings),
       defaultDicFolder_(QtPath(dicFolder)),
+      searchedFolders_(std::move(searchedFolders)),
       dicFolder_(settings_.DictionaryFolder().isEmpty() ? defaultDicFolder_ : settings_.DictionaryFolder()),
       clientItemNames_(settings_.ClientItemNames()),
       title_(title),
@@ -543,7 +544,16 @@ void MainWindow::ReloadDictionaries() {
   // cannot be read changes nothing; the items are read only when the
   // monsters were read to the end.
   vt::DictionaryLoad mobs;
-  mobDictionaryView->Model().Reset([&] { mobs = vt::LoadMobDictionary(mobDictionaryLines_, tables_, source, prompt); });
+  try {
+    mobDictionaryView->Model().Reset(
+        [&] { mobs = vt::LoadMobDictionary(mobDictionaryLines_, tables_, source, prompt); });
+  } catch (const vt::FileOpenError& error) {
+    // See docs/behaviour.md, "A missing dictionary names every folder searched".
+    if (dicFolder_ != defaultDicFolder_ || searchedFolders_.empty()) throw;
+    std::string searched = "No folder searched holds the dictionaries:";
+    for (const std::string& folder : searchedFolders_) searched += "\n" + folder;
+    throw vt::FileOpenError(error.what(), error.Reason().empty() ? searched : error.Reason() + "\n\n" + searched);
+  }
   checkLog->Clear();
   ShowLoad(*mobDictionaryLabel, QStringLiteral("Monsters"), mobs);
   bool complete = mobs.complete;

@@ -36,8 +36,11 @@ class MainWindow : public QMainWindow {
   // folder; the dictionaries are loaded before the constructor returns.
   // settings: what is remembered between runs.
   // codePage: the one the commands lower keywords in.
+  // searchedFolders: where dicFolder was looked for, named when none of them
+  // holds the dictionaries.
   MainWindow(Dialogs& dialogs, QSettings& settings, const std::string& dicFolder, const QString& title,
-             const vt::AnsiCodePageTable& codePage, QWidget* parent = nullptr);
+             const vt::AnsiCodePageTable& codePage, std::vector<std::string> searchedFolders = {},
+             QWidget* parent = nullptr);
 
   // Controls, in the original layout.
   RadioGroup* fileTypeGroup;
@@ -178,6 +181,7 @@ class MainWindow : public QMainWindow {
   Dialogs& dialogs_;
   WindowSettings settings_;
   const QString defaultDicFolder_;
+  const std::vector<std::string> searchedFolders_;
   QString dicFolder_;        // the one the dictionaries are loaded from
   QString clientItemNames_;  // empty: the folder's own table, when it has one
   const QString title_;

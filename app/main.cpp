@@ -30,8 +30,9 @@ int main(int argc, char* argv[]) {
   QtDialogs dialogs;
   try {
     QSettings settings;
-    MainWindow form(dialogs, settings, vt::DictionaryFolderFor(LocalPath(QCoreApplication::applicationDirPath())),
-                    title, DisplayCodePage());
+    const std::string programFolder = LocalPath(QCoreApplication::applicationDirPath());
+    MainWindow form(dialogs, settings, vt::DictionaryFolderFor(programFolder), title, DisplayCodePage(),
+                    vt::DictionaryFoldersSearched(programFolder));
     form.show();
     if (!arguments.positionalArguments().isEmpty()) form.OpenFile(arguments.positionalArguments().front());
     QApplication::exec();

@@ -14,16 +14,21 @@ std::string AsFolder(const fs::path& path) { return BytesFromPath(path.lexically
 
 }  // namespace
 
-std::string DictionaryFolderFor(const std::string& programFolder) {
+std::vector<std::string> DictionaryFoldersSearched(const std::string& programFolder) {
   const fs::path program = PathFromBytes(programFolder);
-  const fs::path beside = program / "dic";
-  if (IsFolder(beside)) return AsFolder(beside);
-  if (const auto user = UserDataFolder(); user && IsFolder(*user / "vardanetool" / "dic")) {
-    return AsFolder(*user / "vardanetool" / "dic");
-  }
+  std::vector<std::string> folders = {AsFolder(program / "dic")};
+  if (const auto user = UserDataFolder()) folders.push_back(AsFolder(*user / "vardanetool" / "dic"));
   // VT_INSTALLED_DIC: the installed dictionaries' folder relative to the installed programs.
-  if (const fs::path installed = program / VT_INSTALLED_DIC; IsFolder(installed)) return AsFolder(installed);
-  return AsFolder(beside);
+  folders.push_back(AsFolder(program / VT_INSTALLED_DIC));
+  return folders;
+}
+
+std::string DictionaryFolderFor(const std::string& programFolder) {
+  const std::vector<std::string> folders = DictionaryFoldersSearched(programFolder);
+  for (const std::string& folder : folders) {
+    if (IsFolder(PathFromBytes(folder))) return folder;
+  }
+  return folders.front();
 }
 
 }  // namespace vt

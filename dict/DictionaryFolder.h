@@ -2,6 +2,7 @@
 // Where the window and the batch front end find the dictionaries when they
 // are not told.
 #include <string>
+#include <vector>
 
 namespace vt {
 
@@ -15,5 +16,9 @@ namespace vt {
 // When none exists, dic/ beside the program, so an error names the usual
 // place. The result ends with a separator.
 std::string DictionaryFolderFor(const std::string& programFolder);
+
+// The folders DictionaryFolderFor looks in, in its order, each ending with a
+// separator: what an error names when none holds the dictionaries.
+std::vector<std::string> DictionaryFoldersSearched(const std::string& programFolder);
 
 }  // namespace vt

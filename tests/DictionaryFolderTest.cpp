@@ -76,6 +76,9 @@ TEST_F(DictionaryFolderTest, WithoutAnyItIsBesideTheProgram) {
   Make(userData / "vardanetool");  // no dic/ inside
   EXPECT_EQ(DictionaryFolderFor(programs.string()), Folder(programs / "dic"));
   EXPECT_EQ(DictionaryFolderFor("."), std::string("dic") + kPathSeparator);
+  // An error names all three places looked in, in their order.
+  EXPECT_EQ(DictionaryFoldersSearched(programs.string()),
+            (std::vector<std::string>{Folder(programs / "dic"), Folder(userDic), Folder(installed)}));
 }
 
 }  // namespace

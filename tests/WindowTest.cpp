@@ -525,6 +525,17 @@ TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
   EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(WindowTest, AMissingDictionaryNamesEveryFolderSearched) {
+  const std::string nowhere = dir.File("nowhere/");
+  const std::vector<std::string> searched = {nowhere, dir.File("user/vardanetool/dic/"), dir.File("share/dic/")};
+  MainWindow form(dialogs, settings, nowhere, "Vardanetool", vt::AnsiCodePage(1252), searched);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0].toStdString(), "Cannot open file " + nowhere +
+                                                 "mob_db.txt (nor mob_db.yml, mob_db.conf)\n\n"
+                                                 "No folder searched holds the dictionaries:\n" +
+                                                 searched[0] + "\n" + searched[1] + "\n" + searched[2]);
+}
+
 const std::string kServers = std::string(VT_SOURCE_DIR) + "/tests/data/servers/";
 
 // The lines of a tooltip.
