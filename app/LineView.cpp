@@ -10,7 +10,8 @@ int LinesModel::rowCount(const QModelIndex& parent) const { return parent.isVali
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return DisplayLine(lines_.Line(index.row()));
+  // The tooltip shows the whole line, which the view cuts off at its edge.
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return DisplayLine(lines_.Line(index.row()));
   if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
   return {};
 }

@@ -20,7 +20,10 @@ int LogListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LogListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (role == Qt::DisplayRole) return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())]);
+  // The tooltip shows the whole entry, which the narrow log cuts off.
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())]);
+  }
   if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
   return {};
 }

@@ -525,6 +525,16 @@ TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
   EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(WindowTest, LongLinesAndLogEntriesShowWhole) {
+  auto form = Open();
+  const std::string line = "harrowmere,150,150,4 script Healer 100,{ // " + std::string(300, 'x');
+  Load(*form, line + "\n}\n");
+  Click(form->scriptCheckButton);
+  EXPECT_EQ(form->textView->model()->index(0, 0).data(Qt::ToolTipRole).toString().toStdString(), line);
+  const QString entry = form->checkLog->model()->index(0, 0).data(Qt::DisplayRole).toString();
+  EXPECT_EQ(form->checkLog->model()->index(0, 0).data(Qt::ToolTipRole).toString(), entry);
+}
+
 TEST_F(WindowTest, AMissingDictionaryNamesEveryFolderSearched) {
   const std::string nowhere = dir.File("nowhere/");
   const std::vector<std::string> searched = {nowhere, dir.File("user/vardanetool/dic/"), dir.File("share/dic/")};
