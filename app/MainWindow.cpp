@@ -474,22 +474,24 @@ void MainWindow::ShowHistory() {
 
 void MainWindow::Undo() {
   if (!document_.CanUndo()) return;
-  const QString step = QString::fromStdString(document_.UndoName());
-  WaitCursor wait;
-  document_.Undo();
-  ShowChangedLines();
-  ShowHistory();
-  ShowStatus(QStringLiteral("Undone: ") + step);
+  MoveInHistory(QStringLiteral("Undone: ") + QString::fromStdString(document_.UndoName()),
+                [this] { document_.Undo(); });
 }
 
 void MainWindow::Redo() {
   if (!document_.CanRedo()) return;
-  const QString step = QString::fromStdString(document_.RedoName());
-  WaitCursor wait;
-  document_.Redo();
+  MoveInHistory(QStringLiteral("Redone: ") + QString::fromStdString(document_.RedoName()),
+                [this] { document_.Redo(); });
+}
+
+void MainWindow::MoveInHistory(const QString& status, const std::function<void()>& move) {
+  {
+    WaitCursor wait;
+    move();
+  }
   ShowChangedLines();
   ShowHistory();
-  ShowStatus(QStringLiteral("Redone: ") + step);
+  ShowStatus(status);
 }
 
 bool MainWindow::Guarded(const std::function<void()>& work) {
@@ -715,6 +717,15 @@ void MainWindow::RefreshRecentFiles() {
     QAction* action = recentFilesMenu->addAction(
         QStringLiteral("&%1 %2").arg(i + 1).arg(QString(file).replace(QLatin1Char('&'), QStringLiteral("&&"))));
     connect(action, &QAction::triggered, this, [this, file] { OpenFile(file); });
+  }
+  if (!files.isEmpty()) {
+    recentFilesMenu->addSeparator();
+    QAction* clear = recentFilesMenu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("clearRecentAction"));
+    connect(clear, &QAction::triggered, this, [this] {
+      settings_.ClearRecentFiles();
+      RefreshRecentFiles();
+    });
   }
   recentFilesMenu->setEnabled(!files.isEmpty());
 }

@@ -152,6 +152,8 @@ class MainWindow : public QMainWindow {
   void Execute(const vt::Command& command);
   // Shows the lines the last change of the working text touched.
   void ShowChangedLines();
+  // Undo or redo (move), then what it changed and the status line's text.
+  void MoveInHistory(const QString& status, const std::function<void()>& move);
   // The undo and redo items, and the title's mark of unsaved work, as the
   // history stands.
   void ShowHistory();

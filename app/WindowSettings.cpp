@@ -35,6 +35,8 @@ void WindowSettings::ForgetRecentFile(const QString& fileName) {
   Set(kRecentFilesKey, files);
 }
 
+void WindowSettings::ClearRecentFiles() { Set(kRecentFilesKey, QStringList()); }
+
 QString WindowSettings::LastFolder() const { return settings_.value(kLastFolderKey).toString(); }
 
 QString WindowSettings::FileFilter() const { return settings_.value(kFilterKey).toString(); }

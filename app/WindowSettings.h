@@ -19,6 +19,7 @@ class WindowSettings {
   // Puts the file first, once, and forgets the oldest beyond kRecentFiles.
   void AddRecentFile(const QString& fileName);
   void ForgetRecentFile(const QString& fileName);
+  void ClearRecentFiles();
 
   QString LastFolder() const;
   QString FileFilter() const;

@@ -127,7 +127,9 @@ class WindowTest : public ::testing::Test {
   static QStringList RecentMenu(MainWindow& form) {
     emit form.fileMenu->aboutToShow();
     QStringList items;
-    for (QAction* a : form.recentFilesMenu->actions()) items << a->text();
+    for (QAction* a : form.recentFilesMenu->actions()) {
+      if (!a->isSeparator() && a->objectName() != QStringLiteral("clearRecentAction")) items << a->text();
+    }
     return items;
   }
 
@@ -1294,6 +1296,11 @@ TEST_F(WindowTest, ARecentFileThatCannotBeOpenedIsNoLongerOffered) {
   form->recentFilesMenu->actions().front()->trigger();  // gone.txt, the newest
   EXPECT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(RecentMenu(*form), QStringList{"&1 " + QString::fromStdString(kept)});
+
+  // Clear Recent forgets them all.
+  form->recentFilesMenu->findChild<QAction*>(QStringLiteral("clearRecentAction"))->trigger();
+  EXPECT_TRUE(RecentMenu(*form).isEmpty());
+  EXPECT_FALSE(form->recentFilesMenu->isEnabled());
 }
 
 TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
