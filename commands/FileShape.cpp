@@ -1,6 +1,8 @@
 #include "commands/FileShape.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -62,6 +64,33 @@ bool IsNewerDatabase(const LineList& text) {
   return false;
 }
 
+constexpr Shape kShapes[] = {Shape::Any,          Shape::SpawnList, Shape::MonsterDatabase,
+                             Shape::ItemDatabase, Shape::IdList,    Shape::Script};
+
+// How many of the sampled lines have each shape, read in one pass for all.
+struct ShapeCounts {
+  std::array<int, std::size(kShapes)> fitting{};
+  int counted = 0;
+};
+
+ShapeCounts CountShapes(const LineList& text) {
+  // See docs/behaviour.md, "A command asks before it runs over a file of another shape".
+  ShapeCounts counts;
+  const bool newer = IsNewerDatabase(text);
+  for (int i = 0; counts.counted < kShapeSample && text.HasLine(i); ++i) {
+    const std::string_view line = text.Line(i);
+    if (SaysNothing(line)) continue;
+    ++counts.counted;
+    for (const Shape shape : kShapes) {
+      // The entries of a YAML or libconfig database span lines: the file fits
+      // the database commands whole, and no other.
+      const bool database = shape == Shape::MonsterDatabase || shape == Shape::ItemDatabase;
+      if (newer ? (database || shape == Shape::Any) : Fits(shape, line)) ++counts.fitting[static_cast<size_t>(shape)];
+    }
+  }
+  return counts;
+}
+
 std::string_view KindOf(Shape shape) {
   switch (shape) {
     case Shape::SpawnList:
@@ -88,19 +117,8 @@ std::string MismatchQuestion(const Command& command, const ShapeFit& fit, std::s
 }
 
 ShapeFit MeasureShape(const Command& command, const LineList& text) {
-  ShapeFit fit;
-  // See docs/behaviour.md, "A command asks before it runs over a file of another shape".
-  const bool newer = IsNewerDatabase(text);
-  for (int i = 0; fit.counted < kShapeSample && text.HasLine(i); ++i) {
-    const std::string_view line = text.Line(i);
-    if (SaysNothing(line)) continue;
-    ++fit.counted;
-    // The entries of a YAML or libconfig database span lines: the file fits
-    // the database commands whole, and no other.
-    const bool database = command.shape == Shape::MonsterDatabase || command.shape == Shape::ItemDatabase;
-    if (newer ? (database || command.shape == Shape::Any) : Fits(command.shape, line)) ++fit.fitting;
-  }
-  return fit;
+  const ShapeCounts counts = CountShapes(text);
+  return {counts.fitting[static_cast<size_t>(command.shape)], counts.counted};
 }
 
 int SuggestFileType(std::string_view fileName, const LineList& text) {
@@ -114,10 +132,11 @@ int SuggestFileType(std::string_view fileName, const LineList& text) {
       hints = blank == std::string_view::npos ? std::string_view() : hints.substr(blank + 1);
     }
   }
+  const ShapeCounts counts = CountShapes(text);
   int best = -1;
   double bestShare = 0;
   for (int i = 0; const Command* command = FileTypeCommand(i); ++i) {
-    const ShapeFit fit = MeasureShape(*command, text);
+    const ShapeFit fit{counts.fitting[static_cast<size_t>(command->shape)], counts.counted};
     if (fit.counted == 0 || fit.Poor()) continue;
     const double share = static_cast<double>(fit.fitting) / fit.counted;
     if (share > bestShare) {

@@ -8,8 +8,8 @@
 #include "TestSupport.h"
 #include "commands/CommandTable.h"
 #include "document/Document.h"
-#include "text/AnsiCodePage.h"
 #include "files/Errors.h"
+#include "text/AnsiCodePage.h"
 
 namespace vt {
 namespace {

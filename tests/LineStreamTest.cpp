@@ -51,7 +51,7 @@ Streamed Loaded(const std::string& path, const std::function<std::optional<std::
   for (int i = 0; replace && i < text.Count(); ++i) {
     if (const auto line = replace(i)) text.Replace(i, *line);
   }
-  WriteLines(text, [&s](std::string_view bytes) { return s.saved.append(bytes), true; });
+  s.saved = test::SavedBytes(text);
   s.breaks = text.Breaks();
   return s;
 }
@@ -140,8 +140,7 @@ TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
   expected.Replace(3, "    Name: One");
   expected.Replace(2, "  - Id: 01");
   expected.Replace(5, "LAST");
-  std::string wanted;
-  WriteLines(expected, [&wanted](std::string_view b) { return wanted.append(b), true; });
+  const std::string wanted = test::SavedBytes(expected);
 
   for (size_t block = 1; block <= bytes.size() + 1; ++block) {
     std::string saved;

@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "TestSupport.h"
-#include "script/ScriptLists.h"
 #include "files/Errors.h"
 #include "files/Platform.h"
+#include "script/ScriptLists.h"
 
 namespace {
 

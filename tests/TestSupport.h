@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "dict/Dictionaries.h"
-#include "text/LineList.h"
+#include "files/BlockWriter.h"
 #include "files/Platform.h"
+#include "text/LineList.h"
+#include "text/TextSave.h"
 
 namespace vt::test {
 
@@ -35,7 +37,9 @@ struct Entry {
   bool operator==(const Entry& other) const { return text == other.text && line == other.line; }
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << '{' << e.text << ", " << e.line << '}'; }
+inline std::ostream& operator<<(std::ostream& out, const Entry& e) {
+  return out << '{' << e.text << ", " << e.line << '}';
+}
 
 class RecordingLog : public Log {
  public:
@@ -52,6 +56,15 @@ class RecordingLog : public Log {
   std::vector<EntryKind> kinds;
   int clears = 0;
 };
+
+// The bytes a save of the lines writes.
+inline std::string SavedBytes(const LineList& lines) {
+  std::string bytes;
+  BlockWriter out([&bytes](std::string_view block) { return bytes.append(block), true; });
+  AppendLines(lines, out);
+  out.Flush();
+  return bytes;
+}
 
 // Lines as one text for a failure message, each break shown as "\n".
 inline std::string ShownLines(const std::vector<std::string>& lines) {
@@ -86,7 +99,8 @@ class TempDir {
   // The names in the folder, sorted: what a save left behind.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(BytesFromPath(e.path().filename()));
+    for (const auto& e : std::filesystem::directory_iterator(path_))
+      names.push_back(BytesFromPath(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }

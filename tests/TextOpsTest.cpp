@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "text/AnsiCodePage.h"
 #include "files/Errors.h"
+#include "text/AnsiCodePage.h"
 #include "text/TextOps.h"
 
 namespace vt {

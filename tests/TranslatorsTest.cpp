@@ -339,8 +339,7 @@ TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
     RecordingPrompt prompt;
     SilentLog log;
     TranslateItemDb(whole, ExampleTables(), prompt, log);
-    std::string expected;
-    WriteLines(whole, [&expected](std::string_view b) { return expected.append(b), true; });
+    const std::string expected = test::SavedBytes(whole);
     for (size_t block = 1; block <= bytes.size(); block += 3) {
       std::string saved;
       LineReader in(path, FileOps::System(), block);

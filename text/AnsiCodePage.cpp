@@ -11,8 +11,7 @@ namespace vt {
 int AnsiCodePageForLanguage(std::string_view language) {
   static constexpr std::string_view kCyrillic[] = {"ru", "uk", "be", "bg", "sr", "mk", "kk",
                                                    "ky", "tt", "ba", "mn", "tg", "sah"};
-  static constexpr std::string_view kCentralEuropean[] = {"pl", "cs", "sk", "hu", "sl",
-                                                          "hr", "ro", "sq", "bs"};
+  static constexpr std::string_view kCentralEuropean[] = {"pl", "cs", "sk", "hu", "sl", "hr", "ro", "sq", "bs"};
   static constexpr std::string_view kBaltic[] = {"lt", "lv", "et"};
   auto in = [language](const auto& list) {
     return std::find(std::begin(list), std::end(list), language) != std::end(list);

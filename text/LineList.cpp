@@ -12,12 +12,8 @@ std::string_view LineBuffer::Line(int i) const {
 void LineBuffer::Replace(int i, std::string_view text) {
   if (i < 0 || i >= Count()) throw std::out_of_range("line index");
   lines_.Replace(i, text);
-  changed_ = true;
 }
 
-void LineBuffer::Assign(TextLines lines) {
-  lines_ = std::move(lines);
-  changed_ = false;
-}
+void LineBuffer::Assign(TextLines lines) { lines_ = std::move(lines); }
 
 }  // namespace vt

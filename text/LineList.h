@@ -98,13 +98,9 @@ class LineBuffer : public LineList {
 
   void Assign(TextLines lines);
   std::vector<std::string> Lines() const { return lines_.ToStrings(); }
-  // Whether a line was replaced since the text was assigned. Commands replace
-  // only a line whose text changes.
-  bool Changed() const { return changed_; }
 
  private:
   TextLines lines_;
-  bool changed_ = false;
 };
 
 }  // namespace vt

@@ -37,7 +37,6 @@ void LineStream::Replace(int i, std::string_view text) {
   changed_ = true;
 }
 
-
 void LineStream::Hold() {
   if (holdFrom_ < 0) holdFrom_ = current_ < 0 ? 0 : current_;
 }

@@ -10,8 +10,8 @@
 
 #include "files/BlockWriter.h"
 #include "files/HugePages.h"
-#include "text/LineList.h"
 #include "files/LineReader.h"
+#include "text/LineList.h"
 
 namespace vt {
 

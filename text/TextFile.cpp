@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "files/BlockReader.h"
-#include "files/BlockWriter.h"
 #include "files/HugePages.h"
-#include "text/TextSave.h"
 
 namespace vt {
 
@@ -34,12 +32,6 @@ TextLines ReadTextFile(const std::string& path, FileOps& ops) {
   FileBytes bytes = ReadFileBytes(path, ops);
   // See docs/behaviour.md, "Bytes are never converted".
   return TextLines::Split(std::move(bytes.block), bytes.size);
-}
-
-bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink) {
-  BlockWriter out(sink);
-  AppendLines(lines, out);
-  return out.Flush();
 }
 
 }  // namespace vt

@@ -1,9 +1,7 @@
 #pragma once
 // Reading and writing the working text. Bytes are never converted.
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "files/FileOps.h"
 #include "files/HugePages.h"
@@ -26,10 +24,5 @@ struct FileBytes {
 
 // Throws FileOpenError as ReadTextFile does.
 FileBytes ReadFileBytes(const std::string& path, FileOps& ops = FileOps::System());
-
-// The bytes of a saved text (AppendLines), handed to sink a block at a time.
-// Nothing more goes to sink after a block it refused; returns whether every
-// block went.
-bool WriteLines(const LineList& lines, const std::function<bool(std::string_view)>& sink);
 
 }  // namespace vt

@@ -58,8 +58,6 @@ class TextLines {
   // From now on no replaced bytes are given back, so every span taken stays
   // valid for the text's life: an undo history refers to them.
   void KeepReplacedBytes() { keepReplaced_ = true; }
-  // The memory the text holds: the loaded buffer, the arena and the index.
-  size_t HeldBytes() const { return heldBytes_ + spans_.capacity() * sizeof(Span); }
 
   std::vector<std::string> ToStrings() const;
 
@@ -74,8 +72,8 @@ class TextLines {
   size_t chunkUsed_ = 0;
   size_t chunkSize_ = 0;
   size_t arenaBytes_ = 0;  // every chunk
-  size_t heldBytes_ = 0;  // original_ plus every chunk
-  size_t liveBytes_ = 0;  // bytes of the current lines
+  size_t heldBytes_ = 0;   // original_ plus every chunk
+  size_t liveBytes_ = 0;   // bytes of the current lines
   bool keepReplaced_ = false;
   LineBreaks breaks_;
 };

@@ -7,8 +7,8 @@
 
 #include "files/BlockWriter.h"
 #include "files/FileOps.h"
-#include "text/LineList.h"
 #include "files/SaveFile.h"
+#include "text/LineList.h"
 
 namespace vt {
 
