@@ -17,26 +17,28 @@ QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePag
   // See docs/behaviour.md, "Bytes are never converted".
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (utf8.hasError()) {
-    const auto& table = codePage.toUnicode;
-    text.resize(static_cast<qsizetype>(bytes.size()));
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      text[static_cast<qsizetype>(i)] = QChar(table[static_cast<unsigned char>(bytes[i])]);
-    }
-  }
+  if (utf8.hasError()) text = SingleByteText(bytes, codePage);
   // See docs/behaviour.md, "NUL bytes are kept".
   text.replace(QChar(u'\0'), QChar(u'\u2400'));
   return text;
 }
 
-QString DisplayLine(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
+QString SingleByteText(std::string_view bytes, const vt::AnsiCodePageTable& codePage) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    text[static_cast<qsizetype>(i)] = QChar(codePage.toUnicode[static_cast<unsigned char>(bytes[i])]);
+  }
+  return text;
+}
+
+QString DisplayLine(std::string_view bytes, const TextDecoder& decoder) {
   // See docs/behaviour.md, "Lines are never cut".
   constexpr size_t kShownBytes = 4096;
-  if (bytes.size() <= kShownBytes) return DisplayText(bytes, codePage);
+  if (bytes.size() <= kShownBytes) return decoder(bytes);
   size_t cut = kShownBytes;
   // Not inside a UTF-8 sequence, so a UTF-8 line still reads as UTF-8.
   while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-  return DisplayText(bytes.substr(0, cut), codePage) + QChar(u'\u2026');
+  return decoder(bytes.substr(0, cut)) + QChar(u'\u2026');
 }
 
 QString ErrorBoxText(std::string_view message) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string_view>
 
+#include "app/TextEncoding.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt::window {
@@ -14,9 +15,13 @@ const vt::AnsiCodePageTable& DisplayCodePage();
 // byte shows as a visible placeholder.
 QString DisplayText(std::string_view bytes, const vt::AnsiCodePageTable& codePage = DisplayCodePage());
 
-// A line as a list box shows it: DisplayText of its first few thousand
-// bytes, then an ellipsis, so a line of megabytes does not stall painting.
-QString DisplayLine(std::string_view bytes, const vt::AnsiCodePageTable& codePage = DisplayCodePage());
+// Each byte as the character the single-byte code page gives it.
+QString SingleByteText(std::string_view bytes, const vt::AnsiCodePageTable& codePage);
+
+// A line as a list box shows it: its first few thousand bytes in the
+// decoder's encoding, then an ellipsis, so a line of megabytes does not stall
+// painting.
+QString DisplayLine(std::string_view bytes, const TextDecoder& decoder = TextDecoder());
 
 // The standard error box's text: the message, with a "." appended when its
 // last byte sorts after ".".

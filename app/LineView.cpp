@@ -1,6 +1,9 @@
 #include "app/LineView.h"
 
+#include <QPainter>
+#include <QScrollBar>
 #include <QSize>
+#include <string>
 
 #include "app/DisplayText.h"
 
@@ -11,8 +14,8 @@ int LinesModel::rowCount(const QModelIndex& parent) const { return parent.isVali
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   // The tooltip shows the whole line, which the view cuts off at its edge.
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return DisplayLine(lines_.Line(index.row()));
-  if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return DisplayLine(lines_.Line(index.row()), decoder_);
+  if (role == Qt::SizeHintRole) return QSize(rowWidth_, kListRowHeight);
   return {};
 }
 
@@ -32,17 +35,99 @@ void LinesModel::RowsChanged(vt::LineRange range) {
   emit dataChanged(index(range.first), index(range.last), {Qt::DisplayRole});
 }
 
+void LinesModel::SetDecoder(TextDecoder decoder) {
+  decoder_ = std::move(decoder);
+  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+}
+
+// The line numbers beside the rows the view shows.
+class LineNumberMargin : public QWidget {
+ public:
+  explicit LineNumberMargin(LineView& view) : QWidget(&view), view_(view) {}
+
+  int Width() const {
+    const std::string last = std::to_string(std::max(view_.Count(), 1));
+    return fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(last.size()), QLatin1Char('9'))) + 8;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QWidget& rows = *view_.viewport();
+    for (QModelIndex row = view_.indexAt(QPoint(0, 0)); row.isValid(); row = view_.model()->index(row.row() + 1, 0)) {
+      const QRect shown = view_.visualRect(row);
+      if (shown.top() >= rows.height()) break;
+      painter.drawText(QRect(0, shown.top(), width() - 4, shown.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(row.row() + 1));
+    }
+  }
+
+ private:
+  LineView& view_;
+};
+
 void ConfigureListBox(QListView* view) {
   view->setUniformItemSizes(true);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   view->setTextElideMode(Qt::ElideNone);
+}
+
+int RowWidthFor(const QListView& view, const QString& text) {
+  constexpr int kMargins = 8;  // the item's text margins, both sides
+  return view.fontMetrics().horizontalAdvance(text) + kMargins;
 }
 
 LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(parent), model_(lines, this) {
   setModel(&model_);
   ConfigureListBox(this);
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+    model_.SetRowWidth(1);
+    FitRowWidth(0, Count() - 1);
+    PlaceLineNumbers();
+  });
+  connect(&model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last) { FitRowWidth(first.row(), last.row()); });
+}
+
+void LineView::FitRowWidth(int first, int last) {
+  int longest = -1;
+  size_t longestBytes = 0;
+  for (int i = std::max(first, 0); i <= last; ++i) {
+    const size_t bytes = model_.Bytes(i).size();
+    if (longest < 0 || bytes > longestBytes) longest = i, longestBytes = bytes;
+  }
+  if (longest < 0) return;
+  const int width = RowWidthFor(*this, model_.index(longest).data().toString());
+  if (width <= model_.RowWidth()) return;
+  model_.SetRowWidth(width);
+  scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row
+}
+
+void LineView::ShowLineNumbers() {
+  lineNumbers_ = new LineNumberMargin(*this);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, lineNumbers_, qOverload<>(&QWidget::update));
+  connect(&model_, &QAbstractItemModel::dataChanged, lineNumbers_, qOverload<>(&QWidget::update));
+  PlaceLineNumbers();
+}
+
+int LineView::LineNumberWidth() const { return lineNumbers_ ? lineNumbers_->Width() : 0; }
+
+void LineView::PlaceLineNumbers() {
+  if (!lineNumbers_) return;
+  setViewportMargins(LineNumberWidth(), 0, 0, 0);
+  const QRect rows = viewport()->geometry();
+  lineNumbers_->setGeometry(rows.left() - LineNumberWidth(), rows.top(), LineNumberWidth(), rows.height());
+  lineNumbers_->update();
+}
+
+void LineView::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  PlaceLineNumbers();
 }
 
 void LineView::SelectLine(int i) {

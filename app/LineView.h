@@ -6,6 +6,7 @@
 #include <QListView>
 #include <functional>
 
+#include "app/TextEncoding.h"
 #include "document/Document.h"
 #include "text/LineList.h"
 
@@ -27,9 +28,24 @@ class LinesModel : public QAbstractListModel {
   // one signal, not a million.
   void RowsChanged(vt::LineRange range);
 
+  // How the lines' bytes are shown; every row is shown again.
+  const TextDecoder& Decoder() const { return decoder_; }
+  void SetDecoder(TextDecoder decoder);
+
+  // The bytes of line i.
+  std::string_view Bytes(int i) const { return lines_.Line(i); }
+
+  // The width every row asks for: the view's rows are of one size.
+  void SetRowWidth(int width) { rowWidth_ = width; }
+  int RowWidth() const { return rowWidth_; }
+
  private:
   const vt::LineList& lines_;
+  TextDecoder decoder_;
+  int rowWidth_ = 1;
 };
+
+class LineNumberMargin;
 
 class LineView : public QListView {
   Q_OBJECT
@@ -42,16 +58,33 @@ class LineView : public QListView {
   // Highlights line i and brings it into view; past the end: nothing.
   void SelectLine(int i);
   int SelectedLine() const;
+  // Numbers the lines in a margin on the left.
+  void ShowLineNumbers();
+  // The margin's width; 0 without line numbers.
+  int LineNumberWidth() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Makes the rows as wide as the longest line among rows first to last, so
+  // the view scrolls sideways to its end. Lines are compared by bytes; only
+  // the longest is measured.
+  void FitRowWidth(int first, int last);
+  void PlaceLineNumbers();
+
   LinesModel model_;
+  LineNumberMargin* lineNumbers_ = nullptr;
 };
 
 // Lines of every list box are drawn 13 pixels high.
 inline constexpr int kListRowHeight = 13;
 
 // What every list box of the window shares: single selection, no editing,
-// rows of one height.
+// rows of one height, sideways scrolling when a row is wider than the view.
 void ConfigureListBox(QListView* view);
+
+// The width a list box's row needs to show text whole.
+int RowWidthFor(const QListView& view, const QString& text);
 
 }  // namespace vt::window

@@ -8,10 +8,12 @@
 
 namespace vt::window {
 
-QString LogEntryDisplayText(const LogEntry& entry) {
+QString LogEntryDisplayText(const LogEntry& entry, const TextDecoder* decoder) {
   // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
-  if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, vt::AnsiCodePage(1251));
-  return DisplayLine(entry.text);
+  if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, TextDecoder(1251));
+  if (entry.line == vt::kNoLine) return DisplayLine(entry.text);
+  const QString text = decoder ? DisplayLine(entry.text, *decoder) : DisplayLine(entry.text);
+  return QStringLiteral("%1: %2").arg(entry.line + 1).arg(text);
 }
 
 int LogListModel::rowCount(const QModelIndex& parent) const {
@@ -22,9 +24,9 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   // The tooltip shows the whole entry, which the narrow log cuts off.
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-    return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())]);
+    return LogEntryDisplayText(entries_[static_cast<size_t>(index.row())], decoder_);
   }
-  if (role == Qt::SizeHintRole) return QSize(1, kListRowHeight);
+  if (role == Qt::SizeHintRole) return QSize(rowWidth_, kListRowHeight);
   return {};
 }
 
@@ -32,6 +34,11 @@ void LogListModel::Clear() {
   beginResetModel();
   entries_.clear();
   endResetModel();
+}
+
+void LogListModel::SetDecoder(const TextDecoder* decoder) {
+  decoder_ = decoder;
+  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
 }
 
 void LogListModel::Add(LogEntry entry) {
@@ -44,6 +51,16 @@ void LogListModel::Add(LogEntry entry) {
 LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
   setModel(&model_);
   ConfigureListBox(this);
+  // Rows as wide as the longest entry, so the log scrolls sideways to it.
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] { model_.SetRowWidth(1); });
+  connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    for (int row = first; row <= last; ++row) {
+      const int width = RowWidthFor(*this, model_.index(row).data().toString());
+      if (width <= model_.RowWidth()) continue;
+      model_.SetRowWidth(width);
+      scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row
+    }
+  });
 }
 
 void LogListBox::Clear() { model_.Clear(); }

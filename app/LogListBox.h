@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextEncoding.h"
 #include "text/LineList.h"
 
 namespace vt::window {
@@ -29,8 +30,18 @@ class LogListModel : public QAbstractListModel {
   void Clear();
   void Add(LogEntry entry);
 
+  // How the bytes of entries about the working text's lines are shown: as
+  // the text is.
+  void SetDecoder(const TextDecoder* decoder);
+
+  // The width every row asks for: the view's rows are of one size.
+  void SetRowWidth(int width) { rowWidth_ = width; }
+  int RowWidth() const { return rowWidth_; }
+
  private:
   std::vector<LogEntry> entries_;
+  const TextDecoder* decoder_ = nullptr;
+  int rowWidth_ = 1;
 };
 
 class LogListBox : public QListView, public vt::Log {
@@ -43,6 +54,8 @@ class LogListBox : public QListView, public vt::Log {
   void Add(std::string text, int line, vt::EntryKind kind) override;
 
   const std::vector<LogEntry>& Entries() const { return model_.Entries(); }
+  // Entries about the working text's lines show their bytes as decoder does.
+  void SetDecoder(const TextDecoder* decoder) { model_.SetDecoder(decoder); }
   // The selected entry, or nothing.
   const LogEntry* SelectedEntry() const;
   // Problem entries added since the list was made, cleared ones included:
@@ -54,8 +67,9 @@ class LogListBox : public QListView, public vt::Log {
   int problemsAdded_ = 0;
 };
 
-// How an entry's bytes are shown: the odd-last-block entry as the
-// Windows-1251 text it is, whatever the code page; the rest as any text.
-QString LogEntryDisplayText(const LogEntry& entry);
+// How an entry is shown: the number of the line it concerns, then its bytes:
+// the odd-last-block entry as the Windows-1251 text it is, whatever the code
+// page; those about a line as decoder shows the text; the rest as any text.
+QString LogEntryDisplayText(const LogEntry& entry, const TextDecoder* decoder = nullptr);
 
 }  // namespace vt::window

@@ -1,14 +1,18 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -16,6 +20,8 @@
 #include "app/Anchors.h"
 #include "app/DisplayText.h"
 #include "app/JpegImage.h"
+#include "app/TextEncoding.h"
+#include "app/UserGuide.h"
 #include "app/WaitCursor.h"
 #include "commands/CommandSummary.h"
 #include "commands/FileShape.h"
@@ -28,6 +34,26 @@ namespace vt::window {
 namespace {
 
 constexpr QSize kClientSize(523, 417);
+constexpr QRect kPanesRect(0, 120, 521, 297);  // the text, the log and the dictionaries
+constexpr int kPaneGap = 7;
+constexpr int kPaneLabelHeight = 16;
+
+// A label over a list, as one pane of a splitter: a label names what the
+// list shows (fileLabel the loaded file, elided to the list's width).
+QWidget* LabelledPane(QLabel* label, QListView* list) {
+  auto* pane = new QWidget;
+  auto* column = new QVBoxLayout(pane);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  label->setFixedHeight(kPaneLabelHeight);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMinimumWidth(0);
+  // Two rows and the frame: the splitter may make a list that small.
+  list->setMinimumSize(40, 2 * kListRowHeight + 2 * list->frameWidth());
+  column->addWidget(label);
+  column->addWidget(list, 1);
+  return pane;
+}
 
 // Texts of the command table, which are ASCII.
 QString Text(std::string_view bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
@@ -51,12 +77,12 @@ std::string DictionaryErrorText(const vt::DictionaryError& error) {
   return error.File() + ", line " + std::to_string(error.Line() + 1) + ": " + error.what();
 }
 
-// Where a half's names came from, in short: "Monsters: mob_db.yml (+2
-// imports)", "Items: item_db.conf, item_db2.conf, client names".
-QString SourceSummary(const QString& half, const vt::DictionaryLoad& load) {
+// Where a half's names came from, in short: "mob_db.yml (+2 imports)",
+// "item_db.conf, item_db2.conf, client names".
+QString SourceSummary(const vt::DictionaryLoad& load) {
   QStringList files;
   for (const std::string& file : load.ownFiles) files << QFileInfo(QtPath(file)).fileName();
-  QString summary = half + QStringLiteral(": ") + files.join(QStringLiteral(", "));
+  QString summary = files.join(QStringLiteral(", "));
   if (load.imports > 0) {
     summary += QStringLiteral(" (+%1)").arg(QString::fromStdString(vt::Counted(load.imports, "import", "imports")));
   }
@@ -71,15 +97,14 @@ QString FileList(const vt::DictionaryLoad& load) {
   return files.join(QLatin1Char('\n'));
 }
 
-// "Dictionaries: 6 monsters, 8 items", and how many notes the load left.
-QString DictionaryStatus(const vt::NameTables& tables, size_t notes) {
-  const auto counted = [](size_t n, std::string_view one, std::string_view many) {
-    return QString::fromStdString(vt::Counted(static_cast<long long>(n), one, many));
-  };
-  QString status = QStringLiteral("Dictionaries: %1, %2")
-                       .arg(counted(tables.MobNames.Size(), "monster", "monsters"),
-                            counted(tables.ItemNames.Size(), "item", "items"));
-  if (notes > 0) status += QStringLiteral(", %1 in the Check Log").arg(counted(notes, "note", "notes"));
+// "Dictionaries: 6 monsters from mob_db.txt; 8 items from item_db.txt", and
+// how many notes the load left.
+QString DictionaryStatus(const QStringList& halves, size_t notes) {
+  QString status = QStringLiteral("Dictionaries: ") + halves.join(QStringLiteral("; "));
+  if (notes > 0) {
+    status += QStringLiteral("; %1 in the Check Log")
+                  .arg(QString::fromStdString(vt::Counted(static_cast<long long>(notes), "note", "notes")));
+  }
   return status;
 }
 
@@ -194,6 +219,29 @@ void MainWindow::CreateControls() {
   itemDictionaryLabel = new ElidedLabel(QStringLiteral("Dictionary Item_DB.txt"), client);
   itemDictionaryView = new LineView(itemDictionaryLines_, client);
 
+  // Below the controls, the panes share the room, each at its designed size
+  // at first: the text on the left, the Check Log and the dictionaries on the
+  // right, split where the user drags.
+  panes = new QSplitter(Qt::Horizontal, client);
+  logAndDictionaries = new QSplitter(Qt::Vertical);
+  panes->addWidget(LabelledPane(fileLabel, textView));
+  panes->addWidget(logAndDictionaries);
+  logAndDictionaries->addWidget(LabelledPane(checkLogLabel, checkLog));
+  logAndDictionaries->addWidget(LabelledPane(mobDictionaryLabel, mobDictionaryView));
+  logAndDictionaries->addWidget(LabelledPane(itemDictionaryLabel, itemDictionaryView));
+  for (QSplitter* splitter : {panes, logAndDictionaries}) {
+    splitter->setHandleWidth(kPaneGap);
+    splitter->setChildrenCollapsible(false);  // a pane dragged too far would vanish
+  }
+  // A wider window widens the text twice as much as the log; a taller one
+  // lengthens the log twice as much as each dictionary.
+  panes->setStretchFactor(0, 2);
+  panes->setStretchFactor(1, 1);
+  logAndDictionaries->setStretchFactor(0, 2);
+  logAndDictionaries->setStretchFactor(1, 1);
+  logAndDictionaries->setStretchFactor(2, 1);
+  textView->ShowLineNumbers();
+
   const std::pair<QObject*, const char*> names[] = {
       {fileTypeGroup, "fileTypeGroup"},
       {itemNameGroup, "itemNameGroup"},
@@ -209,6 +257,8 @@ void MainWindow::CreateControls() {
       {mobDictionaryView, "mobDictionaryView"},
       {itemDictionaryView, "itemDictionaryView"},
       {checkLog, "checkLog"},
+      {panes, "panes"},
+      {logAndDictionaries, "logAndDictionaries"},
   };
   for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 
@@ -223,17 +273,11 @@ void MainWindow::CreateControls() {
   anchors->Place(addCommentsButton, {328, 80, 89, 33});
   anchors->Place(logo, {424, 0, 99, 99}, kTop | kRight);
   anchors->Place(goButton, {424, 104, 97, 25}, kTop | kRight);
-  // fileLabel shows the loaded file's path, elided to the text list's width so
-  // it never runs under the labels beside it.
-  anchors->Place(fileLabel, {0, 120, 329, fileLabel->sizeHint().height()}, kLeft | kTop | kRight);
-  anchors->Place(textView, {0, 136, 329, 281}, kLeft | kTop | kRight | kBottom);
-  anchors->Place(checkLogLabel, {QPoint(336, 120), checkLogLabel->sizeHint()}, kTop | kRight);
-  anchors->Place(checkLog, {336, 136, 185, 129}, kTop | kRight | kBottom);
-  // The dictionary labels name their files: as wide as their lists.
-  anchors->Place(mobDictionaryLabel, {336, 272, 185, mobDictionaryLabel->sizeHint().height()}, kRight | kBottom);
-  anchors->Place(mobDictionaryView, {336, 288, 185, 49}, kRight | kBottom);
-  anchors->Place(itemDictionaryLabel, {336, 344, 185, itemDictionaryLabel->sizeHint().height()}, kRight | kBottom);
-  anchors->Place(itemDictionaryView, {336, 360, 185, 57}, kRight | kBottom);
+  anchors->Place(panes, kPanesRect, kLeft | kTop | kRight | kBottom);
+  // The designed sizes: the text 329 wide, the log 185; the log's pane
+  // 145 high (label and list), the monsters' 65, the items' 73.
+  panes->setSizes({329, 185});
+  logAndDictionaries->setSizes({145, 65, 73});
 
   // The tab order chains what takes the focus: a radio group does not, its
   // items do.
@@ -376,6 +420,22 @@ void MainWindow::CreateMenus() {
   editMenu->setObjectName(QStringLiteral("editMenu"));
   editMenu->addAction(undoAction);
   editMenu->addAction(redoAction);
+  // How the bytes are shown; what is saved never changes with it. See
+  // docs/behaviour.md, "The encoding changes what is shown, not the bytes".
+  viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+  viewMenu->setObjectName(QStringLiteral("viewMenu"));
+  encodingMenu = viewMenu->addMenu(QStringLiteral("&Encoding"));
+  encodingMenu->setObjectName(QStringLiteral("encodingMenu"));
+  auto* encodingGroup = new QActionGroup(this);
+  for (const Encoding& encoding : Encodings()) {
+    QAction* item = encodingMenu->addAction(encoding.caption);
+    item->setCheckable(true);
+    item->setActionGroup(encodingGroup);
+    connect(item, &QAction::triggered, this, [this, codePage = encoding.codePage] { ChooseEncoding(codePage); });
+    encodingActions << item;
+  }
+  encodingActions.first()->setChecked(true);
+  checkLog->SetDecoder(&textView->Model().Decoder());
   // The commands of the file-type group, so their shortcuts (Ctrl+T) can be
   // found; GO runs the one chosen in the group.
   commandsMenu = menuBar()->addMenu(QStringLiteral("&Commands"));
@@ -393,6 +453,9 @@ void MainWindow::CreateMenus() {
   toolsMenu->addAction(lintServerFolderAction);
   helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   helpMenu->setObjectName(QStringLiteral("helpMenu"));
+  userGuideAction = helpMenu->addAction(QStringLiteral("&User Guide"), this, &MainWindow::ShowUserGuide);
+  userGuideAction->setObjectName(QStringLiteral("userGuideAction"));
+  userGuideAction->setShortcut(QKeySequence::HelpContents);
   aboutAction = helpMenu->addAction(QStringLiteral("&About Vardanetool"), this, &MainWindow::ShowAbout);
   aboutAction->setObjectName(QStringLiteral("aboutAction"));
 
@@ -557,23 +620,25 @@ void MainWindow::ReloadDictionaries() {
     throw vt::FileOpenError(error.what(), error.Reason().empty() ? searched : error.Reason() + "\n\n" + searched);
   }
   checkLog->Clear();
-  ShowLoad(*mobDictionaryLabel, QStringLiteral("Monsters"), mobs);
+  QStringList status = {ShowLoad(*mobDictionaryLabel, QStringLiteral("monster"), mobs, tables_.MobNames.Size())};
   bool complete = mobs.complete;
   if (complete) {
     vt::DictionaryLoad items;
     itemDictionaryView->Model().Reset(
         [&] { items = vt::LoadItemDictionary(itemDictionaryLines_, tables_, source, prompt); });
-    ShowLoad(*itemDictionaryLabel, QStringLiteral("Items"), items);
+    status << ShowLoad(*itemDictionaryLabel, QStringLiteral("item"), items, tables_.ItemNames.Size());
     complete = items.complete;
   }
   if (complete) fileTypeGroup->SetItemIndex(-1);
-  ShowStatus(DictionaryStatus(tables_, checkLog->Entries().size()));
+  ShowStatus(DictionaryStatus(status, checkLog->Entries().size()));
 }
 
-void MainWindow::ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load) {
-  label.SetFullText(SourceSummary(half, load));
+QString MainWindow::ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load, size_t names) {
+  label.SetFullText(QStringLiteral("%1s: %2").arg(half.left(1).toUpper() + half.mid(1), SourceSummary(load)));
   label.setToolTip(FileList(load));  // in place of the summary SetFullText puts there
   for (const vt::DictionaryNote& note : load.notes) checkLog->Add(NoteText(note), vt::kNoLine, vt::EntryKind::Note);
+  const std::string counted = vt::Counted(static_cast<long long>(names), half.toStdString(), half.toStdString() + "s");
+  return QStringLiteral("%1 from %2").arg(QString::fromStdString(counted), SourceSummary(load));
 }
 
 void MainWindow::ChooseDictionaries() {
@@ -658,6 +723,36 @@ void MainWindow::ShowAbout() {
                                     QString::fromLatin1(qVersion())));
 }
 
+void MainWindow::ShowUserGuide() {
+  const QStringList places = UserGuidePlaces(QCoreApplication::applicationDirPath());
+  const auto found = std::find_if(places.begin(), places.end(), [](const QString& f) { return QFileInfo(f).isFile(); });
+  if (found == places.end()) {
+    return dialogs_.Error(title_, QStringLiteral("The user guide is not installed. Looked for:\n") +
+                                      QDir::toNativeSeparators(places.join(QLatin1Char('\n'))));
+  }
+  auto* guide = findChild<UserGuide*>();
+  if (!guide) guide = new UserGuide(*found, this);
+  guide->show();
+  guide->raise();
+  guide->activateWindow();
+}
+
+void MainWindow::ChooseEncoding(int codePage) {
+  ShowInEncoding(codePage);
+  if (!document_.Path().empty()) settings_.SetEncoding(QtPath(document_.Path()), codePage);
+}
+
+void MainWindow::ShowInEncoding(int codePage) {
+  const auto& encodings = Encodings();
+  const auto chosen = std::find_if(encodings.begin(), encodings.end(),
+                                   [codePage](const Encoding& e) { return e.codePage == codePage; });
+  // A remembered encoding this build does not offer is shown automatically.
+  const qsizetype item = chosen == encodings.end() ? 0 : std::distance(encodings.begin(), chosen);
+  encodingActions[item]->setChecked(true);
+  textView->Model().SetDecoder(TextDecoder(encodings[static_cast<size_t>(item)].codePage));
+  checkLog->SetDecoder(&textView->Model().Decoder());
+}
+
 void MainWindow::Exit() { close(); }
 
 bool MainWindow::MaySetTextAside() {
@@ -690,6 +785,7 @@ void MainWindow::LoadFile(const QString& fileName) {
   // See docs/behaviour.md, "Loading a file clears the Check Log".
   checkLog->Clear();
   fileLabel->SetFullText(fileName);
+  ShowInEncoding(settings_.Encoding(fileName));
   // See docs/behaviour.md, "The file type is suggested on load".
   fileTypeGroup->SetItemIndex(vt::SuggestFileType(LocalPath(QFileInfo(fileName).fileName()), document_));
   ShowHistory();
@@ -730,9 +826,22 @@ void MainWindow::RefreshRecentFiles() {
   recentFilesMenu->setEnabled(!files.isEmpty());
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // Now that the panes have the window's size: restored earlier, the
+  // splitters would share out the window's growth over the sizes restored.
+  panes->restoreState(settings_.SplitterState(panes->objectName()));
+  logAndDictionaries->restoreState(settings_.SplitterState(logAndDictionaries->objectName()));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!MaySetTextAside()) return event->ignore();
   settings_.SetGeometry(saveGeometry());
+  for (QSplitter* splitter : {panes, logAndDictionaries}) {
+    settings_.SetSplitterState(splitter->objectName(), splitter->saveState());
+  }
   event->accept();
 }
 

@@ -25,6 +25,7 @@
 class QAction;
 class QMenu;
 class QSettings;
+class QSplitter;
 
 namespace vt::window {
 
@@ -59,10 +60,16 @@ class MainWindow : public QMainWindow {
   LineView* mobDictionaryView;
   LineView* itemDictionaryView;
   LogListBox* checkLog;
+  // The text on the left, the log and dictionaries on the right; and those
+  // three one over another.
+  QSplitter* panes;
+  QSplitter* logAndDictionaries;
   QMenu* fileMenu;
   // What a desktop tool has besides: recent files, undo, a status line.
   QMenu* recentFilesMenu;
   QMenu* editMenu;
+  QMenu* viewMenu;
+  QMenu* encodingMenu;  // how the working text's bytes are shown
   QMenu* helpMenu;
   QMenu* commandsMenu;  // the commands of the file-type group
   QMenu* toolsMenu;     // the commands that are no file type
@@ -70,6 +77,9 @@ class MainWindow : public QMainWindow {
   QAction* redoAction;
   QAction* saveAction;  // to the file the text belongs to; Save As without one
   QAction* aboutAction;
+  QAction* userGuideAction;
+  // The items of encodingMenu, in the order of Encodings().
+  QList<QAction*> encodingActions;
   QLabel* statusLabel;
 
   // The action list, in its order: a shared shortcut belongs to the first.
@@ -113,6 +123,10 @@ class MainWindow : public QMainWindow {
   void SaveAs();
   void Save();
   void ShowAbout();
+  void ShowUserGuide();
+  // Shows the working text's bytes in an encoding of Encodings(), and
+  // remembers it for the text's file.
+  void ChooseEncoding(int codePage);
   void ChooseDictionaries();
   void TogglePreRenewal();
   void ChooseClientNames();
@@ -129,6 +143,7 @@ class MainWindow : public QMainWindow {
   void CheckLogEntryChosen();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -166,7 +181,10 @@ class MainWindow : public QMainWindow {
   // The folder, mode and client's table the window's choices name.
   vt::DictionarySource ChosenSource() const;
   // A half's source in its label and its notes in the Check Log.
-  void ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load);
+  // A half's source in its label and its notes in the Check Log; the status
+  // line's words for it.
+  // names: how many the half's table holds.
+  QString ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load, size_t names);
   void SetClientItemNames(const QString& fileName);
   QString CommandCaption(const vt::Command& command) const;
 
@@ -179,6 +197,8 @@ class MainWindow : public QMainWindow {
   // The file the working text now belongs to: title and recent files.
   void SetDocument(const QString& fileName);
   void RefreshRecentFiles();
+  // Shows the working text in codePage, with its item of encodingMenu checked.
+  void ShowInEncoding(int codePage);
 
   Dialogs& dialogs_;
   WindowSettings settings_;
@@ -200,6 +220,7 @@ class MainWindow : public QMainWindow {
   const vt::Command* running_ = nullptr;          // the command RunAction reports and records
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
   double messageSeconds_ = 0;                     // its message boxes stood open, not counted as its time
+  bool shown_ = false;                            // the splitters are put where they were left on first show
 };
 
 }  // namespace vt::window

@@ -10,6 +10,8 @@ const QString kRecentFilesKey = QStringLiteral("recentFiles");
 const QString kLastFolderKey = QStringLiteral("fileDialog/lastFolder");
 const QString kFilterKey = QStringLiteral("fileDialog/filter");
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kSplittersGroup = QStringLiteral("window/splitters/");
+const QString kEncodingsKey = QStringLiteral("encodings");
 const QString kDictionaryFolderKey = QStringLiteral("dictionaries/folder");
 const QString kPreRenewalKey = QStringLiteral("dictionaries/preRenewal");
 const QString kClientItemNamesKey = QStringLiteral("dictionaries/clientItemNames");
@@ -49,6 +51,36 @@ void WindowSettings::RememberChoice(const QString& fileName, const QString& filt
 QByteArray WindowSettings::Geometry() const { return settings_.value(kGeometryKey).toByteArray(); }
 
 void WindowSettings::SetGeometry(const QByteArray& geometry) { Set(kGeometryKey, geometry); }
+
+QByteArray WindowSettings::SplitterState(const QString& splitter) const {
+  return settings_.value(kSplittersGroup + splitter).toByteArray();
+}
+
+void WindowSettings::SetSplitterState(const QString& splitter, const QByteArray& state) {
+  Set(kSplittersGroup + splitter, state);
+}
+
+int WindowSettings::Encoding(const QString& fileName) const {
+  settings_.sync();
+  return settings_.value(kEncodingsKey).toMap().value(QFileInfo(fileName).absoluteFilePath(), 0).toInt();
+}
+
+void WindowSettings::SetEncoding(const QString& fileName, int codePage) {
+  // Kept for the recent files only, so the list never outgrows them.
+  const QStringList recent = RecentFiles();
+  QVariantMap encodings;
+  const QVariantMap remembered = settings_.value(kEncodingsKey).toMap();
+  for (auto it = remembered.begin(); it != remembered.end(); ++it) {
+    if (recent.contains(it.key())) encodings.insert(it.key(), it.value());
+  }
+  const QString path = QFileInfo(fileName).absoluteFilePath();
+  if (codePage == 0) {
+    encodings.remove(path);
+  } else if (recent.contains(path)) {
+    encodings.insert(path, codePage);
+  }
+  Set(kEncodingsKey, encodings);
+}
 
 QString WindowSettings::DictionaryFolder() const { return settings_.value(kDictionaryFolderKey).toString(); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the window remembers between runs: recent files, the last folder and
-// filter of the file dialogs, its geometry, and where the dictionaries come
-// from.
+// What the window remembers between runs: recent files and their encodings,
+// the last folder and filter of the file dialogs, its geometry and
+// splitters, and where the dictionaries come from.
 #include <QByteArray>
 #include <QSettings>
 #include <QStringList>
@@ -28,6 +28,14 @@ class WindowSettings {
 
   QByteArray Geometry() const;
   void SetGeometry(const QByteArray& geometry);
+  // Where a splitter of the window stands, by the splitter's name.
+  QByteArray SplitterState(const QString& splitter) const;
+  void SetSplitterState(const QString& splitter, const QByteArray& state);
+
+  // The encoding a recent file is shown in (View > Encoding); 0, automatic,
+  // for any other file.
+  int Encoding(const QString& fileName) const;
+  void SetEncoding(const QString& fileName, int codePage);
 
   // The dictionary folder or server root chosen; empty when none was.
   QString DictionaryFolder() const;

@@ -16,8 +16,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -29,6 +31,7 @@
 #include "app/JpegImage.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
+#include "app/TextEncoding.h"
 #include "commands/CommandTable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
@@ -58,6 +61,11 @@ void Trigger(QAction* action) {
 void Click(QAbstractButton* button) {
   EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString() << " is disabled";
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Where a control stands in the window's client area, whatever pane holds it.
+QRect InClient(const MainWindow& form, const QWidget* control) {
+  return {control->mapTo(form.centralWidget(), QPoint(0, 0)), control->size()};
 }
 
 // Clicks log entry row with the mouse, as the user selects it.
@@ -159,21 +167,60 @@ TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
   EXPECT_EQ(form->scriptCheckButton->text(), "Check Script For Errors");
   EXPECT_EQ(form->addCommentsButton->text(), "Add Comments");
   EXPECT_EQ(form->fileLabel->FullText(), "File for translation");
-  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
-  EXPECT_EQ(form->checkLog->geometry(), QRect(336, 136, 185, 129));
+  // The designed places of the original layout.
+  EXPECT_EQ(InClient(*form, form->textView), QRect(0, 136, 329, 281));
+  EXPECT_EQ(InClient(*form, form->checkLog), QRect(336, 136, 185, 129));
+  EXPECT_EQ(InClient(*form, form->mobDictionaryView), QRect(336, 288, 185, 49));
+  EXPECT_EQ(InClient(*form, form->itemDictionaryView), QRect(336, 360, 185, 57));
+  EXPECT_EQ(InClient(*form, form->checkLogLabel).topLeft(), QPoint(336, 120));
+  EXPECT_EQ(InClient(*form, form->itemDictionaryLabel).topLeft(), QPoint(336, 344));
   EXPECT_EQ(form->logo->geometry(), QRect(424, 0, 99, 99));
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->mobDictionaryView; }));
 }
 
-TEST_F(WindowTest, ControlsKeepTheirDistancesToTheirAnchoredEdges) {
+TEST_F(WindowTest, AGrownWindowGivesItsRoomToTheTextTheLogAndTheDictionaries) {
   auto form = Open();
-  form->resize(form->width() + 100, form->height() + 50);
+  form->resize(form->width() + 300, form->height() + 200);
   QApplication::processEvents();
-  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 429, 331));            // all four edges
-  EXPECT_EQ(form->checkLog->geometry(), QRect(436, 136, 185, 179));          // top, right, bottom
-  EXPECT_EQ(form->mobDictionaryView->geometry(), QRect(436, 338, 185, 49));  // right, bottom
-  EXPECT_EQ(form->goButton->geometry(), QRect(524, 104, 97, 25));            // top, right
-  EXPECT_EQ(form->fileTypeGroup->geometry(), QRect(0, 0, 417, 73));          // left, top
+  EXPECT_EQ(form->goButton->geometry(), QRect(724, 104, 97, 25));    // the controls keep their corners
+  EXPECT_EQ(form->fileTypeGroup->geometry(), QRect(0, 0, 417, 73));  // left, top
+  const QRect text = InClient(*form, form->textView);
+  const QRect log = InClient(*form, form->checkLog);
+  EXPECT_EQ(text.topLeft(), QPoint(0, 136));
+  EXPECT_EQ(text.height(), 281 + 200);
+  EXPECT_EQ(text.width() + log.width(), 329 + 185 + 300);
+  EXPECT_GT(log.width(), 185 + 50);  // the log widens too, less than the text
+  EXPECT_GT(text.width(), 329 + 150);
+  EXPECT_EQ(log.right(), 820);
+  EXPECT_GT(log.height(), 129 + 80);  // and lengthens, more than each dictionary
+  for (const LineView* dictionary : {form->mobDictionaryView, form->itemDictionaryView}) {
+    EXPECT_GT(dictionary->height(), 57 + 20);
+    EXPECT_LT(dictionary->height() - 57, log.height() - 129);
+  }
+  EXPECT_EQ(InClient(*form, form->itemDictionaryView).bottom(), text.bottom());
+}
+
+TEST_F(WindowTest, TheSplittersStayWhereTheUserLeftThem) {
+  QList<int> panes, logAndDictionaries;
+  {
+    auto first = Open();
+    first->resize(1000, 700);
+    QApplication::processEvents();
+    first->panes->setSizes({300, first->panes->width() - 300 - first->panes->handleWidth()});
+    const QList<int> sizes = first->logAndDictionaries->sizes();
+    first->logAndDictionaries->setSizes({sizes[0] - 100, sizes[1] + 100, sizes[2]});
+    panes = first->panes->sizes();
+    logAndDictionaries = first->logAndDictionaries->sizes();
+    Trigger(first->exitAction);
+  }
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  MainWindow second(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  second.show();
+  QApplication::processEvents();
+  EXPECT_EQ(second.size(), QSize(1000, 700));
+  EXPECT_EQ(second.panes->sizes(), panes);
+  EXPECT_EQ(second.logAndDictionaries->sizes(), logAndDictionaries);
+  EXPECT_EQ(second.textView->width(), 300);
 }
 
 TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
@@ -233,11 +280,11 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   EXPECT_TRUE(form->preRenewalAction->isCheckable());
   EXPECT_EQ(menu(form->editMenu), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
   EXPECT_EQ(menu(form->toolsMenu), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
-  EXPECT_EQ(menu(form->helpMenu), (QStringList{"&About Vardanetool|"}));
+  EXPECT_EQ(menu(form->helpMenu), (QStringList{"&User Guide|F1", "&About Vardanetool|"}));
   // Every menu of the bar has a mnemonic, so Alt and a letter opens it.
   QStringList titles;
   for (QAction* a : form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Commands", "&Tools", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Commands", "&Tools", "&Help"}));
   EXPECT_EQ(form->redoAction->shortcuts(),
             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
@@ -537,6 +584,36 @@ TEST_F(WindowTest, LongLinesAndLogEntriesShowWhole) {
   EXPECT_EQ(form->checkLog->model()->index(0, 0).data(Qt::ToolTipRole).toString(), entry);
 }
 
+TEST_F(WindowTest, LongLinesAndLogEntriesScrollSidewaysAndLinesAreNumbered) {
+  auto form = Open();
+  std::string text;
+  for (int i = 0; i < 1200; ++i) text += "// a comment\n";
+  text += "harrowmere,150,150,4 script Healer 100,{ // " + std::string(400, 'x') + "\n";
+  Load(*form, text);
+  QApplication::processEvents();  // the rows are laid out once the view has drawn
+  QScrollBar& sideways = *form->textView->horizontalScrollBar();
+  EXPECT_GT(sideways.maximum(), 1000) << "the 445-character line reaches past the view";
+  // The margin numbers every line, wide enough for four digits.
+  EXPECT_GE(form->textView->LineNumberWidth(), form->textView->fontMetrics().horizontalAdvance("1201"));
+  EXPECT_EQ(form->textView->viewport()->x() - form->textView->frameWidth(), form->textView->LineNumberWidth());
+
+  // A log entry about a line shows its number, and one too long scrolls.
+  Click(form->scriptCheckButton);
+  ASSERT_FALSE(form->checkLog->Entries().empty());
+  const LogEntry& first = form->checkLog->Entries()[0];
+  ASSERT_EQ(first.line, 1200);
+  EXPECT_EQ(Shown(form->checkLog, 0), "1201: " + QString::fromStdString(first.text));
+  form->checkLog->Add("a note about no line " + std::string(200, 'y'), vt::kNoLine, vt::EntryKind::Note);
+  QApplication::processEvents();
+  EXPECT_TRUE(Shown(form->checkLog, form->checkLog->model()->rowCount() - 1).startsWith("a note about no line"));
+  EXPECT_GT(form->checkLog->horizontalScrollBar()->maximum(), 200);
+
+  // Loading a short file takes the room back.
+  Load(*form, "x\n");
+  QApplication::processEvents();
+  EXPECT_EQ(sideways.maximum(), 0);
+}
+
 TEST_F(WindowTest, AMissingDictionaryNamesEveryFolderSearched) {
   const std::string nowhere = dir.File("nowhere/");
   const std::vector<std::string> searched = {nowhere, dir.File("user/vardanetool/dic/"), dir.File("share/dic/")};
@@ -566,18 +643,18 @@ TEST_F(WindowTest, TheDictionariesComeFromTheChosenFolderInTheChosenMode) {
   };
   const Case cases[] = {
       {"yaml", false, "Puddle Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+5 imports)",
-       "Dictionaries: 6 monsters, 8 items", 3},
+       "Dictionaries: 6 monsters from mob_db.yml (+2 imports); 8 items from item_db.yml (+5 imports)", 3},
       {"yaml", true, "Bog Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+2 imports)",
-       "Dictionaries: 5 monsters, 4 items", 3},
+       "Dictionaries: 5 monsters from mob_db.yml (+2 imports); 4 items from item_db.yml (+2 imports)", 3},
       {"conf", true, "Bog Slime", "Monsters: mob_db.conf, mob_db2.conf", "Items: item_db.conf, item_db2.conf",
-       "Dictionaries: 5 monsters, 4 items", 2},
+       "Dictionaries: 5 monsters from mob_db.conf, mob_db2.conf; 4 items from item_db.conf, item_db2.conf", 2},
       {"txt", false, "Puddle Slime", "Monsters: mob_db.txt, mob_db2.txt", "Items: item_db.txt, item_db2.txt",
-       "Dictionaries: 6 monsters, 8 items", 2},
+       "Dictionaries: 6 monsters from mob_db.txt, mob_db2.txt; 8 items from item_db.txt, item_db2.txt", 2},
   };
   auto form = Open();
   EXPECT_EQ(form->mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
   EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt");
-  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters, 2 items");
+  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt");
   for (const Case& c : cases) {
     const std::string root = kServers + c.server;
     dialogs.answers.push_back(QString::fromStdString(root));
@@ -693,7 +770,9 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
                 {folder + "/mob_db.yml:2: Entry has no Id", vt::kNoLine},
                 {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
                 {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table", vt::kNoLine}}));
-  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 1 monster, 1 item, 3 notes in the Check Log");
+  EXPECT_EQ(form->statusLabel->text(),
+            "Dictionaries: 1 monster from mob_db.yml; 1 item from item_db.txt, client names; 3 notes in the "
+            "Check Log");
   EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
   EXPECT_EQ(form->NameTables().ItemNames[501], "Crimson Draught");
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -826,7 +905,9 @@ TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
               (QStringList{QString::fromStdString(dir.File("dic/item_db.txt")), QString::fromStdString(table)}));
     ASSERT_EQ(first->checkLog->Entries().size(), 1u);
     EXPECT_EQ(first->checkLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
-    EXPECT_EQ(first->statusLabel->text(), "Dictionaries: 2 monsters, 2 items, 1 note in the Check Log");
+    EXPECT_EQ(first->statusLabel->text(),
+              "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt, client names; 1 note "
+              "in the Check Log");
     EXPECT_TRUE(first->forgetClientNamesAction->isEnabled());
   }
   QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
@@ -962,14 +1043,14 @@ TEST_F(WindowTest, ALongPathIsElidedInTheMiddleWithTheWholePathInItsTooltip) {
   EXPECT_TRUE(shown.contains(QChar(u'\u2026'))) << shown.toStdString();
   EXPECT_TRUE(shown.endsWith("npc_script.txt")) << shown.toStdString();
   EXPECT_TRUE(shown.startsWith(path.left(5))) << shown.toStdString();
-  EXPECT_LT(form->fileLabel->geometry().right(), form->checkLogLabel->geometry().left());
+  EXPECT_LT(InClient(*form, form->fileLabel).right(), InClient(*form, form->checkLogLabel).left());
   EXPECT_LE(form->fileLabel->fontMetrics().horizontalAdvance(shown), form->fileLabel->width());
 
   // A wider window shows more of it.
   form->resize(form->width() + 300, form->height());
   QApplication::processEvents();
   EXPECT_GT(form->fileLabel->text().size(), shown.size());
-  EXPECT_LT(form->fileLabel->geometry().right(), form->checkLogLabel->geometry().left());
+  EXPECT_LT(InClient(*form, form->fileLabel).right(), InClient(*form, form->checkLogLabel).left());
 }
 
 TEST_F(WindowTest, TheWindowDoesNotShrinkBelowItsDesign) {
@@ -977,9 +1058,9 @@ TEST_F(WindowTest, TheWindowDoesNotShrinkBelowItsDesign) {
   form->resize(200, 150);
   QApplication::processEvents();
   EXPECT_EQ(form->centralWidget()->size(), QSize(523, 417));
-  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
-  EXPECT_EQ(form->checkLog->geometry(), QRect(336, 136, 185, 129));
-  EXPECT_EQ(form->itemDictionaryView->geometry(), QRect(336, 360, 185, 57));
+  EXPECT_EQ(InClient(*form, form->textView), QRect(0, 136, 329, 281));
+  EXPECT_EQ(InClient(*form, form->checkLog), QRect(336, 136, 185, 129));
+  EXPECT_EQ(InClient(*form, form->itemDictionaryView), QRect(336, 360, 185, 57));
 }
 
 TEST(DecodeJpeg, RefusesAnImageTooLargeToAllocate) {
@@ -1340,7 +1421,7 @@ TEST_F(WindowTest, TheStatusLineSaysWhatEachCommandDid) {
   auto form = Open();
   const int clientBottom = form->centralWidget()->geometry().bottom();
   EXPECT_GT(form->statusBar()->geometry().top(), clientBottom);  // below the designed controls
-  EXPECT_EQ(form->textView->geometry(), QRect(0, 136, 329, 281));
+  EXPECT_EQ(InClient(*form, form->textView), QRect(0, 136, 329, 281));
 
   Load(*form, "a\tscript\tFirst\t1,{\n(\n}\nb script Second 2,{\ngetitem 501,1;\n");
   EXPECT_EQ(form->statusLabel->text(), "Loaded work.txt: 5 lines");
@@ -1413,6 +1494,75 @@ TEST_F(WindowTest, BadInputLoadsShowsAndSavesByteForByte) {
     Trigger(form->saveAsAction);
     EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == vt::test::AsSaved(input.bytes)) << input.name;
   }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// Shift-JIS and Korean (949) text, as files of older servers hold it.
+TEST_F(WindowTest, TheChosenEncodingShowsTheTextAndSavesTheSameBytes) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int item;  // of View > Encoding
+    QString shown;
+  };
+  const Case cases[] = {
+      {"japanese.txt", "// \x93\xFA\x96\x7B\x8C\xEA\r\nprontera,150,150,4\tscript\t\x88\xC4\x93\xE0\t100,{\r\n", 2,
+       QStringLiteral(u"// 日本語")},
+      {"korean.txt", "// \xC7\xD1\xB1\xB9\xBE\xEE \xC0\xCC\xB8\xA7\n501,Red_Potion,\xBB\xA1\xB0\xA3\n", 3,
+       QStringLiteral(u"// 한국어 이름")},
+  };
+  for (const Case& c : cases) {
+    std::string path;
+    {
+      auto form = Open();
+      path = Load(*form, c.bytes, c.name);
+      EXPECT_TRUE(form->encodingActions[0]->isChecked()) << c.name;  // automatic: not UTF-8, so 1252
+      EXPECT_NE(Shown(form->textView, 0), c.shown) << c.name;
+      Trigger(form->encodingActions[c.item]);
+      EXPECT_EQ(Shown(form->textView, 0), c.shown) << c.name;
+      dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
+      Trigger(form->saveAsAction);
+      EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == c.bytes) << c.name;
+      // Another file starts automatic; the first keeps its encoding.
+      Load(*form, "x\n", "other.txt");
+      EXPECT_TRUE(form->encodingActions[0]->isChecked()) << c.name;
+      Trigger(form->exitAction);
+    }
+    auto next = Open();  // a later run
+    dialogs.answers.push_back(QString::fromStdString(path));
+    Trigger(next->loadFileAction);
+    EXPECT_TRUE(next->encodingActions[c.item]->isChecked()) << c.name;
+    EXPECT_EQ(Shown(next->textView, 0), c.shown) << c.name;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST(TextDecoder, ShowsBytesInEachEncoding) {
+  struct Case {
+    int codePage;
+    std::string bytes;
+    QString shown;
+  };
+  const Case cases[] = {
+      {kAutomaticEncoding, "caf\xC3\xA9", QStringLiteral(u"café")},
+      {kUtf8Encoding, "caf\xE9!", QStringLiteral(u"caf\uFFFD!")},  // not UTF-8: marked, not guessed
+      {1251, "\xCA\xEE\xEB", QStringLiteral(u"Кол")},
+      {932, "\x83\x7C\x81\x5B\x83\x56\x83\x87\x83\x93", QStringLiteral(u"ポーション")},
+      {932, "a\x83", QStringLiteral(u"a\uFFFD")},  // a lead byte without its second
+      {949, "\xB9\xB0\xBE\xE0", QStringLiteral(u"물약")},
+      {949, std::string("\0\xB9\xB0", 3), QStringLiteral(u"\u2400물")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextDecoder(c.codePage)(c.bytes), c.shown) << c.codePage;
+  for (const Encoding& encoding : Encodings()) EXPECT_NO_THROW(TextDecoder{encoding.codePage}) << encoding.codePage;
+}
+
+TEST_F(WindowTest, F1OpensTheUserGuide) {
+  auto form = Open();
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  const auto* guide = form->findChild<QTextBrowser*>("userGuide");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_TRUE(guide->toPlainText().contains("GO GO GO")) << guide->toPlainText().left(200).toStdString();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
