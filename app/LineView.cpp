@@ -90,8 +90,11 @@ LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(paren
     FitRowWidth(0, Count() - 1);
     PlaceLineNumbers();
   });
-  connect(&model_, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex& first, const QModelIndex& last) { FitRowWidth(first.row(), last.row()); });
+  connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+    // Every row changed (another encoding): the width is measured afresh.
+    if (first.row() == 0 && last.row() == Count() - 1) model_.SetRowWidth(1);
+    FitRowWidth(first.row(), last.row());
+  });
 }
 
 void LineView::FitRowWidth(int first, int last) {

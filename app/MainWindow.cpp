@@ -221,7 +221,8 @@ void MainWindow::CreateControls() {
 
   // Below the controls, the panes share the room, each at its designed size
   // at first: the text on the left, the Check Log and the dictionaries on the
-  // right, split where the user drags.
+  // right, split where the user drags. See docs/behaviour.md, "The panes grow
+  // with the window".
   panes = new QSplitter(Qt::Horizontal, client);
   logAndDictionaries = new QSplitter(Qt::Vertical);
   panes->addWidget(LabelledPane(fileLabel, textView));
@@ -241,6 +242,11 @@ void MainWindow::CreateControls() {
   logAndDictionaries->setStretchFactor(1, 1);
   logAndDictionaries->setStretchFactor(2, 1);
   textView->ShowLineNumbers();
+  // The dictionaries' rows at the first size would be hidden behind a scroll
+  // bar; they scroll sideways by wheel or touchpad, and show whole as tooltips.
+  for (LineView* dictionary : {mobDictionaryView, itemDictionaryView}) {
+    dictionary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
 
   const std::pair<QObject*, const char*> names[] = {
       {fileTypeGroup, "fileTypeGroup"},
@@ -731,7 +737,8 @@ void MainWindow::ShowUserGuide() {
                                       QDir::toNativeSeparators(places.join(QLatin1Char('\n'))));
   }
   auto* guide = findChild<UserGuide*>();
-  if (!guide) guide = new UserGuide(*found, this);
+  // Opened at what the window does: the top of the guide is about building it.
+  if (!guide) guide = new UserGuide(*found, QStringLiteral("What it does"), this);
   guide->show();
   guide->raise();
   guide->activateWindow();

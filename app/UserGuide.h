@@ -3,6 +3,7 @@
 // documentation folder of an installation, shown in a window of its own.
 #include <QStringList>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace vt::window {
 
@@ -14,8 +15,15 @@ class UserGuide : public QTextBrowser {
   Q_OBJECT
 
  public:
-  // file: the guide's Markdown; its pictures are found beside it.
-  UserGuide(const QString& file, QWidget* parent);
+  // file: the guide's Markdown; its pictures are found beside it. It opens
+  // at the heading section.
+  UserGuide(const QString& file, const QString& section, QWidget* parent);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QTextCursor section_;  // where the guide opens; null once it has
 };
 
 }  // namespace vt::window

@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUndoStack>
@@ -1563,6 +1564,8 @@ TEST_F(WindowTest, F1OpensTheUserGuide) {
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->isVisible());
   EXPECT_TRUE(guide->toPlainText().contains("GO GO GO")) << guide->toPlainText().left(200).toStdString();
+  // It opens at what the window does, not at how to build it.
+  EXPECT_EQ(guide->cursorForPosition(QPoint(4, 4)).block().text(), "What it does");
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
