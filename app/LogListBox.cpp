@@ -13,7 +13,10 @@ QString LogEntryDisplayText(const LogEntry& entry, const TextDecoder* decoder) {
   if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, TextDecoder(1251));
   if (entry.line == vt::kNoLine) return DisplayLine(entry.text);
   const QString text = decoder ? DisplayLine(entry.text, *decoder) : DisplayLine(entry.text);
-  return QStringLiteral("%1: %2").arg(entry.line + 1).arg(text);
+  // The checker's and fixer's entries end with their line's number already.
+  const QString number = QString::number(entry.line + 1);
+  if (text.endsWith(QStringLiteral(" #") + number)) return text;
+  return number + QStringLiteral(": ") + text;
 }
 
 int LogListModel::rowCount(const QModelIndex& parent) const {

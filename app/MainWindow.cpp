@@ -176,11 +176,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QSettings& settings, const std::string&
   CreateActions();
   CreateMenus();
   setAcceptDrops(true);
-  // The status bar adds its height below the designed client area.
-  if (!restoreGeometry(settings_.Geometry())) {
-    resize(kClientSize.width(),
-           kClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-  }
+  if (!restoreGeometry(settings_.Geometry())) resize(FirstSize());
   LoadDictionariesAtStart();
 }
 
@@ -280,10 +276,7 @@ void MainWindow::CreateControls() {
   anchors->Place(logo, {424, 0, 99, 99}, kTop | kRight);
   anchors->Place(goButton, {424, 104, 97, 25}, kTop | kRight);
   anchors->Place(panes, kPanesRect, kLeft | kTop | kRight | kBottom);
-  // The designed sizes: the text 329 wide, the log 185; the log's pane
-  // 145 high (label and list), the monsters' 65, the items' 73.
-  panes->setSizes({329, 185});
-  logAndDictionaries->setSizes({145, 65, 73});
+  SetDesignedPaneSizes();
 
   // The tab order chains what takes the focus: a radio group does not, its
   // items do.
@@ -440,8 +433,9 @@ void MainWindow::CreateMenus() {
     connect(item, &QAction::triggered, this, [this, codePage = encoding.codePage] { ChooseEncoding(codePage); });
     encodingActions << item;
   }
-  encodingActions.first()->setChecked(true);
-  checkLog->SetDecoder(&textView->Model().Decoder());
+  viewMenu->addSeparator();
+  resetLayoutAction = viewMenu->addAction(QStringLiteral("&Reset Layout"), this, &MainWindow::ResetLayout);
+  resetLayoutAction->setObjectName(QStringLiteral("resetLayoutAction"));
   // The commands of the file-type group, so their shortcuts (Ctrl+T) can be
   // found; GO runs the one chosen in the group.
   commandsMenu = menuBar()->addMenu(QStringLiteral("&Commands"));
@@ -468,6 +462,11 @@ void MainWindow::CreateMenus() {
   statusLabel = new QLabel(statusBar());
   statusLabel->setObjectName(QStringLiteral("statusLabel"));
   statusBar()->addWidget(statusLabel, 1);
+  encodingLabel = new QLabel(statusBar());
+  encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
+  encodingLabel->setToolTip(QStringLiteral("How the text's bytes are shown (View > Encoding)"));
+  statusBar()->addPermanentWidget(encodingLabel);
+  ShowInEncoding(kAutomaticEncoding);
 }
 
 void MainWindow::LoadDictionariesAtStart() {
@@ -729,6 +728,35 @@ void MainWindow::ShowAbout() {
                                     QString::fromLatin1(qVersion())));
 }
 
+void MainWindow::SetDesignedPaneSizes() {
+  // The text 329 wide, the log 185; the log's pane 145 high (label and list),
+  // the monsters' 65, the items' 73.
+  panes->setSizes({329, 185});
+  logAndDictionaries->setSizes({145, 65, 73});
+}
+
+QSize MainWindow::FirstSize() const {
+  // The status bar adds its height below the designed client area.
+  return {kClientSize.width(),
+          kClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()};
+}
+
+void MainWindow::ResetLayout() {
+  showNormal();
+  SetDesignedPaneSizes();
+  if (size() == FirstSize()) return;
+  // The window manager may size the window later: the panes follow then.
+  resetPending_ = true;
+  resize(FirstSize());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!resetPending_ || centralWidget()->size() != kClientSize) return;
+  resetPending_ = false;
+  SetDesignedPaneSizes();
+}
+
 void MainWindow::ShowUserGuide() {
   const QStringList places = UserGuidePlaces(QCoreApplication::applicationDirPath());
   const auto found = std::find_if(places.begin(), places.end(), [](const QString& f) { return QFileInfo(f).isFile(); });
@@ -755,9 +783,13 @@ void MainWindow::ShowInEncoding(int codePage) {
                                    [codePage](const Encoding& e) { return e.codePage == codePage; });
   // A remembered encoding this build does not offer is shown automatically.
   const qsizetype item = chosen == encodings.end() ? 0 : std::distance(encodings.begin(), chosen);
+  const Encoding& shown = encodings[static_cast<size_t>(item)];
   encodingActions[item]->setChecked(true);
-  textView->Model().SetDecoder(TextDecoder(encodings[static_cast<size_t>(item)].codePage));
+  textView->Model().SetDecoder(TextDecoder(shown.codePage));
   checkLog->SetDecoder(&textView->Model().Decoder());
+  encodingLabel->setText(shown.codePage == kAutomaticEncoding
+                             ? QStringLiteral("Automatic (UTF-8, else %1)").arg(DisplayCodePage().codePage)
+                             : QString(shown.caption).remove(QLatin1Char('&')));
 }
 
 void MainWindow::Exit() { close(); }
@@ -810,6 +842,8 @@ void MainWindow::SetDocument(const QString& fileName) {
   documentName_ = QFileInfo(fileName).fileName();
   setWindowTitle(documentName_ + QStringLiteral("[*] - ") + title_);
   settings_.AddRecentFile(fileName);
+  // A text saved under another name keeps the encoding it is shown in.
+  settings_.SetEncoding(fileName, textView->Model().Decoder().CodePage());
 }
 
 void MainWindow::RefreshRecentFiles() {

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
   // The items of encodingMenu, in the order of Encodings().
   QList<QAction*> encodingActions;
   QLabel* statusLabel;
+  QLabel* encodingLabel;  // in the status line: the encoding the text is shown in
+  QAction* resetLayoutAction;
 
   // The action list, in its order: a shared shortcut belongs to the first.
   // The actions of the commands are built from the command table; some have
@@ -124,6 +126,8 @@ class MainWindow : public QMainWindow {
   void Save();
   void ShowAbout();
   void ShowUserGuide();
+  // The window at its first size, each pane at its designed size.
+  void ResetLayout();
   // Shows the working text's bytes in an encoding of Encodings(), and
   // remembers it for the text's file.
   void ChooseEncoding(int codePage);
@@ -144,6 +148,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -155,6 +160,10 @@ class MainWindow : public QMainWindow {
   void CreateControls();
   void CreateActions();
   void CreateMenus();
+  void SetDesignedPaneSizes();
+  // The window's first size: the designed client area, the menu bar and the
+  // status line.
+  QSize FirstSize() const;
   QAction* AddAction(const char* name, const QString& caption, const QKeySequence& shortcut, Handler handler);
   QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
                      const std::function<void()>& work);
@@ -221,6 +230,7 @@ class MainWindow : public QMainWindow {
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
   double messageSeconds_ = 0;                     // its message boxes stood open, not counted as its time
   bool shown_ = false;                            // the splitters are put where they were left on first show
+  bool resetPending_ = false;                     // Reset Layout waits for the window to reach its first size
 };
 
 }  // namespace vt::window

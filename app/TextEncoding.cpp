@@ -22,6 +22,10 @@ const char* IcuName(int codePage) {
       return "windows-31j";
     case 949:
       return "windows-949-2000";
+    case 936:
+      return "windows-936-2000";
+    case 950:
+      return "windows-950-2000";
     default:
       return nullptr;
   }
@@ -47,6 +51,8 @@ const std::vector<Encoding>& Encodings() {
         {kUtf8Encoding, QStringLiteral("&UTF-8")},
         {932, QStringLiteral("&Japanese (Shift-JIS, 932)")},
         {949, QStringLiteral("&Korean (949)")},
+        {936, QStringLiteral("Chinese, &Simplified (GBK, 936)")},
+        {950, QStringLiteral("Chinese, T&raditional (Big5, 950)")},
     };
     const std::pair<int, const char*> singleByte[] = {
         {1250, "Central &European (1250)"}, {1251, "&Cyrillic (1251)"},

@@ -16,8 +16,8 @@ struct Encoding {
   QString caption;  // as the menu shows it, with its mnemonic
 };
 
-// Automatic, UTF-8, Japanese (932), Korean (949), then the single-byte code
-// pages the tool has tables for.
+// Automatic, UTF-8, Japanese (932), Korean (949), Chinese (936, 950), then
+// the single-byte code pages the tool has tables for.
 const std::vector<Encoding>& Encodings();
 
 // Turns bytes into what the window shows in one encoding; a NUL byte shows

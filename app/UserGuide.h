@@ -1,6 +1,7 @@
 #pragma once
 // The user guide: README.md, beside the program in a build or in the
-// documentation folder of an installation, shown in a window of its own.
+// documentation folder of an installation, shown in a window of its own, with
+// the pages it links to (docs/behaviour.md) beside it.
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -21,6 +22,7 @@ class UserGuide : public QTextBrowser {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTextCursor section_;  // where the guide opens; null once it has

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "app/DisplayText.h"
@@ -34,7 +35,10 @@ int main(int argc, char* argv[]) {
     MainWindow form(dialogs, settings, vt::DictionaryFolderFor(programFolder), title, DisplayCodePage(),
                     vt::DictionaryFoldersSearched(programFolder));
     form.show();
-    if (!arguments.positionalArguments().isEmpty()) form.OpenFile(arguments.positionalArguments().front());
+    // Absolute, as every other way of loading names the file.
+    if (!arguments.positionalArguments().isEmpty()) {
+      form.OpenFile(QFileInfo(arguments.positionalArguments().front()).absoluteFilePath());
+    }
     QApplication::exec();
   } catch (const std::exception& error) {
     dialogs.Error(title, ErrorBoxText(error.what()));

@@ -222,6 +222,14 @@ TEST_F(WindowTest, TheSplittersStayWhereTheUserLeftThem) {
   EXPECT_EQ(second.panes->sizes(), panes);
   EXPECT_EQ(second.logAndDictionaries->sizes(), logAndDictionaries);
   EXPECT_EQ(second.textView->width(), 300);
+
+  // View > Reset Layout brings back the first size and the designed panes.
+  Trigger(second.resetLayoutAction);
+  QApplication::processEvents();
+  EXPECT_EQ(second.centralWidget()->size(), QSize(523, 417));
+  EXPECT_EQ(InClient(second, second.textView), QRect(0, 136, 329, 281));
+  EXPECT_EQ(InClient(second, second.checkLog), QRect(336, 136, 185, 129));
+  EXPECT_EQ(InClient(second, second.itemDictionaryView), QRect(336, 360, 185, 57));
 }
 
 TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
@@ -599,11 +607,15 @@ TEST_F(WindowTest, LongLinesAndLogEntriesScrollSidewaysAndLinesAreNumbered) {
   EXPECT_EQ(form->textView->viewport()->x() - form->textView->frameWidth(), form->textView->LineNumberWidth());
 
   // A log entry about a line shows its number, and one too long scrolls.
-  Click(form->scriptCheckButton);
+  Trigger(form->lintScriptAction);
   ASSERT_FALSE(form->checkLog->Entries().empty());
   const LogEntry& first = form->checkLog->Entries()[0];
   ASSERT_EQ(first.line, 1200);
   EXPECT_EQ(Shown(form->checkLog, 0), "1201: " + QString::fromStdString(first.text));
+  // The checker's entries end with their line's number already: shown as they are.
+  Click(form->scriptCheckButton);
+  EXPECT_EQ(Shown(form->checkLog, 0), QString::fromStdString(form->checkLog->Entries()[0].text));
+  EXPECT_TRUE(Shown(form->checkLog, 0).endsWith(" #1201"));
   form->checkLog->Add("a note about no line " + std::string(200, 'y'), vt::kNoLine, vt::EntryKind::Note);
   QApplication::processEvents();
   EXPECT_TRUE(Shown(form->checkLog, form->checkLog->model()->rowCount() - 1).startsWith("a note about no line"));
@@ -1521,12 +1533,18 @@ TEST_F(WindowTest, TheChosenEncodingShowsTheTextAndSavesTheSameBytes) {
       EXPECT_NE(Shown(form->textView, 0), c.shown) << c.name;
       Trigger(form->encodingActions[c.item]);
       EXPECT_EQ(Shown(form->textView, 0), c.shown) << c.name;
-      dialogs.answers.push_back(QString::fromStdString(dir.File("saved.txt")));
+      EXPECT_EQ(form->encodingLabel->text(), QString(form->encodingActions[c.item]->text()).remove('&'));
+      const std::string saved = dir.File(std::string("saved_") + c.name);
+      dialogs.answers.push_back(QString::fromStdString(saved));
       Trigger(form->saveAsAction);
-      EXPECT_TRUE(ReadBytes(dir.File("saved.txt")) == c.bytes) << c.name;
+      EXPECT_TRUE(ReadBytes(saved) == c.bytes) << c.name;
+      dialogs.answers.push_back(QString::fromStdString(saved));  // the saved copy is shown as its source was
+      Trigger(form->loadFileAction);
+      EXPECT_EQ(Shown(form->textView, 0), c.shown) << c.name;
       // Another file starts automatic; the first keeps its encoding.
       Load(*form, "x\n", "other.txt");
       EXPECT_TRUE(form->encodingActions[0]->isChecked()) << c.name;
+      EXPECT_TRUE(form->encodingLabel->text().startsWith("Automatic")) << c.name;
       Trigger(form->exitAction);
     }
     auto next = Open();  // a later run
@@ -1552,6 +1570,8 @@ TEST(TextDecoder, ShowsBytesInEachEncoding) {
       {932, "a\x83", QStringLiteral(u"a\uFFFD")},  // a lead byte without its second
       {949, "\xB9\xB0\xBE\xE0", QStringLiteral(u"물약")},
       {949, std::string("\0\xB9\xB0", 3), QStringLiteral(u"\u2400물")},
+      {936, "\xD6\xD0\xCE\xC4", QStringLiteral(u"中文")},
+      {950, "\xA4\xA4\xA4\xE5", QStringLiteral(u"中文")},
   };
   for (const Case& c : cases) EXPECT_EQ(TextDecoder(c.codePage)(c.bytes), c.shown) << c.codePage;
   for (const Encoding& encoding : Encodings()) EXPECT_NO_THROW(TextDecoder{encoding.codePage}) << encoding.codePage;
@@ -1566,6 +1586,15 @@ TEST_F(WindowTest, F1OpensTheUserGuide) {
   EXPECT_TRUE(guide->toPlainText().contains("GO GO GO")) << guide->toPlainText().left(200).toStdString();
   // It opens at what the window does, not at how to build it.
   EXPECT_EQ(guide->cursorForPosition(QPoint(4, 4)).block().text(), "What it does");
+  EXPECT_FALSE(guide->textCursor().hasSelection());
+  // The page it links to is beside it.
+  auto* browser = form->findChild<QTextBrowser*>("userGuide");
+  browser->setSource(QUrl(QStringLiteral("docs/behaviour.md")));
+  EXPECT_TRUE(browser->toPlainText().contains("Bytes are never converted"))
+      << browser->toPlainText().left(100).toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
+  QTest::keyClick(browser, Qt::Key_Escape);
+  EXPECT_FALSE(guide->isVisible());
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
