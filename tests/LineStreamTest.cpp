@@ -2,6 +2,7 @@
 // that loading it whole gives, wherever the blocks end.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 
 #include "TestSupport.h"
@@ -176,14 +177,15 @@ class CountingOps : public FileOps {
     if (n > 0) bytesRead += static_cast<size_t>(n);
     return n;
   }
-  size_t bytesRead = 0;
+  std::atomic<size_t> bytesRead{0};  // reading and writing go on in threads of their own
 };
 
 TEST(LineStream, WritesBeforeTheFileIsReadToItsEnd) {
   TempDir dir;
   const std::string path = dir.File("in.txt");
   std::string bytes;
-  for (int i = 0; i < 100000; ++i) bytes += "1002,PORING,Poring,1,50\n";  // 2.4 MB: a few blocks
+  // 7.2 MB: more blocks than the one read ahead and the one being written.
+  for (int i = 0; i < 300000; ++i) bytes += "1002,PORING,Poring,1,50\n";
   WriteBytes(path, bytes);
   CountingOps ops;
   LineReader in(path, ops);
