@@ -17,10 +17,8 @@ class BlockWriter {
   // Takes a block; false when it could not. Called from the writer's thread
   // while the next block is gathered, one block at a time, in order.
   using Sink = std::function<bool(std::string_view)>;
-  // Hold: nothing goes to the sink before Flush, however much is gathered.
-  enum class Mode { Blocks, Hold };
 
-  explicit BlockWriter(Sink sink, Mode mode = Mode::Blocks, size_t blockSize = kFileBlock);
+  explicit BlockWriter(Sink sink, size_t blockSize = kFileBlock);
 
   void Append(std::string_view bytes) {
     if (bytes.size() > capacity_ - size_) return Spill(bytes);
@@ -39,7 +37,6 @@ class BlockWriter {
   void HandOn();
 
   Sink sink_;
-  Mode mode_;
   size_t capacity_;
   ByteBlock buffer_;
   ByteBlock spare_;  // the block being handed on

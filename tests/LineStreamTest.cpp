@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 #include "files/Errors.h"
+#include "files/HeldOutput.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 
@@ -29,8 +30,7 @@ Streamed Stream(const std::string& path, size_t blockSize,
                 const std::function<std::optional<std::string>(int)>& replace = nullptr) {
   Streamed s;
   LineReader in(path, FileOps::System(), blockSize);
-  BlockWriter out([&s](std::string_view bytes) { return s.saved.append(bytes), true; }, BlockWriter::Mode::Blocks,
-                  blockSize);
+  BlockWriter out([&s](std::string_view bytes) { return s.saved.append(bytes), true; }, blockSize);
   LineStream text(in, &out);
   for (int i = 0; text.HasLine(i); ++i) {
     s.lines.emplace_back(text.Line(i));
@@ -146,7 +146,7 @@ TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
   for (size_t block = 1; block <= bytes.size() + 1; ++block) {
     std::string saved;
     LineReader in(path, FileOps::System(), block);
-    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, BlockWriter::Mode::Blocks, 1);
+    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);
     LineStream text(in, &out);
     EXPECT_EQ(text.Line(0), "head");
     text.Replace(0, "HEAD");
@@ -227,6 +227,71 @@ TEST(LineStream, AReadThatFailsMidwaySaysSo) {
   } catch (const FileOpenError& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
   }
+}
+
+// The temporary file of a HeldOutput: made, written, failing where asked.
+class TempFileOps : public FileOps {
+ public:
+  bool refuseTemp = false;
+  int failWriteNumber = 0;  // the write that fails, from 1; 0: none
+  std::string temp;
+  int CreateTemp(std::string& pathTemplate) override {
+    if (refuseTemp) return -1;
+    const int fd = FileOps::CreateTemp(pathTemplate);
+    temp = pathTemplate;
+    return fd;
+  }
+  bool Write(int fd, const char* data, size_t size) override {
+    return ++writes_ != failWriteNumber && FileOps::Write(fd, data, size);
+  }
+
+ private:
+  int writes_ = 0;
+};
+
+// What is held comes back whole and in order, in memory, through the file or
+// both, and the file is gone afterwards: no temporary folder, a full disk
+// midway and a refusing sink included.
+TEST(HeldOutput, GivesBackAllItTookInOrderAndLeavesNoFile) {
+  const std::vector<std::string> pieces = {"1002,A,Poring\n", "1113,B,Drops\n", "1031,C,Poporing\n", "1049,D,Picky\n"};
+  std::string all;
+  for (const std::string& piece : pieces) all += piece;
+  struct Case {
+    const char* what;
+    size_t inMemory;
+    bool refuseTemp;
+    int failWriteNumber;
+    bool madeFile;
+  };
+  for (const Case& c : {Case{"all in memory", 1000, false, 0, false}, Case{"memory, then the file", 20, false, 0, true},
+                        Case{"all in the file", 0, false, 0, true}, Case{"no file can be made", 20, true, 0, false},
+                        Case{"the file fills up", 20, false, 2, true}}) {
+    SCOPED_TRACE(c.what);
+    TempFileOps ops;
+    ops.refuseTemp = c.refuseTemp;
+    ops.failWriteNumber = c.failWriteNumber;
+    {
+      HeldOutput held(ops, c.inMemory);
+      for (const std::string& piece : pieces) held.Take(piece);
+      std::string sent;
+      EXPECT_TRUE(held.SendTo([&sent](std::string_view bytes) { return sent.append(bytes), true; }));
+      EXPECT_EQ(sent, all);
+      EXPECT_EQ(held.SendTo([](std::string_view) { return false; }), all.empty());
+    }
+    EXPECT_EQ(!ops.temp.empty(), c.madeFile);
+    EXPECT_FALSE(!ops.temp.empty() && std::filesystem::exists(ops.temp)) << ops.temp;
+  }
+}
+
+// A held text is dropped with its temporary file when the command stops.
+TEST(HeldOutput, DroppedUnsentLeavesNoFile) {
+  TempFileOps ops;
+  {
+    HeldOutput held(ops, 0);
+    held.Take("1002,A,Poring\n");
+  }
+  ASSERT_FALSE(ops.temp.empty());
+  EXPECT_FALSE(std::filesystem::exists(ops.temp));
 }
 
 }  // namespace
