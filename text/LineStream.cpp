@@ -11,13 +11,13 @@ namespace vt {
 
 int LineStream::Count() const { throw std::logic_error("a streamed text has no line count"); }
 
-bool LineStream::HasLine(int i) const {
+bool LineStream::HasOtherLine(int i) const {
   if (Held(i)) return true;
   MoveTo(i);
   return exists_;
 }
 
-std::string_view LineStream::Line(int i) const {
+std::string_view LineStream::OtherLine(int i) const {
   if (const HeldLine* held = Held(i)) return held->text;
   MoveTo(i);
   if (!exists_) throw std::out_of_range("line index");
@@ -33,6 +33,14 @@ void LineStream::Replace(int i, std::string_view text) {
   if (i != current_) throw std::logic_error("only the current line of a stream can be replaced");
   if (!exists_) throw std::out_of_range("line index");
   replacement_.assign(text);
+  replaced_ = true;
+  changed_ = true;
+}
+
+void LineStream::Take(int i, std::string& text) {
+  if (Held(i) || i != current_ || !exists_) return LineList::Take(i, text);  // Replace's cases
+  replacement_.swap(text);
+  text.clear();
   replaced_ = true;
   changed_ = true;
 }

@@ -18,7 +18,7 @@ namespace vt {
 // Thrown past the 2,147,483,647th line, which no command can number.
 inline constexpr const char* kTooManyLines = "File has more than 2147483647 lines";
 
-class LineStream : public LineList {
+class LineStream final : public LineList {
  public:
   // out: where the lines go, each followed by the break that ended the
   // file's first line (and the last only when the file ended with a break);
@@ -27,9 +27,19 @@ class LineStream : public LineList {
 
   // The count is known only at the end: throws std::logic_error.
   int Count() const override;
-  bool HasLine(int i) const override;
-  std::string_view Line(int i) const override;
+  // The next line and the current one, which a command asks for on every
+  // line, are answered here; the rest in the .cpp.
+  bool HasLine(int i) const override {
+    if (i != current_ + 1) return HasOtherLine(i);
+    MoveTo(i);
+    return exists_;
+  }
+  std::string_view Line(int i) const override {
+    if (i != current_ || !exists_) return OtherLine(i);
+    return replaced_ ? std::string_view(replacement_) : line_.text;
+  }
   void Replace(int i, std::string_view text) override;
+  void Take(int i, std::string& text) override;
   void Hold() override;
   void Release() override;
   const LineBreaks& Breaks() const override { return breaks_; }
@@ -41,6 +51,8 @@ class LineStream : public LineList {
   bool Changed() const { return changed_; }
 
  private:
+  bool HasOtherLine(int i) const;
+  std::string_view OtherLine(int i) const;
   // Reading moves the stream on, which the const reads of LineList do too.
   void MoveTo(int i) const;
   struct HeldLine {
@@ -72,5 +84,14 @@ class LineStream : public LineList {
   mutable char* heldNext_ = nullptr;  // where the next held bytes go
   mutable size_t heldFree_ = 0;       // bytes left there
 };
+
+// Calls visit with text as a LineStream where it is one, else as it is: a
+// command's loop over a stream then calls the stream's own functions for
+// every line, not through LineList's table.
+template <typename Visit>
+void VisitLines(LineList& text, Visit&& visit) {
+  if (auto* stream = dynamic_cast<LineStream*>(&text)) return visit(*stream);
+  visit(text);
+}
 
 }  // namespace vt
