@@ -155,14 +155,19 @@ TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
     for (int i = 1; i <= 4; ++i) ASSERT_TRUE(text.HasLine(i));
     EXPECT_EQ(text.Line(3), "    Name: x");
     text.Replace(3, "    Name: One");
-    text.Replace(2, "  - Id: 01");
+    std::string id = "  - Id: 01";
+    text.Take(2, id);  // a held line: copied
+    EXPECT_EQ(id, "");
     EXPECT_EQ(text.Line(2), "  - Id: 01");
     EXPECT_EQ(saved, "HEAD\r\n") << "block " << block;  // only what came before the hold
     text.Release();
     EXPECT_THROW(text.Line(3), std::logic_error);  // released lines are gone
     text.Replace(4, "tail");
     EXPECT_EQ(text.Line(5), "last");
-    text.Replace(5, "LAST");
+    std::string last = "LAST";
+    text.Take(5, last);  // the current line: taken whole
+    EXPECT_EQ(last, "");
+    EXPECT_EQ(text.Line(5), "LAST");
     text.Finish();
     out.Flush();
     EXPECT_EQ(saved, wanted) << "block " << block;
