@@ -22,6 +22,14 @@ class LineReader {
   // The next line, valid until the next call; false at the end of the file.
   // Throws FileOpenError when a read fails.
   bool Next(ScannedLine& line);
+  // The next line where it is in the block already read; false where Next
+  // would read the next block (which reuses the buffer the lines before it
+  // are in) or the file has ended.
+  bool NextInBlock(ScannedLine& line) {
+    if (!scanner_.Next(begin_, end_, ended_, line)) return false;
+    begin_ = line.Next();
+    return true;
+  }
   uint64_t SizeHint() const { return file_.SizeHint(); }
   // See BlockReader::Close.
   void Close();

@@ -64,6 +64,11 @@ class LineStream final : public LineList {
   // A copy of text among the held bytes, which never move.
   std::string_view Keep(std::string_view text) const;
   void WriteOut(std::string_view text, bool lineBreak) const;
+  // Writes out the run of unchanged lines.
+  void WriteRun() const;
+  // The current line, as the command left it, is held, joins the run or goes
+  // out.
+  void Leave() const;
 
   LineReader& in_;
   BlockWriter* out_;
@@ -74,6 +79,11 @@ class LineStream final : public LineList {
   std::string replacement_;
   mutable LineBreaks breaks_;
   bool changed_ = false;
+  // Lines that go out as they were read, with the break they are written
+  // with, one after the other in the reader's block: written in one piece
+  // once a line breaks the run or the block is about to be reused.
+  mutable const char* runBegin_ = nullptr;
+  mutable const char* runEnd_ = nullptr;
   // While holding: the first held line, and the lines from it to the one
   // before the current line.
   // Their bytes go one after the other into large blocks, not a string each:
