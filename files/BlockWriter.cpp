@@ -10,9 +10,12 @@ BlockWriter::BlockWriter(Sink sink, size_t blockSize)
       buffer_(AllocateBytes(blockSize)),
       spare_(AllocateBytes(blockSize)) {}
 
+// The last block goes from this thread: a text that fits in one block starts
+// no thread at all.
 bool BlockWriter::Flush() {
-  if (size_ > 0) HandOn();
   writing_.Wait();
+  if (size_ > 0 && !refused_) refused_ = !sink_({buffer_.get(), size_});
+  size_ = 0;
   return !refused_;
 }
 
