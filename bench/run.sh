@@ -48,14 +48,20 @@ printf '\n%-13s %-16s %5s %7s %7s %8s %7s %7s %8s %8s\n' command file MB "dd s" 
 # The file of each command; a command not named here works on NPC scripts (the
 # linter on a clean folder of them).
 declare -A file=([spawn]=npc_monster.txt [mob-db]=mob_db.txt [mob-list]=mob_branch.txt [item-db]=item_db.txt
-                 [item-list]=item_box.txt [lint-script]=npc_folder.txt)
-# Every command the batch front end lists; those that only report have no -o.
-for cmd in $("$bin/vardanetool-cli" --help | awk '/^Commands/ {listed = 1; next} listed && /^$/ {exit} listed {print $1}'); do
+                 [item-list]=item_box.txt [lint-script]=npc_folder.txt [identity]=mob_db.txt)
+# First the floor of our own: the tool's stream with no command, every line
+# read and written back unchanged (vt-bench-identity); then every command the
+# batch front end lists; those that only report have no -o.
+for cmd in identity $("$bin/vardanetool-cli" --help | awk '/^Commands/ {listed = 1; next} listed && /^$/ {exit} listed {print $1}'); do
   f=$out/${file[$cmd]:-npc_script.txt}
-  read -r out_s cat_s out_ratio peak < <(versus "$cli '$cmd' '$f' > '$out/result.txt'" "cat '$f' > '$out/copy.txt'")
+  tool="$cli '$cmd'"
+  [[ $cmd == identity ]] && tool="'$bin/vt-bench-identity'"
+  read -r out_s cat_s out_ratio peak < <(versus "$tool '$f' > '$out/result.txt'" "cat '$f' > '$out/copy.txt'")
   dd_s=- o_s=- o_ratio=-
   if [[ $cmd != check-script && $cmd != lint-script ]]; then
-    read -r o_s dd_s o_ratio o_peak < <(versus "$cli -o '$out/result.txt' '$cmd' '$f'" \
+    o_tool="$cli -o '$out/result.txt' '$cmd'"
+    [[ $cmd == identity ]] && o_tool="'$bin/vt-bench-identity' -o '$out/result.txt'"
+    read -r o_s dd_s o_ratio o_peak < <(versus "$o_tool '$f'" \
       "dd if='$f' of='$out/copy.txt' bs=1M conv=fsync status=none")
     ((o_peak > peak)) && peak=$o_peak
   fi

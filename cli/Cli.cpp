@@ -8,10 +8,11 @@
 #include "commands/ServerRun.h"
 #include "dict/ClientNameTable.h"
 #include "dict/DictionaryFiles.h"
-#include "script/ScriptChecker.h"
 #include "files/Errors.h"
-#include "text/LineStream.h"
+#include "files/HeldOutput.h"
 #include "files/Platform.h"
+#include "script/ScriptChecker.h"
+#include "text/LineStream.h"
 #include "text/TextSave.h"
 
 namespace vt {
@@ -141,7 +142,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   if (!o.command) return UsageError(err, "no command given"), std::nullopt;
   if (o.files.empty() && !(o.command->ReadsServerScripts() && IsServerRoot(o.dictionaries.folder))) {
     return UsageError(err, o.command->ReadsServerScripts() ? "no file given, and --dic is no server's root folder"
-                                                         : "no file given"),
+                                                           : "no file given"),
            std::nullopt;
   }
   if (o.output && o.inPlace) return UsageError(err, "-o and -i exclude each other"), std::nullopt;
@@ -272,21 +273,13 @@ class FileRun {
   // then: known before the run, so the output is held while it may stop.
   bool MayStop() const { return o_.command->StopsOnMessage(); }
   // Runs the command over text; false when it stopped.
-  bool Run(LineList& text) { return RunLogging(text, log_); }
-  // Runs it over text again, its log already printed. Its messages would stop
-  // it, so there are none unless the file changed in between.
-  bool Rerun(LineList& text) {
-    SilentLog printed;
-    return RunLogging(text, printed);
+  bool Run(LineList& text) {
+    return RunCommand(*o_.command, {text, tables_, log_, prompt_, o_.style, codePage_, file_, call_}) ==
+           CommandEnd::Done;
   }
   int Status() const { return log_.Problems() || prompt_.Shown() > 0 ? kExitFindings : kExitOk; }
 
  private:
-  bool RunLogging(LineList& text, Log& log) {
-    return RunCommand(*o_.command, {text, tables_, log, prompt_, o_.style, codePage_, file_, call_}) ==
-           CommandEnd::Done;
-  }
-
   const Options& o_;
   const NameTables& tables_;
   const AnsiCodePageTable& codePage_;
@@ -319,37 +312,24 @@ bool SaveText(const std::string& target, bool inPlace, LineReader& in, FileRun& 
   return true;
 }
 
-// A command that may stop holds the text of a file up to this size until it
-// is done (a server's monster database is a few megabytes): more would cost
-// more memory than going over the file twice.
-constexpr uint64_t kLargestHeldFile = 8u << 20;
-
 // The text goes to standard output as the command leaves each line, so a pipe
 // gets it before the file is read to its end; false when the command stopped.
-// A command that may stop must not print a part of a file: it holds the text
-// until it is done, or, for a larger file, runs over the file once without
-// writing, then again writing. A file that cannot be read twice (a pipe) is
-// held whole.
-bool PrintText(const std::string& file, LineReader& in, FileRun& run, std::ostream& out) {
-  const auto toOut = [&out](std::string_view bytes) {
+// A command that may stop must not print a part of a file: its text is held
+// until it is done, beyond a few megabytes in a temporary file, so the file
+// is read and worked on once whatever its size.
+bool PrintText(LineReader& in, FileRun& run, std::ostream& out) {
+  const BlockWriter::Sink toOut = [&out](std::string_view bytes) {
     return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
   };
-  if (run.MayStop() && in.SizeHint() > kLargestHeldFile) {
-    LineStream check(in, nullptr);
-    if (!run.Run(check)) return false;
-    LineReader again(file);
-    BlockWriter blocks(toOut);
-    LineStream text(again, &blocks);
-    if (!run.Rerun(text)) return false;
-    text.Finish();
-    blocks.Flush();
-    return true;
-  }
-  BlockWriter blocks(toOut, run.MayStop() ? BlockWriter::Mode::Hold : BlockWriter::Mode::Blocks);
+  std::optional<HeldOutput> held;  // before the writer, which writes into it until it goes
+  if (run.MayStop()) held.emplace();
+  BlockWriter blocks(held ? BlockWriter::Sink([&held](std::string_view bytes) { return held->Take(bytes), true; })
+                          : toOut);
   LineStream text(in, &blocks);
   if (!run.Run(text)) return false;
   text.Finish();
   blocks.Flush();
+  if (held) held->SendTo(toOut);
   return true;
 }
 
@@ -366,7 +346,7 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
       run.Run(text);
     } else if (o.output || o.inPlace) {
       if (!SaveText(o.output ? *o.output : file, o.inPlace, in, run)) return kExitError;
-    } else if (!PrintText(file, in, run, out)) {
+    } else if (!PrintText(in, run, out)) {
       return kExitError;
     }
     return run.Status();

@@ -1,10 +1,13 @@
 #pragma once
-// The lines of a file, read a block at a time into one buffer that is reused:
-// the memory it takes is one block whatever the file's size, or the longest
-// line where a line is longer than a block.
+// The lines of a file, read a block at a time into two buffers that take
+// turns: while the lines of one are handed out, the next block is read into
+// the other on a thread of its own. The memory it takes is two blocks
+// whatever the file's size, or a few times the longest line where a line is
+// longer than a block.
 #include <cstdint>
 #include <string>
 
+#include "files/BackgroundJob.h"
 #include "files/BlockReader.h"
 #include "files/HugePages.h"
 #include "files/LineScanner.h"
@@ -19,20 +22,39 @@ class LineReader {
   // The next line, valid until the next call; false at the end of the file.
   // Throws FileOpenError when a read fails.
   bool Next(ScannedLine& line);
+  // The next line where it is in the block already read; false where Next
+  // would read the next block (which reuses the buffer the lines before it
+  // are in) or the file has ended.
+  bool NextInBlock(ScannedLine& line) {
+    if (!scanner_.Next(begin_, end_, ended_, line)) return false;
+    begin_ = line.Next();
+    return true;
+  }
   uint64_t SizeHint() const { return file_.SizeHint(); }
   // See BlockReader::Close.
-  void Close() { file_.Close(); }
+  void Close();
 
  private:
   void ReadMore();
+  // Starts reading the next block into next_, after its room.
+  void ReadAhead();
+  // Room in next_ for an unfinished line of kept bytes.
+  void GrowNext(size_t kept);
 
   BlockReader file_;
-  size_t capacity_;
-  ByteBlock buffer_;
-  const char* begin_;  // the bytes read and not yet handed out
+  // Each buffer: room_ bytes, where the unfinished end of the block before
+  // is copied, then a block of blockSize_.
+  size_t room_;
+  size_t blockSize_;
+  ByteBlock buffer_;       // the lines handed out
+  ByteBlock next_;         // the block being read
+  size_t nextWanted_ = 0;  // the size asked for there
+  size_t nextRead_ = 0;    // what was read there
+  const char* begin_;      // the bytes read and not yet handed out
   const char* end_;
   bool ended_ = false;
   LineScanner scanner_;
+  BackgroundJob reading_;  // last: it ends before what it reads into goes
 };
 
 }  // namespace vt

@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Blocks of 1 to 16 bytes, so that breaks fall on their edges.
   vt::LineReader reader(in, vt::FileOps::System(), 1 + (size > 0 ? data[0] % 16 : 0));
   std::string streamedBytes;
-  vt::BlockWriter blocks([&streamedBytes](std::string_view b) { return streamedBytes.append(b), true; },
-                         vt::BlockWriter::Mode::Blocks, 16);
+  vt::BlockWriter blocks([&streamedBytes](std::string_view b) { return streamedBytes.append(b), true; }, 16);
   vt::LineStream streamed(reader, &blocks);
   std::vector<std::string> streamedLines;
   for (int i = 0; streamed.HasLine(i); ++i) streamedLines.emplace_back(streamed.Line(i));

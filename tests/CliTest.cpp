@@ -420,7 +420,7 @@ TEST_F(CliTest, LineBreaksComeBackAsTheyWentIn) {
 }
 
 // A command that may stop prints all of a file or nothing, a file too large to
-// hold (which it goes over twice) included.
+// hold in memory (held in a temporary file) included.
 TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
   std::string lines, translated;
   for (int i = 0; i < 1000000; ++i) lines += "1002,A,x\n", translated += "1002,A,Poring\n";  // 9 MB

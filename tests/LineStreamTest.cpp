@@ -2,10 +2,12 @@
 // that loading it whole gives, wherever the blocks end.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 
 #include "TestSupport.h"
 #include "files/Errors.h"
+#include "files/HeldOutput.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 
@@ -28,8 +30,7 @@ Streamed Stream(const std::string& path, size_t blockSize,
                 const std::function<std::optional<std::string>(int)>& replace = nullptr) {
   Streamed s;
   LineReader in(path, FileOps::System(), blockSize);
-  BlockWriter out([&s](std::string_view bytes) { return s.saved.append(bytes), true; }, BlockWriter::Mode::Blocks,
-                  blockSize);
+  BlockWriter out([&s](std::string_view bytes) { return s.saved.append(bytes), true; }, blockSize);
   LineStream text(in, &out);
   for (int i = 0; text.HasLine(i); ++i) {
     s.lines.emplace_back(text.Line(i));
@@ -145,7 +146,7 @@ TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
   for (size_t block = 1; block <= bytes.size() + 1; ++block) {
     std::string saved;
     LineReader in(path, FileOps::System(), block);
-    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, BlockWriter::Mode::Blocks, 1);
+    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);
     LineStream text(in, &out);
     EXPECT_EQ(text.Line(0), "head");
     text.Replace(0, "HEAD");
@@ -154,14 +155,19 @@ TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
     for (int i = 1; i <= 4; ++i) ASSERT_TRUE(text.HasLine(i));
     EXPECT_EQ(text.Line(3), "    Name: x");
     text.Replace(3, "    Name: One");
-    text.Replace(2, "  - Id: 01");
+    std::string id = "  - Id: 01";
+    text.Take(2, id);  // a held line: copied
+    EXPECT_EQ(id, "");
     EXPECT_EQ(text.Line(2), "  - Id: 01");
     EXPECT_EQ(saved, "HEAD\r\n") << "block " << block;  // only what came before the hold
     text.Release();
     EXPECT_THROW(text.Line(3), std::logic_error);  // released lines are gone
     text.Replace(4, "tail");
     EXPECT_EQ(text.Line(5), "last");
-    text.Replace(5, "LAST");
+    std::string last = "LAST";
+    text.Take(5, last);  // the current line: taken whole
+    EXPECT_EQ(last, "");
+    EXPECT_EQ(text.Line(5), "LAST");
     text.Finish();
     out.Flush();
     EXPECT_EQ(saved, wanted) << "block " << block;
@@ -176,14 +182,15 @@ class CountingOps : public FileOps {
     if (n > 0) bytesRead += static_cast<size_t>(n);
     return n;
   }
-  size_t bytesRead = 0;
+  std::atomic<size_t> bytesRead{0};  // reading and writing go on in threads of their own
 };
 
 TEST(LineStream, WritesBeforeTheFileIsReadToItsEnd) {
   TempDir dir;
   const std::string path = dir.File("in.txt");
   std::string bytes;
-  for (int i = 0; i < 100000; ++i) bytes += "1002,PORING,Poring,1,50\n";  // 2.4 MB: a few blocks
+  // 7.2 MB: more blocks than the one read ahead and the one being written.
+  for (int i = 0; i < 300000; ++i) bytes += "1002,PORING,Poring,1,50\n";
   WriteBytes(path, bytes);
   CountingOps ops;
   LineReader in(path, ops);
@@ -225,6 +232,71 @@ TEST(LineStream, AReadThatFailsMidwaySaysSo) {
   } catch (const FileOpenError& error) {
     EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
   }
+}
+
+// The temporary file of a HeldOutput: made, written, failing where asked.
+class TempFileOps : public FileOps {
+ public:
+  bool refuseTemp = false;
+  int failWriteNumber = 0;  // the write that fails, from 1; 0: none
+  std::string temp;
+  int CreateTemp(std::string& pathTemplate) override {
+    if (refuseTemp) return -1;
+    const int fd = FileOps::CreateTemp(pathTemplate);
+    temp = pathTemplate;
+    return fd;
+  }
+  bool Write(int fd, const char* data, size_t size) override {
+    return ++writes_ != failWriteNumber && FileOps::Write(fd, data, size);
+  }
+
+ private:
+  int writes_ = 0;
+};
+
+// What is held comes back whole and in order, in memory, through the file or
+// both, and the file is gone afterwards: no temporary folder, a full disk
+// midway and a refusing sink included.
+TEST(HeldOutput, GivesBackAllItTookInOrderAndLeavesNoFile) {
+  const std::vector<std::string> pieces = {"1002,A,Poring\n", "1113,B,Drops\n", "1031,C,Poporing\n", "1049,D,Picky\n"};
+  std::string all;
+  for (const std::string& piece : pieces) all += piece;
+  struct Case {
+    const char* what;
+    size_t inMemory;
+    bool refuseTemp;
+    int failWriteNumber;
+    bool madeFile;
+  };
+  for (const Case& c : {Case{"all in memory", 1000, false, 0, false}, Case{"memory, then the file", 20, false, 0, true},
+                        Case{"all in the file", 0, false, 0, true}, Case{"no file can be made", 20, true, 0, false},
+                        Case{"the file fills up", 20, false, 2, true}}) {
+    SCOPED_TRACE(c.what);
+    TempFileOps ops;
+    ops.refuseTemp = c.refuseTemp;
+    ops.failWriteNumber = c.failWriteNumber;
+    {
+      HeldOutput held(ops, c.inMemory);
+      for (const std::string& piece : pieces) held.Take(piece);
+      std::string sent;
+      EXPECT_TRUE(held.SendTo([&sent](std::string_view bytes) { return sent.append(bytes), true; }));
+      EXPECT_EQ(sent, all);
+      EXPECT_EQ(held.SendTo([](std::string_view) { return false; }), all.empty());
+    }
+    EXPECT_EQ(!ops.temp.empty(), c.madeFile);
+    EXPECT_FALSE(!ops.temp.empty() && std::filesystem::exists(ops.temp)) << ops.temp;
+  }
+}
+
+// A held text is dropped with its temporary file when the command stops.
+TEST(HeldOutput, DroppedUnsentLeavesNoFile) {
+  TempFileOps ops;
+  {
+    HeldOutput held(ops, 0);
+    held.Take("1002,A,Poring\n");
+  }
+  ASSERT_FALSE(ops.temp.empty());
+  EXPECT_FALSE(std::filesystem::exists(ops.temp));
 }
 
 }  // namespace

@@ -115,6 +115,25 @@ TEST(AnsiLowerCase, EveryByteLowersToOneByteInEveryCodePage) {
   }
 }
 
+// Lines are lowered eight bytes at a time where those are ASCII: at every
+// start and length, with capitals, the letters around them and bytes above
+// 0x7F in every place of a word, the result is the table's byte for byte.
+TEST(AnsiLowerCase, WordAtATimeGivesTheTablesBytes) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "@AZ[`az{\xC0\xDD\xFFIi0_"[static_cast<size_t>(i * 7 % 15)];
+  for (int cp : {1250, 1251, 1252, 1253, 1254, 1257}) {
+    const AnsiCodePageTable& table = AnsiCodePage(cp);
+    for (size_t from = 0; from < 16; ++from) {
+      for (size_t size : {size_t{0}, size_t{7}, size_t{8}, size_t{9}, size_t{63}, text.size() - from}) {
+        const std::string_view piece = std::string_view(text).substr(from, size);
+        std::string expected;
+        for (const char c : piece) expected += static_cast<char>(table.lower[static_cast<unsigned char>(c)]);
+        ASSERT_EQ(AnsiLowerCase(piece, table), expected) << "cp " << cp << " from " << from << " size " << size;
+      }
+    }
+  }
+}
+
 TEST(AnsiCodePage, FollowsTheLanguageLikeWindows) {
   EXPECT_EQ(AnsiCodePageForLanguage("ru"), 1251);
   EXPECT_EQ(AnsiCodePageForLanguage("uk"), 1251);

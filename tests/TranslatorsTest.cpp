@@ -343,7 +343,7 @@ TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
     for (size_t block = 1; block <= bytes.size(); block += 3) {
       std::string saved;
       LineReader in(path, FileOps::System(), block);
-      BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, BlockWriter::Mode::Blocks, block);
+      BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, block);
       LineStream text(in, &out);
       TranslateItemDb(text, ExampleTables(), prompt, log);
       text.Finish();

@@ -1,6 +1,8 @@
 #include "text/AnsiCodePage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "files/Platform.h"
@@ -51,12 +53,40 @@ const AnsiCodePageTable& AnsiCodePage(int cp) {
   throw std::invalid_argument("unsupported code page " + std::to_string(cp));
 }
 
+namespace {
+
+constexpr uint64_t kEachByte = 0x0101010101010101;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// Eight ASCII bytes with A to Z lowered, each byte on its own: no sum
+// carries into the next byte, as none is above 0x7F. Every code page lowers
+// its ASCII half so (tests/TextOpsTest.cpp checks each table).
+uint64_t LowerAsciiWord(uint64_t word) {
+  const uint64_t atLeastA = word + kEachByte * (0x80 - 'A');
+  const uint64_t pastZ = word + kEachByte * (0x80 - 'Z' - 1);
+  return word | ((atLeastA & ~pastZ & kHighBits) >> 2);  // 0x80 >> 2 is 'a' - 'A'
+}
+
+}  // namespace
+
+// Script lines are lowered whole for every keyword search: eight bytes at a
+// time where they are ASCII, the table for the others.
 void AnsiLowerCaseInto(std::string& out, std::string_view text, const AnsiCodePageTable& codePage) {
   const auto& lower = codePage.lower;
   out.resize(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    out[i] = static_cast<char>(lower[static_cast<unsigned char>(text[i])]);
+  char* into = out.data();
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & kHighBits) == 0) {
+      word = LowerAsciiWord(word);
+      std::memcpy(into + i, &word, 8);
+      continue;
+    }
+    for (size_t j = i; j < i + 8; ++j) into[j] = static_cast<char>(lower[static_cast<unsigned char>(text[j])]);
   }
+  for (; i < text.size(); ++i) into[i] = static_cast<char>(lower[static_cast<unsigned char>(text[i])]);
 }
 
 std::string AnsiLowerCase(std::string_view text, const AnsiCodePageTable& codePage) {

@@ -34,6 +34,12 @@ class LineList {
   virtual std::string_view Line(int i) const = 0;
   // The line keeps its index.
   virtual void Replace(int i, std::string_view text) = 0;
+  // Replace, taking text's bytes where the list can (a stream takes the
+  // string itself, not a copy); text is left empty.
+  virtual void Take(int i, std::string& text) {
+    Replace(i, text);
+    text.clear();
+  }
   // The current line and every line read after it stay readable and
   // replaceable until Release.
   virtual void Hold() {}

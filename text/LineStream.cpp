@@ -9,15 +9,23 @@
 
 namespace vt {
 
+namespace {
+
+// Breaks are "\r\n", "\n", "\r" or "": told apart by their size and first
+// byte, without a call to memcmp for every line.
+bool SameBreak(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.empty() || a[0] == b[0]); }
+
+}  // namespace
+
 int LineStream::Count() const { throw std::logic_error("a streamed text has no line count"); }
 
-bool LineStream::HasLine(int i) const {
+bool LineStream::HasOtherLine(int i) const {
   if (Held(i)) return true;
   MoveTo(i);
   return exists_;
 }
 
-std::string_view LineStream::Line(int i) const {
+std::string_view LineStream::OtherLine(int i) const {
   if (const HeldLine* held = Held(i)) return held->text;
   MoveTo(i);
   if (!exists_) throw std::out_of_range("line index");
@@ -33,6 +41,14 @@ void LineStream::Replace(int i, std::string_view text) {
   if (i != current_) throw std::logic_error("only the current line of a stream can be replaced");
   if (!exists_) throw std::out_of_range("line index");
   replacement_.assign(text);
+  replaced_ = true;
+  changed_ = true;
+}
+
+void LineStream::Take(int i, std::string& text) {
+  if (Held(i) || i != current_ || !exists_) return LineList::Take(i, text);  // Replace's cases
+  replacement_.swap(text);
+  text.clear();
   replaced_ = true;
   changed_ = true;
 }
@@ -72,30 +88,46 @@ LineStream::HeldLine* LineStream::Held(int i) const {
 
 void LineStream::WriteOut(std::string_view text, bool lineBreak) const {
   if (!out_) return;
+  WriteRun();
   out_->Append(text);
   if (lineBreak) out_->Append(breaks_.text);
+}
+
+void LineStream::WriteRun() const {
+  if (runBegin_ == runEnd_) return;
+  out_->Append({runBegin_, static_cast<size_t>(runEnd_ - runBegin_)});
+  runBegin_ = runEnd_ = nullptr;
 }
 
 void LineStream::Finish() {
   Release();
   while (HasLine(current_ + 1)) {
   }
+  if (out_) WriteRun();
+}
+
+void LineStream::Leave() const {
+  const std::string_view text = replaced_ ? std::string_view(replacement_) : line_.text;
+  if (holdFrom_ >= 0) return held_.push_back({Keep(text), !line_.lineBreak.empty()});
+  if (!out_) return;
+  if (replaced_ || !SameBreak(line_.lineBreak, breaks_.text)) return WriteOut(text, !line_.lineBreak.empty());
+  if (text.data() != runEnd_) {
+    WriteRun();
+    runBegin_ = text.data();
+  }
+  runEnd_ = line_.Next();
 }
 
 void LineStream::MoveTo(int i) const {
   if (i == current_) return;
   if (i != current_ + 1) throw std::logic_error("a streamed text is read line after line");
-  if (exists_ && current_ >= 0) {
-    const std::string_view text = replaced_ ? std::string_view(replacement_) : line_.text;
-    if (holdFrom_ >= 0) {
-      held_.push_back({Keep(text), !line_.lineBreak.empty()});
-    } else {
-      WriteOut(text, !line_.lineBreak.empty());
-    }
-  }
+  if (exists_ && current_ >= 0) Leave();
   ++current_;
   replaced_ = false;
-  exists_ = exists_ && in_.Next(line_);
+  if (exists_ && !in_.NextInBlock(line_)) {
+    if (out_) WriteRun();  // before the block it lies in is reused
+    exists_ = in_.Next(line_);
+  }
   // Lines are numbered by int, and the number after this one would not fit.
   if (exists_ && current_ == std::numeric_limits<int>::max()) throw CommandError(kTooManyLines);
   if (exists_) breaks_.Note(current_, line_.lineBreak);

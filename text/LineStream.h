@@ -18,7 +18,7 @@ namespace vt {
 // Thrown past the 2,147,483,647th line, which no command can number.
 inline constexpr const char* kTooManyLines = "File has more than 2147483647 lines";
 
-class LineStream : public LineList {
+class LineStream final : public LineList {
  public:
   // out: where the lines go, each followed by the break that ended the
   // file's first line (and the last only when the file ended with a break);
@@ -27,9 +27,19 @@ class LineStream : public LineList {
 
   // The count is known only at the end: throws std::logic_error.
   int Count() const override;
-  bool HasLine(int i) const override;
-  std::string_view Line(int i) const override;
+  // The next line and the current one, which a command asks for on every
+  // line, are answered here; the rest in the .cpp.
+  bool HasLine(int i) const override {
+    if (i != current_ + 1) return HasOtherLine(i);
+    MoveTo(i);
+    return exists_;
+  }
+  std::string_view Line(int i) const override {
+    if (i != current_ || !exists_) return OtherLine(i);
+    return replaced_ ? std::string_view(replacement_) : line_.text;
+  }
   void Replace(int i, std::string_view text) override;
+  void Take(int i, std::string& text) override;
   void Hold() override;
   void Release() override;
   const LineBreaks& Breaks() const override { return breaks_; }
@@ -41,6 +51,8 @@ class LineStream : public LineList {
   bool Changed() const { return changed_; }
 
  private:
+  bool HasOtherLine(int i) const;
+  std::string_view OtherLine(int i) const;
   // Reading moves the stream on, which the const reads of LineList do too.
   void MoveTo(int i) const;
   struct HeldLine {
@@ -52,6 +64,11 @@ class LineStream : public LineList {
   // A copy of text among the held bytes, which never move.
   std::string_view Keep(std::string_view text) const;
   void WriteOut(std::string_view text, bool lineBreak) const;
+  // Writes out the run of unchanged lines.
+  void WriteRun() const;
+  // The current line, as the command left it, is held, joins the run or goes
+  // out.
+  void Leave() const;
 
   LineReader& in_;
   BlockWriter* out_;
@@ -62,6 +79,11 @@ class LineStream : public LineList {
   std::string replacement_;
   mutable LineBreaks breaks_;
   bool changed_ = false;
+  // Lines that go out as they were read, with the break they are written
+  // with, one after the other in the reader's block: written in one piece
+  // once a line breaks the run or the block is about to be reused.
+  mutable const char* runBegin_ = nullptr;
+  mutable const char* runEnd_ = nullptr;
   // While holding: the first held line, and the lines from it to the one
   // before the current line.
   // Their bytes go one after the other into large blocks, not a string each:
@@ -72,5 +94,14 @@ class LineStream : public LineList {
   mutable char* heldNext_ = nullptr;  // where the next held bytes go
   mutable size_t heldFree_ = 0;       // bytes left there
 };
+
+// Calls visit with text as a LineStream where it is one, else as it is: a
+// command's loop over a stream then calls the stream's own functions for
+// every line, not through LineList's table.
+template <typename Visit>
+void VisitLines(LineList& text, Visit&& visit) {
+  if (auto* stream = dynamic_cast<LineStream*>(&text)) return visit(*stream);
+  visit(text);
+}
 
 }  // namespace vt

@@ -1,6 +1,9 @@
 #include "translate/DatabaseTranslation.h"
 
+#include <algorithm>
+
 #include "text/LineRewrite.h"
+#include "text/LineStream.h"
 #include "text/TextOps.h"
 #include "translate/DatabaseForm.h"
 #include "translate/EntryNames.h"
@@ -9,33 +12,42 @@ namespace vt {
 
 namespace {
 
-// One line of a txt database; false when a bad ID stops the command.
-bool TranslateTxtLine(LineList& text, int i, const DatabaseRules& rules, Prompt& prompt, std::string& built,
+// One line of a txt database; false when a bad ID stops the command. Its
+// first three commas, each found with memchr, are all it needs.
+template <typename Lines>
+bool TranslateTxtLine(Lines& text, int i, const DatabaseRules& rules, Prompt& prompt, std::string& built,
                       std::string& aliasName) {
   const std::string_view line = text.Line(i);
-  const std::string_view idText = ExtractField(line, ',', 1);
-  if (idText.empty() || LeftStr(line, 2) == "//") return true;
-  const size_t secondComma = static_cast<size_t>(DelimiterPos(line, ',', 2));
+  const size_t firstComma = line.find(',');
+  if (line.empty() || firstComma == 0 || line.substr(0, 2) == "//") return true;  // no ID, or a comment
   // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
-  if (secondComma > line.size()) return true;  // no name column to write into
+  if (firstComma == std::string_view::npos) return true;
+  const size_t secondComma = line.find(',', firstComma + 1);
+  if (secondComma == std::string_view::npos) return true;  // no name column to write into
 
-  const int32_t id = ReadId(idText);
+  const int32_t id = ReadId(line.substr(0, firstComma));
   if (id < 0) {
     prompt.Show(rules.badIdMessage, i);
     return !rules.stopAtBadId;
   }
   std::string_view name = rules.names[id];
   if (name.empty()) {
-    NameFromAlias(aliasName, ExtractField(line, ',', 2));
+    NameFromAlias(aliasName, line.substr(firstComma + 1, secondComma - firstComma - 1));
     name = aliasName;
   }
-  const std::string_view head = line.substr(0, secondComma);
-  // From the third comma on, searched from just past the second.
-  const size_t thirdComma = line.find(',', secondComma);
-  const std::string_view tail = thirdComma == std::string_view::npos ? std::string_view() : line.substr(thirdComma);
-  Concat(built, head, name, tail);
-  ReplaceIfChanged(text, i, built);
+  const size_t thirdComma = std::min(line.find(',', secondComma + 1), line.size());
+  ReplaceSpan(text, i, line, secondComma + 1, thirdComma, name, built);
   return true;
+}
+
+// The lines from `from` on, a txt database's.
+template <typename Lines>
+void TranslateTxtLines(Lines& text, int from, const DatabaseRules& rules, Prompt& prompt) {
+  std::string built;
+  std::string aliasName;
+  for (int i = from; text.HasLine(i); ++i) {
+    if (!TranslateTxtLine(text, i, rules, prompt, built, aliasName)) return;
+  }
 }
 
 }  // namespace
@@ -67,9 +79,7 @@ void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& promp
     if (!TranslateTxtLine(text, i, rules, prompt, built, aliasName)) return text.Release();
   }
   text.Release();
-  for (int i = told; text.HasLine(i); ++i) {
-    if (!TranslateTxtLine(text, i, rules, prompt, built, aliasName)) return;
-  }
+  VisitLines(text, [&](auto& lines) { TranslateTxtLines(lines, told, rules, prompt); });
 }
 
 }  // namespace vt

@@ -1,6 +1,9 @@
 #include "translate/ListTranslation.h"
 
+#include <algorithm>
+
 #include "text/LineRewrite.h"
+#include "text/LineStream.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -21,42 +24,40 @@ std::string KeptLinesMessage(int kept) {
   return IntToStr(kept) + " lines were left unchanged: their second field is a number, not a name";
 }
 
-}  // namespace
-
-void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
+template <typename Lines>
+void TranslateListLines(Lines& text, const ListRules& rules, Prompt& prompt) {
   std::string built;
   int kept = 0;
   for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
-    const std::string_view first = ExtractField(line, ',', 1);
-    if (first.empty() || LeftStr(line, 2) == "//") continue;
-    const size_t firstComma = static_cast<size_t>(DelimiterPos(line, ',', 1));
+    const size_t firstComma = line.find(',');
+    if (line.empty() || firstComma == 0 || line.substr(0, 2) == "//") continue;  // no ID, or a comment
     // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
-    if (firstComma > line.size()) continue;  // no name column to write into
-    // From the second comma on, searched from just past the first.
-    const size_t secondComma = line.find(',', firstComma);
-    const std::string_view second =
-        line.substr(firstComma, secondComma == std::string_view::npos ? secondComma : secondComma - firstComma);
+    if (firstComma == std::string_view::npos) continue;  // no name column to write into
+    const size_t secondComma = std::min(line.find(',', firstComma + 1), line.size());
     // See docs/behaviour.md, "Lists keep a numeric second field".
-    if (IsWholeNumber(second)) {
+    if (IsWholeNumber(line.substr(firstComma + 1, secondComma - firstComma - 1))) {
       ++kept;
       continue;
     }
 
-    int32_t id = ReadId(first);
+    int32_t id = ReadId(line.substr(0, firstComma));
     if (id == 0) id = ReadId(ExtractField(line, ',', 3));
     if (id < 0) {
       prompt.Show(rules.badIdMessage, i);
       continue;
     }
     const std::string_view known = rules.names[id];
-    const std::string_view name = known.empty() ? std::string_view(rules.unknownName) : known;
-    const std::string_view head = line.substr(0, firstComma);
-    const std::string_view tail = secondComma == std::string_view::npos ? std::string_view() : line.substr(secondComma);
-    Concat(built, head, name, tail);
-    ReplaceIfChanged(text, i, built);
+    ReplaceSpan(text, i, line, firstComma + 1, secondComma, known.empty() ? std::string_view(rules.unknownName) : known,
+                built);
   }
   if (kept > 0) prompt.Show(KeptLinesMessage(kept), kNoLine);
+}
+
+}  // namespace
+
+void TranslateList(LineList& text, const ListRules& rules, Prompt& prompt) {
+  VisitLines(text, [&](auto& lines) { TranslateListLines(lines, rules, prompt); });
 }
 
 }  // namespace vt

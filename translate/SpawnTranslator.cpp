@@ -5,6 +5,7 @@
 
 #include "dict/AliasIndex.h"
 #include "text/LineRewrite.h"
+#include "text/LineStream.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -38,14 +39,13 @@ bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
 // stays what it always was: ID 0.
 bool IsMonsterAlias(std::string_view monster) { return !StartsWithNumber(monster) && !TrimBlanks(monster).empty(); }
 
-}  // namespace
-
-void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Log& log) {
+template <typename Lines>
+void TranslateSpawnLines(Lines& text, const NameTables& tables, Prompt& prompt, Log& log) {
   std::string built;
   std::optional<AliasIndex> aliases;  // made at the first monster named by alias
   for (int i = 0; text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
-    if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//") continue;
+    if (line.empty() || line.front() == ',' || line.substr(0, 2) == "//") continue;  // no first field, or a comment
     // The TABs of this line alone: nothing is carried over from earlier lines.
     const size_t lastTab = line.rfind('\t');
     // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
@@ -75,9 +75,14 @@ void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Lo
       const std::string_view known = tables.MobNames[id];
       name = known.empty() ? std::string_view("Unknown") : known;
     }
-    Concat(built, line.substr(0, earlierTab + 1), name, line.substr(lastTab));
-    ReplaceIfChanged(text, i, built);
+    ReplaceSpan(text, i, line, earlierTab + 1, lastTab, name, built);
   }
+}
+
+}  // namespace
+
+void TranslateSpawn(LineList& text, const NameTables& tables, Prompt& prompt, Log& log) {
+  VisitLines(text, [&](auto& lines) { TranslateSpawnLines(lines, tables, prompt, log); });
 }
 
 }  // namespace vt
