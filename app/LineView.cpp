@@ -77,9 +77,16 @@ void ConfigureListBox(QListView* view) {
   view->setTextElideMode(Qt::ElideNone);
 }
 
-int RowWidthFor(const QListView& view, const QString& text) {
+int WidestRow(const QListView& view, int first, int last, const std::function<size_t(int)>& bytes) {
+  int longest = -1;
+  size_t longestBytes = 0;
+  for (int row = std::max(first, 0); row <= last; ++row) {
+    const size_t size = bytes(row);
+    if (longest < 0 || size > longestBytes) longest = row, longestBytes = size;
+  }
+  if (longest < 0) return 0;
   constexpr int kMargins = 8;  // the item's text margins, both sides
-  return view.fontMetrics().horizontalAdvance(text) + kMargins;
+  return view.fontMetrics().horizontalAdvance(view.model()->index(longest, 0).data().toString()) + kMargins;
 }
 
 LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(parent), model_(lines, this) {
@@ -98,14 +105,7 @@ LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(paren
 }
 
 void LineView::FitRowWidth(int first, int last) {
-  int longest = -1;
-  size_t longestBytes = 0;
-  for (int i = std::max(first, 0); i <= last; ++i) {
-    const size_t bytes = model_.Bytes(i).size();
-    if (longest < 0 || bytes > longestBytes) longest = i, longestBytes = bytes;
-  }
-  if (longest < 0) return;
-  const int width = RowWidthFor(*this, model_.index(longest).data().toString());
+  const int width = WidestRow(*this, first, last, [this](int row) { return model_.Bytes(row).size(); });
   if (width <= model_.RowWidth()) return;
   model_.SetRowWidth(width);
   scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row

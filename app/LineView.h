@@ -68,8 +68,7 @@ class LineView : public QListView {
 
  private:
   // Makes the rows as wide as the longest line among rows first to last, so
-  // the view scrolls sideways to its end. Lines are compared by bytes; only
-  // the longest is measured.
+  // the view scrolls sideways to its end.
   void FitRowWidth(int first, int last);
   void PlaceLineNumbers();
 
@@ -84,7 +83,9 @@ inline constexpr int kListRowHeight = 13;
 // rows of one height, sideways scrolling when a row is wider than the view.
 void ConfigureListBox(QListView* view);
 
-// The width a list box's row needs to show text whole.
-int RowWidthFor(const QListView& view, const QString& text);
+// The width rows first to last of a list box need to show their text whole:
+// rows are compared by bytes (bytes(row)), only the longest is measured. 0
+// for no rows.
+int WidestRow(const QListView& view, int first, int last, const std::function<size_t(int)>& bytes);
 
 }  // namespace vt::window

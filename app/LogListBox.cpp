@@ -57,12 +57,11 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
   // Rows as wide as the longest entry, so the log scrolls sideways to it.
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { model_.SetRowWidth(1); });
   connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-    for (int row = first; row <= last; ++row) {
-      const int width = RowWidthFor(*this, model_.index(row).data().toString());
-      if (width <= model_.RowWidth()) continue;
-      model_.SetRowWidth(width);
-      scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row
-    }
+    const auto bytes = [this](int row) { return Entries()[static_cast<size_t>(row)].text.size(); };
+    const int width = WidestRow(*this, first, last, bytes);
+    if (width <= model_.RowWidth()) return;
+    model_.SetRowWidth(width);
+    scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row
   });
 }
 

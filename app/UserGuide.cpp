@@ -3,8 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QScrollBar>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QUrl>
 
