@@ -287,7 +287,7 @@ class ScriptLinter::FileLint {
     };
     if (const auto number = ReadNumber(line, at)) {
       if (endsHere(number->second) && !dictionary.NamesItem(number->first)) {
-        Report(i, "Item ID not in the item dictionary");
+        Report(i, "Item ID " + std::string(line.substr(at, number->second - at)) + " is not in the item dictionary");
       }
     } else if (at < line.size() && line[at] == '"') {
       const size_t end = StringEnd(line, at);
@@ -308,7 +308,9 @@ class ScriptLinter::FileLint {
     if (const auto number = ReadNumber(field4, at)) {
       const size_t after = number->second;
       if (after < field4.size() && field4[after] != ',' && !IsBlank(field4[after])) return;
-      if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
+      if (!dictionary.NamesMob(number->first)) {
+        Report(i, "Monster ID " + std::string(field4.substr(at, after - at)) + " is not in the monster dictionary");
+      }
       return;
     }
     // See docs/behaviour.md, "Spawn lines whose monster the dictionary lacks".
@@ -349,7 +351,27 @@ void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log)
   const size_t functions = functions_.Size();
   FileLint lint(*this, static_cast<int>(files_.size()) - 1);
   try {
-    for (int i = 0; text.HasLine(i); ++i) lint.Line(text.Line(i), i);
+    // See docs/behaviour.md, "A lone CR is no line break in a script".
+    std::string joined;  // the pieces of a line the server reads as one
+    bool joining = false;
+    int line = 0;
+    for (int i = 0; text.HasLine(i); ++i) {
+      const std::string_view piece = text.Line(i);
+      const bool goesOn = text.EndsWithLoneCr(i);
+      if (!goesOn && !joining) {
+        lint.Line(piece, line++);
+        continue;
+      }
+      if (!joining) joined.clear();
+      joined.append(piece);
+      joining = goesOn;
+      if (goesOn) {
+        joined += '\r';
+      } else {
+        lint.Line(joined, line++);
+      }
+    }
+    if (joining) lint.Line(joined, line);
   } catch (...) {
     // A file that could not be read to its end defines nothing for the files
     // after it: they would be told of names in a file that was not checked.

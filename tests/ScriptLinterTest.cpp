@@ -85,6 +85,29 @@ TEST(LintScript, StringsEndAtTheirQuoteOrTheEndOfTheLine) {
   });
 }
 
+// The server reads a line to its LF: a lone CR is part of the line, so a
+// comment goes on past it and later lines keep the server's numbers.
+TEST(LintScript, ALoneCrIsNoLineBreak) {
+  const auto lint = [](const std::string& bytes) {
+    ScriptLinter linter(Dictionary());
+    RecordingLog log;
+    linter.Lint("npc.txt", LineBuffer(TextLines::Split(bytes)), log);
+    return log.entries;
+  };
+  const std::string header = kHeader + "\n";
+  // A lone CR: what follows it is still the comment, and the missing ";" is
+  // on line 2 as the server counts.
+  EXPECT_EQ(lint(header + "\tclose; // was: mes \"a\rmes \"b;\n\tmes \"c\"\n}\n"),
+            (Entries{{"Statement needs ';' before '}'", 2}}));
+  EXPECT_EQ(lint(header + "\tmes \"a\rb\";\n\tclose;\r\tgetitem 999,1;\n}\n"),
+            (Entries{{"Item ID 999 is not in the item dictionary", 2}}));
+  // Nearest valid forms: CR LF and LF end the comment and the line.
+  EXPECT_EQ(lint(header + "\tclose; // was: mes \"a\r\nmes \"b;\n\tmes \"c\"\n}\n"),
+            (Entries{{"Unterminated string", 2}, {"Statement needs ';' before '}'", 3}}));
+  EXPECT_EQ(lint(header + "\tclose;\n\tgetitem 999,1;\n}\n"),
+            (Entries{{"Item ID 999 is not in the item dictionary", 2}}));
+}
+
 TEST(LintScript, ACommentNeverClosedIsReportedWhereItOpens) {
   ExpectAll({
       {{kHeader, "\tclose;", "}", "/* disabled until the festival", kHeader, "\tclose;", "}"},
@@ -182,17 +205,20 @@ TEST(LintScript, DefinitionsNeedFourTabSeparatedFields) {
 }
 
 TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
-  const Entry id{"Item ID not in the item dictionary", 1};
+  // The message names the ID as written.
+  const auto id = [](const std::string& written) {
+    return Entry{"Item ID " + written + " is not in the item dictionary", 1};
+  };
   ExpectAll({
-      {InBlock({"\tgetitem 999,1;"}), {id}},
-      {InBlock({"\tdelitem 999, 1;"}), {id}},
-      {InBlock({"\tgetitem 999 ,1;"}), {id}},
-      {InBlock({"\tgetitem 19999,1;"}), {id}},
-      {InBlock({"\tgetitem 2000000001,1;"}), {id}},
-      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id}},
-      {InBlock({"\tif (countitem(999) > 1) close;"}), {id}},
-      {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id}},
-      {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id, id}},
+      {InBlock({"\tgetitem 999,1;"}), {id("999")}},
+      {InBlock({"\tdelitem 999, 1;"}), {id("999")}},
+      {InBlock({"\tgetitem 999 ,1;"}), {id("999")}},
+      {InBlock({"\tgetitem 19999,1;"}), {id("19999")}},
+      {InBlock({"\tgetitem 2000000001,1;"}), {id("2000000001")}},
+      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id("99999999999999999999")}},
+      {InBlock({"\tif (countitem(999) > 1) close;"}), {id("999")}},
+      {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id("999")}},
+      {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id("999"), id("998")}},
       {InBlock({"\tgetitem \"Blue_Potion\",1;"}), {{"No item named \"Blue_Potion\"", 1}}},
       {InBlock({"\tif (countitem(\"Blue Potion\") > 0) close;"}), {{"No item named \"Blue Potion\"", 1}}},
       // Look-alikes.
@@ -334,14 +360,16 @@ TEST(LintScript, CallfuncFindsTheFunctionsOfEarlierFilesOfTheRun) {
 }
 
 TEST(LintScript, MonsterLinesTheMonsterDictionaryDoesNotName) {
-  const Entry id{"Monster ID not in the monster dictionary", 0};
+  const auto id = [](const std::string& written) {
+    return Entry{"Monster ID " + written + " is not in the monster dictionary", 0};
+  };
   ExpectAll({
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {id}},
-      {{"harrowmere,0,0,0,0\tboss_monster\tGhost\t9999,1,3600000,600000,0"}, {id}},
-      {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tboss_monster\tGhost\t9999,1,3600000,600000,0"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id("99999999999999999999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id("2147483646")}},
       // Look-alikes.
       {{"harrowmere,0,0,0,0\tmonster\tSlime\t1002,25,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\t1002"}, {}},
       {{"harrowmere,0,0,0,0\tmonster\tEater\t2147483647,1"}, {}},
@@ -435,7 +463,7 @@ TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
             (Entries{{"Block not closed", 0},
                      {"Unterminated string", 1},
                      {"Unmatched )", 2},
-                     {"Monster ID not in the monster dictionary", 4},
+                     {"Monster ID 9999 is not in the monster dictionary", 4},
                      {"Block not closed", 5}}));
   EXPECT_EQ(Lint({}), Entries{});
   EXPECT_EQ(Lint({"", "", ""}), Entries{});
