@@ -157,12 +157,15 @@ size_t PunctLength(std::string_view s, size_t at) {
     case '|':
     case '&':
       return next == c || next == '=' ? 2 : 1;
+    case '*':  // "**" and "**=" are the power and its assignment
+      if (next == '*') return at + 2 < s.size() && s[at + 2] == '=' ? 3 : 2;
+      return next == '=' ? 2 : 1;
+    case '~':  // "~=" and "~!": a text matches, or does not match, a pattern
+      return next == '=' || next == '!' ? 2 : 1;
     case '=':
-    case '*':
     case '/':
     case '%':
     case '^':
-    case '~':
     case '!':
       return next == '=' ? 2 : 1;
     default:
@@ -181,7 +184,7 @@ bool IsAssignment(uint32_t mark) {
     case Mark("^="):
     case Mark("|="):
     case Mark("&="):
-    case Mark("~="):
+    case Mark("**="):
     case Mark("<<="):
     case Mark(">>="):
     case Mark("++"):
@@ -209,6 +212,8 @@ int Precedence(uint32_t mark) {
       return 5;
     case Mark("=="):
     case Mark("!="):
+    case Mark("~="):
+    case Mark("~!"):
       return 6;
     case Mark(">="):
     case Mark(">"):
@@ -225,6 +230,8 @@ int Precedence(uint32_t mark) {
     case Mark("/"):
     case Mark("%"):
       return 10;
+    case Mark("**"):
+      return 11;
     default:
       return -2;
   }
@@ -467,6 +474,10 @@ class BlockParse {
     }
     if (IsAssignmentStatement()) {
       ParseAssignment();
+    } else if (IsNpcCall()) {
+      pos_ += 4;
+      std::vector<std::pair<size_t, size_t>> arguments;
+      ParseArguments(mode, arguments);
     } else {
       ParseCallStatement(mode);
     }
@@ -582,8 +593,8 @@ class BlockParse {
     } else if (Is(t, "++") || Is(t, "--")) {
       ++pos_;
       ParseVariable();
-    } else if (Is(t, "-") || Is(t, "!") || Is(t, "~")) {
-      ++pos_;
+    } else if (Is(t, "-") || Is(t, "!") || Is(t, "~") || Is(t, "~!")) {
+      ++pos_;  // "~!x" before a value is "~" and "!": each binds as tightly
       ParseSubexpr(11);
     } else {
       ParseSimple();
@@ -619,6 +630,10 @@ class BlockParse {
       ++pos_;
     } else if (Is(t, "+") && Peek(1).kind == Kind::Number && !Peek(1).spaceBefore) {
       pos_ += 2;
+    } else if (IsNpcCall()) {
+      const Lexeme& name = Peek(3);
+      pos_ += 4;
+      ParseCall(name);
     } else if (t.kind == Kind::String || t.kind == Kind::BadString) {
       // Literals side by side make one text on some servers.
       while (Peek().kind == Kind::String || Peek().kind == Kind::BadString) ++pos_;
@@ -716,6 +731,9 @@ class BlockParse {
     } else if (IsKeyword(k, "default")) {
       ParseDefault();
     } else if (IsKeyword(k, "function")) {
+      ParseFunction();
+    } else if ((IsKeyword(k, "public") || IsKeyword(k, "private")) && IsKeyword(Peek(1), "function")) {
+      ++pos_;  // whether other NPCs may call it: the same function to the parser
       ParseFunction();
     } else {
       return false;
@@ -960,6 +978,14 @@ class BlockParse {
     return t.kind == Kind::Word && SameWord(Text(t), lower);
   }
   std::string Describe(const Lexeme& t) const { return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'"; }
+
+  // "NPC"::Name: a function of another NPC, called by its name. The server
+  // takes it only written together, with no blank between.
+  bool IsNpcCall() const {
+    const auto glued = [this](size_t ahead) { return !Peek(ahead).spaceBefore; };
+    return Peek().kind == Kind::String && Is(Peek(1), ":") && glued(1) && Is(Peek(2), ":") && glued(2) &&
+           Peek(3).kind == Kind::Word && glued(3);
+  }
 
   bool IsCallable(std::string_view word) const {
     return options_.names->IsCommand(word) || functions_.count(Lowered(word)) > 0 ||

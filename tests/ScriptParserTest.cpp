@@ -273,6 +273,32 @@ TEST(ScriptParser, FormsOfRealScripts) {
       options);
 }
 
+// Forms of today's servers: the power operator, the pattern operators,
+// functions other NPCs may call, and calls into another NPC.
+TEST(ScriptParser, FormsOfTodaysServers) {
+  const ServerNames server = Server();
+  ScriptParserOptions options;
+  options.names = &server;
+  ExpectAll(
+      {
+          {{".@x = 2 ** .@i;", ".@x **= 2;", ".@x = -2 ** 2 * 3 ** 2;"}, {}},
+          {{"if (.@s$ ~= \"^a.*\" || .@s$ ~! \"b\") end;", ".@x = ~!.@y;"}, {}},
+          {{"public function AddContribution {", "\treturn;", "}", "private function Hidden;", "Hidden;", "end;",
+            "function Hidden {", "\treturn;", "}"},
+           {}},
+          {{"\"MocReContribute\"::OnInit();", "\"Other NPC\"::Add(1, .@x$);", ".@x = \"Bank\"::Balance(getcharid(0)) + 1;",
+            "if (\"Bank\"::Open()) end;"},
+           {}},
+          // Faults next to them.
+          {{".@x = 2 *** .@i;"}, {{"Unexpected '*'", 0}}},
+          {{".@x **== 2;"}, {{"Unexpected '='", 0}}},
+          {{"public AddContribution {", "\treturn;", "}"}, {{"public is no script command", 0}}},
+          {{"\"Bank\" :: Open();"}, {{"Unexpected '\"Bank\"'", 0}}},
+          {{".@x = \"Bank\"::Open 1;"}, {{"Open needs '(' before its arguments here", 0}}},
+      },
+      options);
+}
+
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
   ExpectAll({
       {{"mes \"Hold still;", "if (.@x) {", "\tclose;", "} else {", "\tend;", "}"}, {}},
