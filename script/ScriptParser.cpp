@@ -447,9 +447,17 @@ class BlockParse {
     try {
       parse();
     } catch (const Fault& fault) {
-      if (!fault.quiet && !HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      if (!fault.quiet) ReportFault(fault);
       Recover(fault);
     }
+  }
+
+  void ReportFault(const Fault& fault) {
+    // A fault where the last one was is its echo; a statement with an open
+    // string is left to the string's own finding.
+    if (fault.at == reportedAt_ || HasBadString(statementStart_, fault.at)) return;
+    Report(fault.line, fault.message);
+    reportedAt_ = fault.at;
   }
 
   void ParseLine(Mode mode) {
@@ -777,7 +785,7 @@ class BlockParse {
       // body stay whole, and a break in the body is still inside a loop.
       const size_t close = ParenEnd(openAt);
       if (close == npos || fault.quiet) throw;
-      if (!HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      ReportFault(fault);
       depth_ = depth;
       pos_ = close + 1;
     }
@@ -929,12 +937,14 @@ class BlockParse {
     }
   }
 
-  // After a fault: a missing ";" is taken as written; otherwise the rest of
-  // the statement is passed over, up to its ";" or a brace.
+  // After a fault: a missing ";" is taken as written when a statement can
+  // begin where it belongs; otherwise the rest of the statement is passed
+  // over, up to its ";", a brace, or a keyword or label that begins the next.
+  // See docs/behaviour.md, "One finding for each fault".
   void Recover(const Fault& fault) {
     depth_ = 0;
     pos_ = fault.at;
-    if (fault.missingSemicolon) {
+    if (fault.missingSemicolon && CanBeginStatement(Peek())) {
       pendingClose_ = true;
       return;
     }
@@ -942,6 +952,10 @@ class BlockParse {
     for (;;) {
       const Lexeme& t = Peek();
       if (t.kind == Kind::End || Is(t, "{") || Is(t, "}")) return;
+      if (pos_ > fault.at && BeginsStatement(pos_)) {
+        pendingClose_ = true;
+        return;
+      }
       ++pos_;
       if (Is(t, "(") || Is(t, "[")) ++nesting;
       if ((Is(t, ")") || Is(t, "]")) && nesting > 0) --nesting;
@@ -950,6 +964,26 @@ class BlockParse {
         return;
       }
     }
+  }
+
+  bool CanBeginStatement(const Lexeme& t) const {
+    return t.kind == Kind::Word || t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::End ||
+           Is(t, ";") || Is(t, "{") || Is(t, "}") || Is(t, "++") || Is(t, "--");
+  }
+
+  // A keyword that only begins a statement, or a label first on its line:
+  // where parsing resumes after a fault.
+  bool BeginsStatement(size_t i) const {
+    const Lexeme& t = tokens_[i];
+    if (t.kind != Kind::Word && t.kind != Kind::Number) return false;
+    static constexpr std::string_view kKeywords[] = {"if",   "else",    "for",     "while",   "do",
+                                                     "switch", "case", "default", "function"};
+    for (std::string_view keyword : kKeywords) {
+      if (IsKeyword(t, keyword)) return true;
+    }
+    const bool firstOnLine = i == 0 || tokens_[i - 1].line < t.line;
+    return firstOnLine && i + 1 < tokens_.size() && Is(tokens_[i + 1], ":") &&
+           !(i + 2 < tokens_.size() && Is(tokens_[i + 2], ":") && !tokens_[i + 2].spaceBefore);
   }
 
   // Labels and jumps ---------------------------------------------------------
@@ -1035,6 +1069,7 @@ class BlockParse {
   size_t pos_ = 0;
   size_t statementStart_ = 0;
   bool pendingClose_ = false;
+  size_t reportedAt_ = npos;   // the token of the last fault reported
   int depth_ = 0;
   int forParenLine_ = 0;
   std::vector<Curly> curly_;

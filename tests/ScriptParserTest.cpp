@@ -299,6 +299,26 @@ TEST(ScriptParser, FormsOfTodaysServers) {
       options);
 }
 
+// One fault, one finding: parsing resumes at the next statement, so an if
+// the fault's statement holds still takes its else.
+TEST(ScriptParser, OneFindingForEachFault) {
+  ExpectAll({
+      {{"close", "L_Next:", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"},
+       {{"Statement needs ';' before ':'", 1}}},
+      {{".@x = (1 + 2;", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {{"Unclosed (", 0}}},
+      {{".@x = 1 + * 2 if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {{"Unexpected '*'", 0}}},
+      {{"mes \"a\" :", "L_B:", "\tend;"}, {{"Statement needs ';' before ':'", 0}}},
+      {{"if (.@a) mes \"a\" ] else mes \"b\";", "end;"}, {{"Unexpected ']'", 0}}},
+      {{"if (.@a > 1 mes \"a\";", "else mes \"b\";", "end;"}, {{"Unclosed (", 0}}},
+      // Each fault of its own is still reported.
+      {{".@x = 1 +;", "else mes \"c\";", ".@y = ];"},
+       {{"Value missing before ';'", 0}, {"else without if", 1}, {"Unexpected ']'", 2}}},
+      // Nearest valid forms.
+      {{"close;", "L_Next:", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {}},
+      {{".@x = (1 + 2);", "if (.@a) mes \"b\";", "else mes \"c\";", "mes \"a\";", "L_B:", "\tend;"}, {}},
+  });
+}
+
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
   ExpectAll({
       {{"mes \"Hold still;", "if (.@x) {", "\tclose;", "} else {", "\tend;", "}"}, {}},
