@@ -381,6 +381,10 @@ void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log)
     throw;
   }
   lint.End();
+  // What the server's root could not tell, once a run, with the first file.
+  if (files_.size() == 1 && serverNames_) {
+    for (const std::string& note : serverNames_->Notes()) log.Add(note, kNoLine, EntryKind::Note);
+  }
   for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);
 }
 

@@ -485,7 +485,7 @@ class BlockParse {
     } else if (IsNpcCall()) {
       pos_ += 4;
       std::vector<std::pair<size_t, size_t>> arguments;
-      ParseArguments(mode, arguments);
+      ParseArguments(mode, arguments, nullptr, {});
     } else {
       ParseCallStatement(mode);
     }
@@ -530,16 +530,27 @@ class BlockParse {
     if (namesKnown_ && !IsCallable(word)) Fail(name, std::string(word) + " is no script command");
     ++pos_;
     std::vector<std::pair<size_t, size_t>> arguments;
-    ParseArguments(mode, arguments);
+    const std::string* signature = SignatureOf(word);
+    ParseArguments(mode, arguments, signature, word);
+    CheckArgumentCount(name, arguments.size(), signature);
     if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
     if (SameWord(word, "menu")) {
       for (size_t k = 1; k < arguments.size(); k += 2) NoteJump(arguments[k]);
     }
   }
 
+  // The signature a call of word is counted against: a command's, when the
+  // server's source gave it. A function of the scripts takes any number.
+  const std::string* SignatureOf(std::string_view word) const {
+    if (!namesKnown_ || functions_.count(Lowered(word)) > 0) return nullptr;
+    return options_.names->Signature(word);
+  }
+
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
-  // has none, "mes (1, 2);" has them.
-  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments) {
+  // has none, "mes (1, 2);" has them. With a signature, no more are taken
+  // than it allows: what follows is the next statement's, or too many.
+  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments, const std::string* signature,
+                      std::string_view command) {
     const Lexeme& first = Peek();
     if (Is(first, ";") || Is(first, "{") || Is(first, "}") || first.kind == Kind::End) return;
     if (mode == Mode::ForStep && Is(first, ")")) return;
@@ -547,33 +558,89 @@ class BlockParse {
       pos_ += 2;
       return;
     }
+    // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+    // A command that takes none: what follows on a later line is the next
+    // statement, whose ";" is missing; on its own line it is too many.
+    if (signature && signature->empty() && first.line != tokens_[pos_ - 1].line) return;
     const auto argument = [&] {
       const size_t begin = pos_;
       ParseSubexpr(-1);
       arguments.emplace_back(begin, pos_);
     };
+    bool parenthesised = false;
     if (Is(first, "(")) {
       ++pos_;
       const size_t begin = pos_;
       ParseSubexpr(-1);
-      if (Is(Peek(), ",")) {
-        arguments.emplace_back(begin, pos_);
-        while (Is(Peek(), ",")) {
-          ++pos_;
-          argument();
-        }
+      parenthesised = Is(Peek(), ",");
+      if (!parenthesised) {
         ExpectClose(first);
-        return;
+        Operators(-1);
       }
-      ExpectClose(first);
-      Operators(-1);
+      arguments.emplace_back(begin, pos_);
     } else {
       argument();
     }
-    while (Is(Peek(), ",")) {
+    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments.size())) {
       ++pos_;
       argument();
     }
+    if (signature && (signature->empty() || Is(Peek(), ","))) {
+      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments.size());
+    }
+    if (parenthesised) ExpectClose(first);
+  }
+
+  // Where the server's walk over a signature stands after `count`
+  // arguments: the mark of the next, or "\0" at its end. A "*" stays where it
+  // is and takes every argument after it.
+  static char WalkedTo(const std::string& signature, size_t count) {
+    size_t at = 0;
+    for (size_t k = 0; k < count && at < signature.size() && signature[at] != '*'; ++k) ++at;
+    return at < signature.size() ? signature[at] : '\0';
+  }
+  static bool TakesNoMore(const std::string* signature, size_t count) {
+    return signature && WalkedTo(*signature, count) == '\0';
+  }
+
+  // Too few: the walk stops at an argument that is neither optional nor
+  // repeated.
+  void CheckArgumentCount(const Lexeme& name, size_t count, const std::string* signature) {
+    if (!signature) return;
+    const char next = WalkedTo(*signature, count);
+    if (next == '\0' || next == '?' || next == '*') return;
+    const int line = pos_ > 0 ? tokens_[pos_ - 1].line : name.line;
+    Fail(Peek(), line, CountMessage(Text(name), *signature, count));
+  }
+
+  // Too many: reported where the first one past the signature's end is.
+  [[noreturn]] void FailTooMany(const Lexeme& at, const std::string& signature, std::string_view command,
+                                 size_t count) {
+    size_t written = count;
+    while (Is(Peek(), ",")) {  // every argument written, to tell how many
+      ++pos_;
+      ParseSubexpr(-1);
+      ++written;
+    }
+    Fail(at, at.line, CountMessage(command, signature, written));
+  }
+
+  // "getitem takes 2 to 3 arguments, not 1".
+  static std::string CountMessage(std::string_view name, const std::string& signature, size_t count) {
+    const size_t least = std::min(signature.find_first_of("?*"), signature.size());
+    const bool unbounded = signature.find('*') != std::string::npos;
+    std::string takes = std::string(name) + " takes ";
+    if (signature.empty()) {
+      takes += "no";
+    } else if (unbounded) {
+      takes += std::to_string(least) + " or more";
+    } else if (least == signature.size()) {
+      takes += std::to_string(least);
+    } else {
+      takes += std::to_string(least) + " to " + std::to_string(signature.size());
+    }
+    takes += least == 1 && !unbounded && least == signature.size() ? " argument" : " arguments";
+    return takes + ", not " + std::to_string(count);
   }
 
   void ExpectEnd(Mode mode) {
@@ -641,7 +708,7 @@ class BlockParse {
     } else if (IsNpcCall()) {
       const Lexeme& name = Peek(3);
       pos_ += 4;
-      ParseCall(name);
+      ParseCall(name, nullptr);
     } else if (t.kind == Kind::String || t.kind == Kind::BadString) {
       // Literals side by side make one text on some servers.
       while (Peek().kind == Kind::String || Peek().kind == Kind::BadString) ++pos_;
@@ -669,7 +736,7 @@ class BlockParse {
     if (plain && namesKnown_ && !IsCallable(word) && paren) Fail(name, std::string(word) + " is no script command");
     if (plain && (paren || (namesKnown_ && IsCallable(word)))) {
       ++pos_;
-      return ParseCall(name);
+      return ParseCall(name, SignatureOf(word));
     }
     ++pos_;
     if (Is(Peek(), "[")) ParseIndex();
@@ -681,21 +748,24 @@ class BlockParse {
   }
 
   // A call inside an expression: its arguments need parentheses.
-  void ParseCall(const Lexeme& name) {
+  void ParseCall(const Lexeme& name, const std::string* signature) {
     const Lexeme& open = Peek();
-    if (Is(open, ";")) return;
+    size_t count = 0;
+    if (Is(open, ";")) return CheckArgumentCount(name, count, signature);
     if (!Is(open, "(")) Fail(open, std::string(Text(name)) + " needs '(' before its arguments here");
     ++pos_;
-    if (Is(Peek(), ")")) {
-      ++pos_;
-      return;
-    }
-    ParseSubexpr(-1);
-    while (Is(Peek(), ",")) {
-      ++pos_;
+    if (!Is(Peek(), ")")) {
       ParseSubexpr(-1);
+      ++count;
+      while (Is(Peek(), ",") && !TakesNoMore(signature, count)) {
+        ++pos_;
+        ParseSubexpr(-1);
+        ++count;
+      }
+      if (signature && Is(Peek(), ",")) FailTooMany(Peek(), *signature, Text(name), count);
     }
     ExpectClose(open);
+    CheckArgumentCount(name, count, signature);
   }
 
   void ExpectClose(const Lexeme& open) {

@@ -1,6 +1,7 @@
 #include "script/ServerNames.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "files/Errors.h"
@@ -88,9 +89,9 @@ std::string_view Trimmed(std::string_view line) {
   return line.substr(begin);
 }
 
-// The first argument of the macro call whose "(" stands at open: a quoted
-// text's content, or a name. Empty when it is neither.
-std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
+// Where argument `index` of the macro call whose "(" stands at open begins
+// (after its blanks), or npos when the call has no such argument.
+size_t ArgumentStart(std::string_view line, size_t open, int index) {
   size_t at = open + 1;
   for (int skipped = 0; skipped < index; ++skipped) {
     int depth = 0;
@@ -103,20 +104,44 @@ std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
       } else if (c == '(') {
         ++depth;
       } else if (c == ')') {
-        if (depth-- == 0) return {};
+        if (depth-- == 0) return std::string_view::npos;
       } else if (c == ',' && depth == 0) {
         break;
       }
     }
-    if (at >= line.size()) return {};
+    if (at >= line.size()) return std::string_view::npos;
     ++at;
   }
-  at = SkipBlanks(line, at);
-  if (at < line.size() && line[at] == '"') {
+  return SkipBlanks(line, at);
+}
+
+// Argument `index` of the macro call whose "(" stands at open: a quoted
+// text's content, or a name. Empty when it is neither.
+std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
+  const size_t at = ArgumentStart(line, open, index);
+  if (at >= line.size()) return {};
+  if (line[at] == '"') {
     const size_t close = line.find('"', at + 1);
     return close == std::string_view::npos ? std::string_view{} : line.substr(at + 1, close - at - 1);
   }
   return NameAt(line, at);
+}
+
+// A command's signature, argument `index` of its macro call: a quoted text
+// of letters (the kinds of the arguments), "?" (the rest are optional) and
+// "*" (any number more). Null for anything else.
+std::optional<std::string_view> SignatureAt(std::string_view line, size_t open, int index) {
+  const size_t at = ArgumentStart(line, open, index);
+  if (at >= line.size() || line[at] != '"') return std::nullopt;
+  const size_t close = line.find('"', at + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view signature = line.substr(at + 1, close - at - 1);
+  for (char c : signature) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '?' || c == '*')) return std::nullopt;
+  }
+  const size_t after = SkipBlanks(line, close + 1);
+  if (after >= line.size() || (line[after] != ',' && line[after] != ')')) return std::nullopt;
+  return signature;
 }
 
 // Each call of a macro whose name begins with prefix, on lines that are not
@@ -147,17 +172,28 @@ bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool ServerNames::Has(const TextIndex<bool>& index, std::string_view name) const {
+bool ServerNames::Has(const TextIndex<int>& index, std::string_view name) const {
   LowerCaseInto(lowered_, name);
   return index.Find(lowered_) != nullptr;
 }
 bool ServerNames::IsCommand(std::string_view name) const { return Has(commands_, name); }
 bool ServerNames::IsConstant(std::string_view name) const { return Has(constants_, name); }
+const std::string* ServerNames::Signature(std::string_view command) const {
+  LowerCaseInto(lowered_, command);
+  const int* signature = commands_.Find(lowered_);
+  return signature && *signature >= 0 ? &signatures_[static_cast<size_t>(*signature)] : nullptr;
+}
 void ServerNames::AddCommand(std::string_view name) {
-  if (!name.empty()) commands_.Insert(Lowered(name), true);
+  if (!name.empty()) commands_.Insert(Lowered(name), -1);
+}
+void ServerNames::AddCommand(std::string_view name, std::string_view signature) {
+  if (name.empty()) return;
+  if (commands_.Insert(Lowered(name), static_cast<int>(signatures_.size())).second) {
+    signatures_.emplace_back(signature);
+  }
 }
 void ServerNames::AddConstant(std::string_view name) {
-  if (!name.empty()) constants_.Insert(Lowered(name), true);
+  if (!name.empty()) constants_.Insert(Lowered(name), -1);
 }
 
 void AddBuiltinCommands(std::string_view source, ServerNames& names) {
@@ -173,11 +209,25 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
     const std::string_view name = NameAt(code, i + 1);
     if (i + 1 + name.size() < code.size() && code[i + 1 + name.size()] == '"') names.AddCommand(name);
   }
+  std::vector<std::string_view> unread;  // commands whose signature does not parse
   ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
     // BUILDIN_DEF2(function, "name", args): the script knows the name.
     const bool aliased = macro.find("DEF2") != std::string_view::npos;
-    names.AddCommand(ArgumentAt(line, open, aliased ? 1 : 0));
+    const std::string_view name = ArgumentAt(line, open, aliased ? 1 : 0);
+    if (const auto signature = SignatureAt(line, open, aliased ? 2 : 1)) {
+      names.AddCommand(name, *signature);
+    } else {
+      names.AddCommand(name);
+      if (!name.empty()) unread.push_back(name);
+    }
   });
+  // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+  if (!unread.empty()) {
+    names.AddNote((unread.size() == 1 ? "The signature of " + std::string(unread.front()) + " does not parse"
+                                      : "The signatures of " + std::to_string(unread.size()) +
+                                            " commands do not parse (the first: " + std::string(unread.front()) + ")") +
+                  ": their arguments are not counted");
+  }
 }
 
 void AddDocumentedCommands(std::string_view doc, ServerNames& names) {
@@ -253,6 +303,9 @@ ServerNames ReadServerNames(const std::string& root) {
   fromSource = read("src/map/script.c", AddBuiltinCommands) || fromSource;
   if (fromSource) {
     read("src/custom/script_def.inc", AddBuiltinCommands);
+  } else {
+    // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+    names.AddNote("No src/map/script.c or script.cpp: the arguments of calls are not counted");
   }
   // Constants alone would make every command look unknown.
   if (fromSource || read("doc/script_commands.txt", AddDocumentedCommands)) names.SetKnown();

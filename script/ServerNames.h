@@ -3,6 +3,7 @@
 // folder, so the parser can tell a misspelled command from a real one.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/TextIndex.h"
 
@@ -14,19 +15,31 @@ class ServerNames {
   // compares words.
   bool IsCommand(std::string_view name) const;
   bool IsConstant(std::string_view name) const;
+  // The argument signature the server checks a call of the command against
+  // ("vi?": a value, a number, one optional more; "*" any number more), or
+  // null when it was not read (a documented command, or one whose signature
+  // does not parse): its calls are not counted.
+  const std::string* Signature(std::string_view command) const;
+  // What a reader of the root could not take, each said once a run.
+  const std::vector<std::string>& Notes() const { return notes_; }
   // Whether a list of the commands was read (from the source or the
   // documentation); without one every rule that needs the names is off.
   bool Known() const { return known_; }
 
   void AddCommand(std::string_view name);
+  // A command of the source with its signature as written there.
+  void AddCommand(std::string_view name, std::string_view signature);
   void AddConstant(std::string_view name);
   void SetKnown() { known_ = true; }
+  void AddNote(std::string note) { notes_.push_back(std::move(note)); }
 
  private:
-  bool Has(const TextIndex<bool>& index, std::string_view name) const;
+  bool Has(const TextIndex<int>& index, std::string_view name) const;
 
-  TextIndex<bool> commands_;   // lowered
-  TextIndex<bool> constants_;  // lowered
+  TextIndex<int> commands_;  // lowered: the index of its signature, or -1
+  std::vector<std::string> signatures_;
+  std::vector<std::string> notes_;
+  TextIndex<int> constants_;  // lowered
   bool known_ = false;
   // The looked-up name lowered: the parser asks at every statement, and a
   // fresh string each time would cost more than the look-up.

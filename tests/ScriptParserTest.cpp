@@ -299,6 +299,48 @@ TEST(ScriptParser, FormsOfTodaysServers) {
       options);
 }
 
+// The server counts each call's arguments against its command's signature:
+// optional "?" and repeated "*" included; a command that takes none makes a
+// missing ";" after it a fault of its own line.
+TEST(ScriptParser, EachCallHasAsManyArgumentsAsItsCommandTakes) {
+  ServerNames server;
+  for (const auto& [command, signature] : std::vector<std::pair<const char*, const char*>>{
+           {"mes", "?"}, {"next", ""}, {"close", ""}, {"end", ""}, {"getitem", "vi?"}, {"menu", "sl*"},
+           {"getcharid", "i?"}, {"is_function", "s"}, {"set", "rv?"}, {"callfunc", "s*"}, {"odd", "i?i"}, {"return", "?"}}) {
+    server.AddCommand(command, signature);
+  }
+  server.AddCommand("goto");  // documented only: not counted
+  server.SetKnown();
+  ScriptParserOptions options;
+  options.names = &server;
+  ExpectAll(
+      {
+          {{"getitem 501;"}, {{"getitem takes 2 to 3 arguments, not 1", 0}}},
+          {{"getitem(501);"}, {{"getitem takes 2 to 3 arguments, not 1", 0}}},
+          {{"getitem (501, 1, 2, 3);"}, {{"getitem takes 2 to 3 arguments, not 4", 0}}},
+          {{"getitem 501,", "\t1, 2,", "\t3;"}, {{"getitem takes 2 to 3 arguments, not 4", 1}}},
+          {{"next 1;"}, {{"next takes no arguments, not 1", 0}}},
+          {{"mes \"a\", \"b\";"}, {{"mes takes 0 to 1 arguments, not 2", 0}}},
+          {{"mes \"a\";", "next", "mes \"b\";", "close;"}, {{"Statement needs ';' before 'mes'", 1}}},
+          {{"close", "end;"}, {{"Statement needs ';' before 'end'", 0}}},
+          {{".@x = getcharid();"}, {{"getcharid takes 1 to 2 arguments, not 0", 0}}},
+          {{".@x = getcharid;"}, {{"getcharid takes 1 to 2 arguments, not 0", 0}}},
+          {{"menu \"A\";"}, {{"menu takes 2 or more arguments, not 1", 0}}},
+          {{"if (is_function(\"F\", 1)) end;"}, {{"is_function takes 1 argument, not 2", 0}}},
+          {{"odd 1, 2;"}, {{"odd takes 1 to 3 arguments, not 2", 0}}},  // the server looks at the next mark only
+          // Nearest valid forms.
+          {{"getitem 501, 1;", "getitem(501, 1, 2);", "getitem (501), 1;", "next;", "mes;", "mes \"a\" + \"b\";",
+            "mes (\"a\"), \"b\" ;"},
+           {{"mes takes 0 to 1 arguments, not 2", 6}}},
+          {{"mes \"a\";", "next;", "mes \"b\";", "close;", "end;"}, {}},
+          {{".@x = getcharid(0) + getcharid(0, \"a\");", "menu \"A\", L_A, \"B\", L_A, \"C\", L_A;", "L_A:",
+            "if (is_function(\"F\")) end;", "odd 1;", "odd 1, 2, 3;", "callfunc \"F\", 1, 2, 3, 4;"},
+           {}},
+          {{"function F;", "F 1, 2, 3;", "goto L_A, 1;", "L_A:", "end;", "function F {", "\treturn;", "}"}, {}},
+      },
+      options);
+}
+
 // One fault, one finding: parsing resumes at the next statement, so an if
 // the fault's statement holds still takes its else.
 TEST(ScriptParser, OneFindingForEachFault) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "script/ServerNames.h"
 
@@ -28,6 +30,36 @@ TEST(ServerNames, CommandsAndConstantsFromTheSource) {
   for (const char* notConstant : {"COMMENTED_OUT", "Not_A_Constant", "Broken_Line", "a", "SP_LANTERN", "mes"}) {
     EXPECT_FALSE(names.IsConstant(notConstant)) << notConstant;
   }
+}
+
+TEST(ServerNames, SignaturesFromTheSource) {
+  const ServerNames names = ReadServerNames(kServers + "scripted");
+  for (const auto& [command, signature] : std::vector<std::pair<const char*, const char*>>{
+           {"mes", "s*"}, {"close", ""}, {"GETITEM", "vi?"}, {"setr", "rv?"}, {"lantern", "i"}, {"oldmenu", "sl*"}}) {
+    ASSERT_NE(names.Signature(command), nullptr) << command;
+    EXPECT_EQ(*names.Signature(command), signature) << command;
+  }
+  EXPECT_EQ(names.Signature("mse"), nullptr);
+  EXPECT_EQ(names.Notes(), std::vector<std::string>{});
+  // A signature that is no plain quoted text is not guessed at: the command
+  // is known, its calls are not counted, and one note says so.
+  ServerNames odd;
+  AddBuiltinCommands(
+      "BUILDIN_DEF(good,\"i\"),\nBUILDIN_DEF(bad,ARGS),\nBUILDIN_DEF(worse,\"i-\"),\n"
+      "BUILDIN_DEF2(f,\"glued\",\"s\" \"i\"),\nBUILDIN_DEF(cut,\"i",
+      odd);
+  ASSERT_NE(odd.Signature("good"), nullptr);
+  for (const char* command : {"bad", "worse", "glued"}) {
+    EXPECT_TRUE(odd.IsCommand(command)) << command;
+    EXPECT_EQ(odd.Signature(command), nullptr) << command;
+  }
+  EXPECT_EQ(odd.Notes(), std::vector<std::string>{
+                             "The signatures of 4 commands do not parse (the first: bad): their arguments are not counted"});
+  // Without the source nothing is counted.
+  const ServerNames documented = ReadServerNames(kServers + "documented");
+  EXPECT_EQ(documented.Signature("mes"), nullptr);
+  EXPECT_EQ(documented.Notes(),
+            std::vector<std::string>{"No src/map/script.c or script.cpp: the arguments of calls are not counted"});
 }
 
 TEST(ServerNames, CommandsFromTheDocumentationWithoutTheSource) {
