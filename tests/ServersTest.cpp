@@ -5,8 +5,9 @@
 // - the dictionaries load, with no notes but imports that are not there;
 // - mob-db and item-db give the root's own databases back byte for byte, and
 //   what they write reads back as the same entries;
-// - spawn over every spawn list the server loads writes "Unknown" only for
-//   monsters the server does not know and changes nothing but name fields;
+// - spawn over every file the server loads (spawn lists, and the monster
+//   lines of scripts) writes "Unknown" only for monsters the server does not
+//   know and changes nothing but name fields;
 // - fix-script and add-comments over every script it loads never fail, and a
 //   second run changes nothing;
 // - lint-script over what it loads finds exactly tests/servers/ROOT.lint (a
@@ -176,8 +177,6 @@ TEST(Servers, TheDatabaseCommandsGiveTheRootsOwnDatabasesBack) {
   }
 }
 
-bool IsSpawnList(const std::string& file) { return file.find("/mobs/") != std::string::npos; }
-
 // What remains of a spawn line without its name field (the one before the
 // last TAB that is not a comment's).
 std::string WithoutNameField(const std::string& line) {
@@ -194,13 +193,9 @@ std::string WithoutNameField(const std::string& line) {
 
 TEST(Servers, SpawnChangesOnlyNamesAndWritesUnknownOnlyForUnknownMonsters) {
   FOR_EACH_SERVER_ROOT(root) {
-    PartTimer timer("spawn over the spawn lists of " + root);
-    std::vector<std::string> lists;
-    for (const std::string& file : ScriptsTheServerLoads(root, ServerMode::Renewal).files) {
-      if (IsSpawnList(file)) lists.push_back(file);
-    }
+    PartTimer timer("spawn over the files of " + root);
+    const std::vector<std::string> lists = ScriptsTheServerLoads(root, ServerMode::Renewal).files;
     ASSERT_FALSE(lists.empty());
-    std::cout << "[ servers ] " << lists.size() << " spawn lists\n";
     test::TempDir dir;
     const std::vector<std::string> copies = CopyInto(dir, root, lists);
     std::vector<std::string> args = {"--dic", root, "-i", "spawn"};
@@ -212,6 +207,7 @@ TEST(Servers, SpawnChangesOnlyNamesAndWritesUnknownOnlyForUnknownMonsters) {
     NameTables tables;
     test::RecordingPrompt prompt;
     LoadMobDictionary(mobView, tables, DictionarySource(root), prompt);
+    int named = 0;
     for (size_t f = 0; f < lists.size(); ++f) {
       SCOPED_TRACE(lists[f]);
       const std::vector<std::string> before = Lines(test::ReadBytes(lists[f]));
@@ -219,6 +215,7 @@ TEST(Servers, SpawnChangesOnlyNamesAndWritesUnknownOnlyForUnknownMonsters) {
       ASSERT_EQ(after.size(), before.size());
       for (size_t i = 0; i < before.size(); ++i) {
         if (after[i] == before[i]) continue;
+        ++named;
         EXPECT_EQ(WithoutNameField(after[i]), WithoutNameField(before[i])) << "line " << i + 1;
         if (after[i].find("\tUnknown\t") == std::string::npos) continue;
         const std::string numbers = after[i].substr(after[i].find("\tUnknown\t") + 9);
@@ -226,6 +223,7 @@ TEST(Servers, SpawnChangesOnlyNamesAndWritesUnknownOnlyForUnknownMonsters) {
         EXPECT_TRUE(tables.MobNames[id].empty()) << "line " << i + 1 << ": monster " << id << " is known";
       }
     }
+    std::cout << "[ servers ] spawn renamed " << named << " lines of " << lists.size() << " files\n";
   }
 }
 
