@@ -444,6 +444,17 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
   EXPECT_EQ(goesOn.out.size(), lines.size() + 7);
 }
 
+// mob-db holds a YAML database's lines until it is read whole; a held line
+// longer than the blocks they are kept in (a comment of megabytes) is kept
+// whole too.
+TEST_F(CliTest, AHeldLineLongerThanABlockComesOutWhole) {
+  const std::string comment = "# " + std::string(3u << 20, 'x') + "\n";
+  WriteBytes(dir.File("mob_db.yml"), comment + "Body:\n  - Id: 1002\n    Name: x\n");
+  const Outcome r = Cli({"mob-db", dir.File("mob_db.yml")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out == comment + "Body:\n  - Id: 1002\n    Name: Poring\n") << r.out.size() << " bytes";
+}
+
 // A file that can be read only once (a pipe) is held whole by a command that
 // may stop: what it prints is all of the file or nothing.
 TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {

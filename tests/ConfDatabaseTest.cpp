@@ -85,8 +85,12 @@ const std::vector<Fixture>& Fixtures() {
        ")\n",
        "700@6 Outer_Alias|Outer\n"},
       {"numbers the servers' reader accepts as Ids",
-       "mob_db: ({ Id: +12 }, { Id: -3 }, { Id: 12L }, { Id: 0x7fffffff }, { Id: 0XaLL }, { Id: 2147483647 })",
-       "12@0 ~|~\n-3@0 ~|~\n12@0 ~|~\n2147483647@0 ~|~\n10@0 ~|~\n2147483647@0 ~|~\n"},
+       "mob_db: ({ Id: +12 }, { Id: -3 }, { Id: 12L }, { Id: 0x7fffffff }, { Id: 0XaLL }, { Id: 2147483647 },"
+       " { Id: -2147483648 })",
+       "12@0 ~|~\n-3@0 ~|~\n12@0 ~|~\n2147483647@0 ~|~\n10@0 ~|~\n2147483647@0 ~|~\n-2147483648@0 ~|~\n"},
+      {"an escaped quote in a text of any setting leaves the text open",
+       "item_db: ({ Id: 501 AegisName: \"Red_Potion\" Name: \"Red Potion\" Script: \"mes \\\"hi\\\";\" },)",
+       "501@0 Red_Potion|Red Potion\n"},
       {"both lists in one file, each with its own alias key",
        "mob_db: (\n"
        "{ Id: 1002 SpriteName: \"PUDDLE\" Name: \"Puddle\" Drops: { Gloam_Jelly: 7000 } },\n"
@@ -231,6 +235,7 @@ TEST(ConfDatabase, BrokenFilesGiveTheirLineAndWhatIsWrong) {
       {"item_db: (\n{ Id: 1,, }\n)\n", 1, "Setting name missing"},
       {"item_db: (\n{ \"Id\": 1 }\n)\n", 1, "Setting name missing"},
       {"item_db: (\n{ Id 1 }\n)\n", 1, "Missing : after a setting name"},
+      {"item_db: (\n{ Id: -0x10 }\n)\n", 1, "Missing : after a setting name"},  // no sign before 0x: -0, then x10
       {"item_db: (\n{ Id: 1 }\n{ Id: 2 }\n)\n", 2, "Missing , between values"},
       {"item_db: (\n{ Id: 1\nName: \"A\"\nName: \"B\" }\n)\n", 3, "Duplicate setting Name"},
       {"item_db: (\r\n{\r\nId: 1\r\n)", 3, "Missing } before )"},

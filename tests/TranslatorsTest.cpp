@@ -465,6 +465,11 @@ TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
   tables.MobAliases.Set(1113, "PORING");  // a later ID with the same alias
   tables.MobNames.Set(1113, "Second Poring");
   tables.MobAliases.Set(900, "PORING");  // a lower ID, but without a name
+  // Higher IDs with a name, one on either side of 1113 in the table's order.
+  tables.MobAliases.Set(3000, "PORING");
+  tables.MobNames.Set(3000, "Third Poring");
+  tables.MobAliases.Set(1126, "PORING");
+  tables.MobNames.Set(1126, "Fourth Poring");
   tables.MobAliases.Set(2082, "RODA_FROG");
   LineBuffer text(Lines{
       "prt_fild00,0,0,0,0\tmonster\tRoda Frog\tRODA_FROG,130,5000,0,0",

@@ -283,6 +283,7 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
       {"+1.5e3", "\"+1.5e3\""},
       {"0x1F", "\"0x1F\""},
       {".inf", "\".inf\""},
+      {".308", "\".308\""},
       {"-.NaN", "\"-.NaN\""},
       {"1:30", "\"1:30\""},
       {"2001-12-14", "\"2001-12-14\""},
