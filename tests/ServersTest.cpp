@@ -3,8 +3,9 @@
 // ";"); without it the program says so in one line and ends as skipped. For
 // each root:
 // - the dictionaries load, with no notes but imports that are not there;
-// - mob-db and item-db give the root's own databases back byte for byte, and
-//   what they write reads back as the same entries;
+// - mob-db and item-db give the root's own databases back byte for byte, in
+//   the batch front end and in the window's document, and what they write
+//   reads back as the same entries;
 // - spawn over every file the server loads (spawn lists, and the monster
 //   lines of scripts) writes "Unknown" only for monsters the server does not
 //   know and changes nothing but name fields;
@@ -23,6 +24,8 @@
 
 #include "TestSupport.h"
 #include "cli/Cli.h"
+#include "commands/CommandTable.h"
+#include "document/Document.h"
 #include "dict/ConfDatabase.h"
 #include "dict/Dictionaries.h"
 #include "dict/YamlDatabase.h"
@@ -157,19 +160,40 @@ std::string EntriesOf(const std::string& text) {
   return out;
 }
 
+// The bytes a command leaves in the window's document over file.
+std::string InTheWindowsDocument(const Command& command, const NameTables& tables, const std::string& file) {
+  Document document;
+  document.Load(file);
+  test::RecordingLog log;
+  test::RecordingPrompt prompt;
+  document.BeginStep();
+  RunCommand(command, {document, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252), file, nullptr});
+  document.EndStep(std::string(command.batchName));
+  EXPECT_TRUE(log.entries.empty());
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_FALSE(document.Modified());
+  return test::SavedBytes(document);
+}
+
 TEST(Servers, TheDatabaseCommandsGiveTheRootsOwnDatabasesBack) {
   FOR_EACH_SERVER_ROOT(root) {
     PartTimer timer("mob-db and item-db over the databases of " + root);
+    LineBuffer mobView, itemView;
+    NameTables tables;
+    test::RecordingPrompt prompt;
+    ReloadEngDB(mobView, itemView, tables, DictionarySource(root), prompt);
     const std::vector<std::string> databases = OwnDatabases(root);
     ASSERT_FALSE(databases.empty());
     std::cout << "[ servers ] " << databases.size() << " databases\n";
     for (const std::string& file : databases) {
       const bool monsters = fs::path(file).filename().string().rfind("mob_db", 0) == 0;
       SCOPED_TRACE(file);
-      const CliRun run = Cli({"--dic", root, monsters ? "mob-db" : "item-db", file});
+      const Command& command = *FindCommand(monsters ? "mob-db" : "item-db");
+      const CliRun run = Cli({"--dic", root, std::string(command.batchName), file});
       EXPECT_EQ(run.status, 0) << run.err;
       const std::string bytes = test::ReadBytes(file);
       EXPECT_TRUE(run.out == bytes) << "the output differs from the file";
+      EXPECT_TRUE(InTheWindowsDocument(command, tables, file) == bytes) << "the document differs from the file";
       if (FormOf(bytes) != DatabaseForm::Txt) {
         EXPECT_EQ(EntriesOf(run.out), EntriesOf(bytes));
       }
