@@ -1,12 +1,14 @@
 # Front doors: `make run` starts the window, `make test` runs every test (in a
 # normal build, in one with AddressSanitizer and UBSan, and in the Windows
-# cross build under Wine). `make test-windows` runs the Windows cross build's
+# cross build under Wine; the servers suite, over the server roots of
+# VT_SERVER_ROOTS, printing its parts' times). `make test-server ROOT=DIR`
+# runs the servers suite over one server's root folder. `make test-windows` runs the Windows cross build's
 # tests alone, the last comparing its batch front end's output with the normal
 # build's. The builds are the presets of CMakePresets.json; CMAKE_ARGS adds
 # cache settings to all of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
-.PHONY: run test test-windows build build-sanitize build-windows deps bench fuzz package clean
+.PHONY: run test test-server test-windows build build-sanitize build-windows deps bench fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,9 +30,15 @@ run: build
 	build/bin/vardanetool
 
 test: build build-sanitize build-windows
-	ctest --preset default
+	ctest --preset default -LE servers
+	ctest --preset default -L servers --verbose
 	ctest --preset sanitize
 	ctest --preset windows
+
+# The servers suite over a server's root folder of your own (see README.md).
+test-server: build
+	@test -n "$(ROOT)" || { echo "usage: make test-server ROOT=DIR"; exit 2; }
+	VT_SERVER_ROOTS="$(abspath $(ROOT))" ctest --preset default -L servers --verbose
 
 test-windows: build build-windows
 	ctest --preset windows

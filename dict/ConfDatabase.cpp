@@ -7,13 +7,16 @@
 #include <vector>
 
 // No libconfig library here: the servers read these files with a libconfig of
-// their own that adds <" ... "> text blocks, and a standard reader rejects
-// every file that holds one. This reader accepts what that reader accepts
-// (settings, groups, lists, arrays, numbers, booleans, quoted texts with their
-// escapes, adjacent texts joined, comments) and keeps only where each entry's
-// Id, alias and Name stand. It goes over the text once, never copies it, and
-// keeps its open brackets on a stack of its own, so no input runs it out of
-// the call stack.
+// their own that adds <" ... "> text blocks, names that begin with a digit
+// and "_" inside numbers, and a standard reader rejects every file that holds
+// one. This reader accepts what that reader accepts (settings, groups, lists,
+// arrays of one type, numbers, booleans, quoted texts with their escapes,
+// adjacent texts joined, comments, @include lines) and keeps only where each
+// entry's Id, alias and Name stand. Its words are cut as the servers' scanner
+// cuts them: the longest that fits any token wins, and of two as long the
+// number wins over the name. It goes over the text once, never copies it,
+// and keeps its open brackets on a stack of its own, so no input runs it out
+// of the call stack.
 
 namespace vt {
 namespace {
@@ -25,9 +28,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsHexDigit(char c) { return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
 int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
-// A setting name is [A-Za-z*][-A-Za-z0-9_*']*, as the servers' reader has it.
-bool IsNameStart(char c) { return IsLetter(c) || c == '*'; }
-bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c) || c == '_' || c == '-' || c == '\''; }
+// A setting name is [A-Za-z0-9*][-A-Za-z0-9_*.]*, as the servers' scanner has
+// it: drop lists name items by their alias, and aliases such as 3rd_Floor_Pass
+// begin with a digit.
+bool IsNameStart(char c) { return IsLetter(c) || IsDigit(c) || c == '*'; }
+bool IsNameChar(char c) { return IsNameStart(c) || c == '_' || c == '-' || c == '.'; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -35,6 +40,80 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if ((a[i] | 0x20) != b[i]) return false;
   }
   return true;
+}
+
+char CharAt(std::string_view text, size_t pos) { return pos < text.size() ? text[pos] : '\0'; }
+
+size_t SkipWhile(std::string_view text, size_t pos, bool (*in)(char)) {
+  while (pos < text.size() && in(text[pos])) ++pos;
+  return pos;
+}
+
+bool IsDigitOrSeparator(char c) { return IsDigit(c) || c == '_'; }
+bool IsHexDigitOrSeparator(char c) { return IsHexDigit(c) || c == '_'; }
+
+// Past an optional sign at pos.
+size_t SignEnd(std::string_view text, size_t pos) {
+  const char c = CharAt(text, pos);
+  return pos + (c == '+' || c == '-' ? 1 : 0);
+}
+
+// Where [eE][-+]?[0-9]+ from pos ends; pos when there is none.
+size_t ExponentEnd(std::string_view text, size_t pos) {
+  if ((CharAt(text, pos) | 0x20) != 'e') return pos;
+  const size_t digits = SignEnd(text, pos + 1);
+  const size_t end = SkipWhile(text, digits, IsDigit);
+  return end > digits ? end : pos;
+}
+
+// Where an L or LL after an integer ends; pos when there is none.
+size_t LongSuffixEnd(std::string_view text, size_t pos) {
+  if (CharAt(text, pos) != 'L') return pos;
+  return pos + (CharAt(text, pos + 1) == 'L' ? 2 : 1);
+}
+
+// The tokens a word can be, in the order the servers' scanner prefers them
+// when two match as many bytes.
+enum class WordKind { Boolean, Float, Integer, Integer64, Hex, Hex64, Name };
+
+struct Word {
+  WordKind kind = WordKind::Name;
+  size_t length = 0;  // 0: no token begins here
+};
+
+// The token at pos, cut as the servers' scanner cuts it: a boolean (any case),
+// a float ([-+]?[0-9]*.[0-9]*, an exponent optional, or digits with an
+// exponent), an integer ([-+]?[0-9][0-9_]*, L or LL for 64 bits), a hex
+// number (0x, then hex digits and _), or a name. So 3rd_Floor_Pass and 1.2.3
+// are names, 1_400 and 1e5 numbers, and -0x10 the integer -0 before the
+// name x10.
+Word ScanWord(std::string_view text, size_t pos) {
+  Word best;
+  auto offer = [&best](WordKind kind, size_t length) {
+    if (length > best.length) best = {kind, length};
+  };
+  for (const std::string_view word : {std::string_view("true"), std::string_view("false")}) {
+    if (EqualsIgnoringCase(text.substr(pos, word.size()), word)) offer(WordKind::Boolean, word.size());
+  }
+  const size_t digits = SignEnd(text, pos);
+  const size_t integerEnd = SkipWhile(text, digits, IsDigit);
+  if (CharAt(text, integerEnd) == '.') {
+    offer(WordKind::Float, ExponentEnd(text, SkipWhile(text, integerEnd + 1, IsDigit)) - pos);
+  } else if (integerEnd > digits && ExponentEnd(text, integerEnd) > integerEnd) {
+    offer(WordKind::Float, ExponentEnd(text, integerEnd) - pos);
+  }
+  if (IsDigit(CharAt(text, digits))) {
+    const size_t end = SkipWhile(text, digits, IsDigitOrSeparator);
+    offer(WordKind::Integer, end - pos);
+    offer(WordKind::Integer64, LongSuffixEnd(text, end) - pos);
+  }
+  if (CharAt(text, pos) == '0' && (CharAt(text, pos + 1) | 0x20) == 'x' && IsHexDigit(CharAt(text, pos + 2))) {
+    const size_t end = SkipWhile(text, pos + 2, IsHexDigitOrSeparator);
+    offer(WordKind::Hex, end - pos);
+    offer(WordKind::Hex64, LongSuffixEnd(text, end) - pos);
+  }
+  if (IsNameStart(CharAt(text, pos))) offer(WordKind::Name, SkipWhile(text, pos + 1, IsNameChar) - pos);
+  return best;
 }
 
 // Zero-based line numbers of positions, counted as the working text splits
@@ -65,10 +144,15 @@ enum class Field { None, ItemList, MobList, Id, OwnAlias, OtherAlias, Name };
 // What an open bracket is to the entries.
 enum class Role { Other, EntryList, Entry };
 
+// The types an array's values may have; the server's reader refuses an
+// array that mixes two.
+enum class ValueType { None, Boolean, Int, Int64, Float, Text };
+
 struct Frame {
   char closer;  // '}', ')' or ']'; '\0' for the file itself
   Role role;
   size_t open;  // where the bracket stands
+  ValueType arrayType = ValueType::None;
 };
 
 struct Number {
@@ -84,7 +168,8 @@ struct OpenEntry {
   int groupLine = 0;
   IdState id = IdState::Missing;
   bool aliasFromOwnKey = false;
-  // The keys met so far: the server refuses a file that gives one twice.
+  // Its keys met so far: which of them is the entry's, were one given twice,
+  // is not sure, so such a file is refused.
   unsigned seen = 0;
 };
 
@@ -138,38 +223,58 @@ class ConfReader {
     Fail(pos_, expected);
   }
 
-  // Passes over blanks and the three kinds of comment.
+  // Passes over blanks, the three kinds of comment and @include lines. As in
+  // the servers' scanner a # or // comment runs to the LF (a lone CR does not
+  // end it), and a /* comment left open ends with the file.
   void SkipBlank() {
     while (!AtEnd()) {
       const char c = text_[pos_];
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
         ++pos_;
       } else if (c == '#' || (c == '/' && At(pos_ + 1) == '/')) {
-        const size_t end = text_.find_first_of("\r\n", pos_);
+        const size_t end = text_.find('\n', pos_);
         pos_ = end == std::string_view::npos ? text_.size() : end;
       } else if (c == '/' && At(pos_ + 1) == '*') {
         const size_t end = text_.find("*/", pos_ + 2);
-        if (end == std::string_view::npos) Fail(pos_, "Unterminated comment");
-        pos_ = end + 2;
+        pos_ = end == std::string_view::npos ? text_.size() : end + 2;
+      } else if (c == '@' && AtIncludeLine()) {
+        SkipInclude();
       } else {
         return;
       }
     }
   }
 
-  std::string_view ReadName() {
-    const size_t begin = pos_;
-    if (IsNameStart(At(pos_))) {
-      while (IsNameChar(At(++pos_))) {
-      }
+  // Whether pos_ begins "@include" followed by blanks and a quote, with only
+  // blanks before it on its line (after an LF, as the scanner sees lines).
+  bool AtIncludeLine() const {
+    static constexpr std::string_view kInclude = "@include";
+    if (text_.substr(pos_, kInclude.size()) != kInclude) return false;
+    for (size_t p = pos_; p > 0 && text_[p - 1] != '\n'; --p) {
+      if (text_[p - 1] != ' ' && text_[p - 1] != '\t') return false;
     }
-    return text_.substr(begin, pos_ - begin);
+    size_t p = pos_ + kInclude.size();
+    if (At(p) != ' ' && At(p) != '\t') return false;
+    while (At(p) == ' ' || At(p) == '\t') ++p;
+    return At(p) == '"';
+  }
+
+  // The server reads the named file in place of the line. A database of ours
+  // is read from its own text only, so the line is passed over with a note.
+  void SkipInclude() {
+    const size_t line = pos_;
+    pos_ = text_.find('"', pos_);
+    std::string path;
+    ReadQuoted(&path);
+    result_.skipped.push_back({lines_.LineOf(line), "Included file not read: " + path});
   }
 
   void ReadSetting() {
     const size_t keyPos = pos_;
-    const std::string_view key = ReadName();
-    if (key.empty()) FailExpecting("Setting name missing");
+    const Word word = ScanWord(text_, pos_);
+    if (word.length == 0 || word.kind != WordKind::Name) FailExpecting("Setting name missing");
+    const std::string_view key = text_.substr(pos_, word.length);
+    pos_ += word.length;
     SkipBlank();
     if (At(pos_) != ':' && At(pos_) != '=') FailExpecting("Missing : after a setting name");
     ++pos_;
@@ -197,31 +302,31 @@ class ConfReader {
   }
 
   void ReadValue(Field field) {
-    const Role parent = stack_.back().role;
+    const Frame& parent = stack_.back();
     const char c = At(pos_);
-    if (parent == Role::EntryList && c != '{') {
+    if (parent.role == Role::EntryList && c != '{') {
       result_.skipped.push_back({lines_.LineOf(pos_), "Entry is not a group { }"});
     }
+    const size_t valuePos = pos_;
     if (c == '{' || c == '(' || c == '[') {
-      Open(c, field, parent);
+      if (parent.closer == ']') Fail(pos_, "An array holds only numbers, texts and booleans");
+      Open(c, field, parent.role);
       return;  // the value ends where its bracket closes
     }
+    ValueType type = ValueType::Text;
     if (c == '"' || (c == '<' && At(pos_ + 1) == '"')) {
       ReadTexts(field);
-    } else if (IsDigit(c) || c == '+' || c == '-' || c == '.') {
-      const Number number = ReadNumber();
-      if (field == Field::Id) TakeId(number);
-    } else if (IsNameStart(c)) {
-      const size_t begin = pos_;
-      const std::string_view word = ReadName();
-      if (!EqualsIgnoringCase(word, "true") && !EqualsIgnoringCase(word, "false")) {
-        pos_ = begin;
-        FailExpecting("Value missing");
-      }
     } else {
-      FailExpecting("Value missing");
+      const Word word = ScanWord(text_, pos_);
+      if (word.length == 0 || word.kind == WordKind::Name) FailExpecting("Value missing");
+      type = ReadWord(word, field);
     }
     if (field == Field::Id && open_.id == OpenEntry::IdState::Missing) open_.id = OpenEntry::IdState::NotNumeric;
+    Frame& top = stack_.back();
+    if (top.closer == ']') {
+      if (top.arrayType != ValueType::None && top.arrayType != type) Fail(valuePos, "Array values of different types");
+      top.arrayType = type;
+    }
     AfterValue();
   }
 
@@ -292,39 +397,30 @@ class ConfReader {
     }
   }
 
-  // A number as the servers' reader scans one: an integer (decimal with an
-  // optional sign, or 0x hex; either with an optional L or LL) or a float.
-  Number ReadNumber() {
+  // A number or a boolean scanned at pos_: its type, and the Id when it is
+  // the entry's. A decimal integer past 32 bits is a 64-bit one, as an L makes
+  // it; the _ in a number only groups its digits.
+  ValueType ReadWord(const Word& word, Field field) {
+    const std::string_view text = text_.substr(pos_, word.length);
+    pos_ += word.length;
+    if (word.kind == WordKind::Boolean) return ValueType::Boolean;
+    if (word.kind == WordKind::Float) return ValueType::Float;
+    const bool hex = word.kind == WordKind::Hex || word.kind == WordKind::Hex64;
     constexpr uint64_t kCeiling = uint64_t{1} << 40;
     Number number;
-    const char sign = At(pos_);
-    if (sign == '+' || sign == '-') number.negative = sign == '-', ++pos_;
-    auto add = [&number](uint64_t base, int digit) {
-      number.magnitude = number.magnitude >= kCeiling ? kCeiling : number.magnitude * base + digit;
-    };
-    size_t digits = 0;
-    if (sign != '+' && sign != '-' && At(pos_) == '0' && (At(pos_ + 1) | 0x20) == 'x' && IsHexDigit(At(pos_ + 2))) {
-      for (pos_ += 2; IsHexDigit(At(pos_)); ++pos_) add(16, HexValue(text_[pos_]));
-      digits = 1;
-      number.integer = true;
-    } else {
-      for (; IsDigit(At(pos_)); ++pos_, ++digits) add(10, text_[pos_] - '0');
-      number.integer = true;
-      if (At(pos_) == '.') {
-        number.integer = false;
-        for (++pos_; IsDigit(At(pos_)); ++pos_) ++digits;
-        if (digits == 0) digits = 1;  // "." alone is a float to the server's reader
-      }
-      const size_t exponent = pos_ + ((At(pos_ + 1) == '+' || At(pos_ + 1) == '-') ? 2 : 1);
-      if (digits > 0 && (At(pos_) | 0x20) == 'e' && IsDigit(At(exponent))) {
-        number.integer = false;
-        for (pos_ = exponent; IsDigit(At(pos_)); ++pos_) {
-        }
-      }
+    number.integer = true;
+    number.negative = text[0] == '-';
+    for (size_t i = hex ? 2 : SignEnd(text, 0); i < text.size() && text[i] != 'L'; ++i) {
+      if (text[i] == '_') continue;
+      const uint64_t digit = static_cast<uint64_t>(HexValue(text[i]));
+      number.magnitude = number.magnitude >= kCeiling ? kCeiling : number.magnitude * (hex ? 16 : 10) + digit;
     }
-    if (digits == 0) FailExpecting("Value missing");
-    if (number.integer && At(pos_) == 'L') pos_ += At(pos_ + 1) == 'L' ? 2 : 1;
-    return number;
+    if (field == Field::Id) TakeId(number);
+    if (word.kind == WordKind::Integer) {
+      const uint64_t limit = uint64_t{std::numeric_limits<int32_t>::max()} + (number.negative ? 1 : 0);
+      return number.magnitude > limit ? ValueType::Int64 : ValueType::Int;
+    }
+    return word.kind == WordKind::Hex ? ValueType::Int : ValueType::Int64;
   }
 
   // Quoted texts and <" "> blocks, adjacent ones joined into one value. Keeps

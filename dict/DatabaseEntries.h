@@ -34,6 +34,9 @@ struct DatabaseEntry {
   // Where the Name value stands in the text, quotes included: the bytes a
   // translation replaces. Absent when the entry has no Name.
   std::optional<ByteRange> nameBytes;
+  // YAML: the Name stands in a flow mapping ("{Id: 1, Name: X}"), where
+  // ",[]{}" end a plain text.
+  bool nameInFlow = false;
 };
 
 struct DatabaseImport {

@@ -171,6 +171,10 @@ class EventReader {
 
   int Line() { return positions_.LineOf(event_.start_mark); }
 
+  bool IsFlowMapping() const {
+    return event_.type == YAML_MAPPING_START_EVENT && event_.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE;
+  }
+
   // Where the current scalar is written: quotes included, its anchor and tag
   // left out, and for a block scalar ("|", ">") the line breaks and the
   // indentation of the next line after it left out too. Nothing where no
@@ -261,6 +265,7 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
 void ReadEntry(EventReader& events, ParsedDatabase& db) {
   const int entryLine = events.Line();
   DatabaseEntry entry;
+  entry.nameInFlow = events.IsFlowMapping();
   std::optional<std::string> id;  // as written; empty when the Id is no scalar
   ForEachValue(events, [&](const std::string& key, EventReader& value) {
     if (key == "Id") {
@@ -402,15 +407,21 @@ bool MayReadAsNonText(std::string_view text) {
 }
 
 // Whether a YAML reader reads the text back unchanged as a plain scalar
-// after "Name: ", in a block mapping or in a flow one ("{Id: 1, Name: X}",
-// where ",[]{}" would end it and ":?" is an error).
-bool ReadsBackPlain(std::string_view text) {
+// after "Name: ", in a block mapping, or in a flow one ("{Id: 1, Name: X}",
+// where ",[]{}" would end it and ":?" is an error). In a block mapping a
+// plain text may hold ",[]{}" and begin with "-", "?" or ":" before a byte
+// that is no blank ("?nfinite", "Travel Brochure [Amatsu]").
+bool ReadsBackPlain(std::string_view text, bool inFlow) {
   if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.back() == ':') return false;
-  if (std::string_view("-?:,[]{}#&*!|>'\"%@`").find(text.front()) != std::string_view::npos) return false;
-  for (std::string_view bad : {": ", " #", ":?"}) {
+  const bool indicatorStart = std::string_view("-?:").find(text.front()) != std::string_view::npos;
+  if (indicatorStart && (inFlow || text.size() == 1 || text[1] == ' ')) return false;
+  if (std::string_view(",[]{}#&*!|>'\"%@`").find(text.front()) != std::string_view::npos) return false;
+  for (std::string_view bad : {": ", " #"}) {
     if (text.find(bad) != std::string_view::npos) return false;
   }
-  if (text.find_first_of(",[]{}") != std::string_view::npos) return false;
+  if (inFlow && (text.find(":?") != std::string_view::npos || text.find_first_of(",[]{}") != std::string_view::npos)) {
+    return false;
+  }
   for (size_t i = 0; i < text.size();) {
     const Utf8Char c = DecodeAt(text, i);
     if (c.code < 0 || (c.code != '"' && c.code != '\\' && !EscapeOf(c.code).empty())) return false;
@@ -443,8 +454,8 @@ ParsedDatabase ParseYamlDatabase(std::string_view text) {
   return db;
 }
 
-std::string YamlNameText(std::string_view name) {
-  if (ReadsBackPlain(name)) return std::string(name);
+std::string YamlNameText(std::string_view name, bool inFlow) {
+  if (ReadsBackPlain(name, inFlow)) return std::string(name);
   std::string out = "\"";
   for (size_t i = 0; i < name.size();) {
     const Utf8Char c = DecodeAt(name, i);

@@ -19,9 +19,10 @@ namespace vt {
 ParsedDatabase ParseYamlDatabase(std::string_view text);
 
 // The text to write as a Name value so that a YAML reader reads back name:
-// the name itself where it reads back unchanged as a plain scalar (in block
-// and in flow mappings), otherwise the name double-quoted and escaped. Bytes
-// that are not UTF-8 are copied as they are, inside quotes.
-std::string YamlNameText(std::string_view name);
+// the name itself where it reads back unchanged as a plain scalar in its
+// place (a block mapping, or a flow one when inFlow), otherwise the name
+// double-quoted and escaped. Bytes that are not UTF-8 are copied as they are,
+// inside quotes.
+std::string YamlNameText(std::string_view name, bool inFlow);
 
 }  // namespace vt

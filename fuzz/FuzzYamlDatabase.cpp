@@ -1,7 +1,7 @@
 // The YAML database reader never crashes; the names it finds lie inside the
-// text, in order and apart; and writing YamlNameText("X: y") over every name,
-// as a translation does, gives a file that reads as the same entries with
-// that name.
+// text, in order and apart; and writing YamlNameText("?x, [y]") over every
+// name, in its block or flow mapping, as a translation does, gives a file that
+// reads as the same entries with that name.
 #include "FuzzSupport.h"
 #include "dict/YamlDatabase.h"
 
@@ -9,8 +9,8 @@ namespace {
 
 using vt::fuzz::Check;
 
-// The text with every name's bytes replaced by with.
-std::string Renamed(std::string_view text, const vt::ParsedDatabase& db, std::string_view with) {
+// The text with every name's bytes replaced by name, written for its place.
+std::string Renamed(std::string_view text, const vt::ParsedDatabase& db, std::string_view name) {
   std::string out;
   size_t done = 0;
   for (const vt::DatabaseEntry& entry : db.entries) {
@@ -18,7 +18,7 @@ std::string Renamed(std::string_view text, const vt::ParsedDatabase& db, std::st
     const vt::ByteRange range = *entry.nameBytes;
     Check(done <= range.begin && range.begin <= range.end && range.end <= text.size(),
           "names lie inside the text, in order and apart");
-    out.append(text, done, range.begin - done).append(with);
+    out.append(text, done, range.begin - done).append(vt::YamlNameText(name, entry.nameInFlow));
     done = range.end;
   }
   return out.append(text.substr(done));
@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(e.Line() >= 0 && static_cast<size_t>(e.Line()) <= size, "an error is on a line of the text");
     return 0;
   }
-  const std::string newName = "X: y";
+  const std::string newName = "?x, [y]";
   vt::ParsedDatabase again;
   try {
-    again = vt::ParseYamlDatabase(Renamed(text, db, vt::YamlNameText(newName)));
+    again = vt::ParseYamlDatabase(Renamed(text, db, newName));
   } catch (const vt::DatabaseSyntaxError&) {
     vt::fuzz::Fail("the renamed text reads");
   }

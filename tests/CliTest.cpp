@@ -444,6 +444,17 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
   EXPECT_EQ(goesOn.out.size(), lines.size() + 7);
 }
 
+// mob-db holds a YAML database's lines until it is read whole; a held line
+// longer than the blocks they are kept in (a comment of megabytes) is kept
+// whole too.
+TEST_F(CliTest, AHeldLineLongerThanABlockComesOutWhole) {
+  const std::string comment = "# " + std::string(3u << 20, 'x') + "\n";
+  WriteBytes(dir.File("mob_db.yml"), comment + "Body:\n  - Id: 1002\n    Name: x\n");
+  const Outcome r = Cli({"mob-db", dir.File("mob_db.yml")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out == comment + "Body:\n  - Id: 1002\n    Name: Poring\n") << r.out.size() << " bytes";
+}
+
 // A file that can be read only once (a pipe) is held whole by a command that
 // may stop: what it prints is all of the file or nothing.
 TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {
@@ -580,6 +591,48 @@ TEST_F(CliTest, FileNamesOutsideAsciiArriveWhole) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadBytes(out), "1002,A,Poring\n");
   EXPECT_EQ(Cli({"mob-db", missing}).err, missing + ": Cannot open file " + missing + "\n");
+}
+
+// A real server's root is often partly broken: an import that cannot be read,
+// a file of binary bytes among the scripts, a database entry with an Id past
+// every ID. Each is reported, and everything else works as before: no run
+// fails, and nothing is lost or half-written.
+TEST_F(CliTest, APartlyBrokenServerRootKeepsWorkingForEverythingElse) {
+  namespace fs = std::filesystem;
+  const fs::path root = dir.Path() / "root";
+  fs::copy(fs::path(VT_TEST_DATA) / "servers" / "yaml", root, fs::copy_options::recursive);
+  fs::remove(root / "db/import/item_db.yml");
+  fs::create_directory(root / "db/import/item_db.yml");
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+  WriteBytes((root / "npc/custom/badges.txt").string(), binary);
+  std::string mobs = ReadBytes((root / "db/re/mob_db.yml").string());
+  mobs.replace(mobs.find("  - Id: 1002"), 12, "  - Id: 99999999999");
+  WriteBytes((root / "db/re/mob_db.yml").string(), mobs);
+  const std::string rootArg = root.string();
+
+  const Outcome lint = Cli({"--dic", rootArg, "lint-script"}, false);
+  EXPECT_EQ(lint.status, 1) << lint.err;
+  EXPECT_NE(lint.err.find("Import db/import/item_db.yml not found: passed over"), std::string::npos) << lint.err;
+  EXPECT_NE(lint.err.find("Entry has no numeric Id: its Id is \"99999999999\""), std::string::npos) << lint.err;
+  EXPECT_NE(lint.out.find("npc/town.txt:7: Safety_Ring_ is no item alias"), std::string::npos) << lint.out;
+  EXPECT_NE(lint.out.find("npc/custom/badges.txt:"), std::string::npos) << lint.out;
+
+  const fs::path scripts[] = {root / "npc/town.txt", root / "npc/custom/badges.txt", root / "npc/functions.txt"};
+  for (const char* command : {"fix-script", "add-comments"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {"--dic", rootArg, "-i", command};
+    for (const fs::path& script : scripts) args.push_back(script.string());
+    const Outcome run = Cli(args, false);
+    EXPECT_NE(run.status, 2) << run.err;
+    EXPECT_EQ(ReadBytes(scripts[1].string()), binary);  // no item command in it: nothing to write
+  }
+
+  const Outcome mobDb = Cli({"--dic", rootArg, "mob-db", (root / "db/re/mob_db.yml").string()}, false);
+  EXPECT_EQ(mobDb.status, 0) << mobDb.err;
+  EXPECT_NE(mobDb.out.find("  - Id: 99999999999\r\n    AegisName: PUDDLE_SLIME\r\n    Name: Puddle Slime\r\n"),
+            std::string::npos);  // passed over, as it stands
+  EXPECT_EQ(std::count(mobDb.out.begin(), mobDb.out.end(), '\n'), std::count(mobs.begin(), mobs.end(), '\n'));
 }
 
 }  // namespace

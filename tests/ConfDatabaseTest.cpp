@@ -85,8 +85,12 @@ const std::vector<Fixture>& Fixtures() {
        ")\n",
        "700@6 Outer_Alias|Outer\n"},
       {"numbers the servers' reader accepts as Ids",
-       "mob_db: ({ Id: +12 }, { Id: -3 }, { Id: 12L }, { Id: 0x7fffffff }, { Id: 0XaLL }, { Id: 2147483647 })",
-       "12@0 ~|~\n-3@0 ~|~\n12@0 ~|~\n2147483647@0 ~|~\n10@0 ~|~\n2147483647@0 ~|~\n"},
+       "mob_db: ({ Id: +12 }, { Id: -3 }, { Id: 12L }, { Id: 0x7fffffff }, { Id: 0XaLL }, { Id: 2147483647 },"
+       " { Id: -2147483648 })",
+       "12@0 ~|~\n-3@0 ~|~\n12@0 ~|~\n2147483647@0 ~|~\n10@0 ~|~\n2147483647@0 ~|~\n-2147483648@0 ~|~\n"},
+      {"an escaped quote in a text of any setting leaves the text open",
+       "item_db: ({ Id: 501 AegisName: \"Red_Potion\" Name: \"Red Potion\" Script: \"mes \\\"hi\\\";\" },)",
+       "501@0 Red_Potion|Red Potion\n"},
       {"both lists in one file, each with its own alias key",
        "mob_db: (\n"
        "{ Id: 1002 SpriteName: \"PUDDLE\" Name: \"Puddle\" Drops: { Gloam_Jelly: 7000 } },\n"
@@ -114,7 +118,7 @@ const std::vector<Fixture>& Fixtures() {
        "skip@7 Entry has no numeric Id\nskip@9 Entry Id is out of range\nskip@11 Entry Id is out of range\n"
        "skip@12 Entry is not a group { }\n"},
       {"a byte order mark, CR LF and CR line breaks",
-       "\xEF\xBB\xBFitem_db: (\r\n{\r\nId: 1\r\nName: \"A\"\r\n},\r{\rId: 2 // c\r}\r)", "1@2 ~|A\n2@6 ~|~\n"},
+       "\xEF\xBB\xBFitem_db: (\r\n{\r\nId: 1\r\nName: \"A\"\r\n},\r{\rId: 2 /* c */\r}\r)", "1@2 ~|A\n2@6 ~|~\n"},
       {"names are bytes of any code page",
        "item_db: ({ Id: 1 Name: \"\xCA\xF0\xE0\xF1\xED\xE0\xFF\" AegisName: \"\xE9t\xE9\" })",
        "1@0 \xE9t\xE9|\xCA\xF0\xE0\xF1\xED\xE0\xFF\n"},
@@ -139,6 +143,75 @@ TEST(ConfDatabase, ReadsTheFixtures) {
   }
 }
 
+// One entry, Id 1, with more settings after its Id.
+std::string EntryWith(const std::string& settings) { return "item_db: ({ Id: 1 " + settings + " })\n"; }
+
+struct TokenRule {
+  const char* rule;
+  std::string valid;    // reads as the entry with Id 1
+  std::string invalid;  // the nearest text the servers' reader refuses
+  const char* message;
+};
+
+// Each token rule of the servers' libconfig scanner and grammar, with the
+// nearest form it refuses.
+TEST(ConfDatabase, ReadsEachTokenAsTheServersScannerDoesAndRefusesTheNearestInvalidForm) {
+  const TokenRule rules[] = {
+      {"a name may begin with a digit", EntryWith("Drops: { 3rd_Floor_Pass: 1000 }"),
+       EntryWith("Drops: { _3rd_Floor_Pass: 1000 }"), "Setting name missing"},
+      {"a name holds - . * and _", EntryWith("*a.b-c_d: 1"), EntryWith("a'b: 1"), "Missing : after a setting name"},
+      {"a word that is a whole number is no name", EntryWith("3rd: 1"), EntryWith("3: 1"), "Setting name missing"},
+      {"nor is one that is a whole float", EntryWith("1.2.3: 1"), EntryWith("1.2: 1"), "Setting name missing"},
+      {"an integer may hold _", EntryWith("Delay: 1_400"), EntryWith("Delay: _1400"), "Value missing"},
+      {"a 64-bit integer ends in L or LL", EntryWith("Exp: 12LL"), EntryWith("Exp: 12LLL"), "Value missing"},
+      {"hex has no sign", EntryWith("Flags: 0x1F"), EntryWith("Flags: -0x1F"), "Missing : after a setting name"},
+      {"a float needs a point or an exponent", EntryWith("Rate: -.5e3"), EntryWith("Rate: 1.2.3"), "Value missing"},
+      {"booleans in any case", EntryWith("Flag: TrUe"), EntryWith("Flag: yes"), "Value missing"},
+      {"a text block is <\" then \">", EntryWith("Script: <\" a \"b\" \">"), EntryWith("Script: < \" a \">"),
+       "Value missing"},
+      {"adjacent texts join into one value", EntryWith("Name: \"a\" \"b\""), EntryWith("Name: \"a\", \"b\""),
+       "Setting name missing"},
+      {"@include stands at the start of a line", "@include \"db/extra.conf\"\n" + EntryWith(""),
+       EntryWith("@include \"db/extra.conf\""), "Setting name missing"},
+      {"a // comment runs to the LF, past a lone CR", EntryWith("x: 1 // a\rName: \"B\"\n Name: \"A\""),
+       EntryWith("x: 1 // a\nName: \"B\"\n Name: \"A\""), "Duplicate setting Name"},
+      {"# and /* */ comments", EntryWith("x: 1 # a\n/* b */"), EntryWith("x: 1 / a"), "Setting name missing"},
+      {"a /* comment left open ends with the file", EntryWith("") + "/* open",
+       "item_db: ({ Id: 1 /* open })", "Missing } to close this {"},
+      {"= or : after a name", EntryWith("x = 1"), EntryWith("x == 1"), "Value missing"},
+      {"; or , after a setting", EntryWith("x: 1; y: 2, z: 3"), EntryWith("x: 1;; y: 2"), "Setting name missing"},
+      {"an array holds values of one type", EntryWith("Job: [1, 0x2, 3]"), EntryWith("Job: [1, \"2\"]"),
+       "Array values of different types"},
+      {"a decimal past 32 bits is a 64-bit integer", EntryWith("Exp: [1L, 3000000000]"),
+       EntryWith("Exp: [1, 3000000000]"), "Array values of different types"},
+      {"an array holds no groups or lists", EntryWith("Sets: ([1], { a: 1 })"), EntryWith("Sets: [[1]]"),
+       "An array holds only numbers, texts and booleans"},
+      {"a group may name a setting twice, as drop lists do, but not an entry's own keys",
+       EntryWith("Drops: { Apple: 1000 Apple: 150 }"), EntryWith("Name: \"A\" Name: \"A\""),
+       "Duplicate setting Name"},
+  };
+  for (const TokenRule& r : rules) {
+    SCOPED_TRACE(r.rule);
+    const ParsedDatabase db = ParseConfDatabase(r.valid);
+    ASSERT_EQ(db.entries.size(), 1u);
+    EXPECT_EQ(db.entries[0].id, 1);
+    try {
+      ParseConfDatabase(r.invalid);
+      ADD_FAILURE() << "no error for " << r.invalid;
+    } catch (const DatabaseSyntaxError& e) {
+      EXPECT_STREQ(e.what(), r.message);
+    }
+  }
+}
+
+TEST(ConfDatabase, AnIncludedFileIsNamedInANote) {
+  const ParsedDatabase db = ParseConfDatabase("item_db: (\n  @include \"db/item_extra.conf\"\n{ Id: 1 })");
+  ASSERT_EQ(db.skipped.size(), 1u);
+  EXPECT_EQ(db.skipped[0].line, 1);
+  EXPECT_EQ(db.skipped[0].message, "Included file not read: db/item_extra.conf");
+  EXPECT_EQ(db.entries.size(), 1u);
+}
+
 struct BrokenFile {
   std::string text;
   int line;
@@ -150,7 +223,7 @@ TEST(ConfDatabase, BrokenFilesGiveTheirLineAndWhatIsWrong) {
       {"item_db: (\n{ Id: 1\nName: \"Red Tonic\n})\n", 2, "Unterminated string"},
       {"item_db: (\n{ Id: 1 Name: \"x\\\"})", 1, "Unterminated string"},
       {"item_db: (\n{ Id: 1\nScript: <\" mes \"hi\";\n\"\n})\n", 2, "Unterminated text block: <\" without \">"},
-      {"item_db: (\n{ Id: 1 }\n/* open\n)\n", 2, "Unterminated comment"},
+      {"item_db: (\n{ Id: 1 }\n/* open\n)\n", 0, "Missing ) to close this ("},
       {"item_db: (\n{ Id: 1 },\n", 0, "Missing ) to close this ("},
       {"item_db: (\n{\nId: 1\n", 1, "Missing } to close this {"},
       {"item_db: (\n{\nId: 1\n)\n", 3, "Missing } before )"},
@@ -162,6 +235,7 @@ TEST(ConfDatabase, BrokenFilesGiveTheirLineAndWhatIsWrong) {
       {"item_db: (\n{ Id: 1,, }\n)\n", 1, "Setting name missing"},
       {"item_db: (\n{ \"Id\": 1 }\n)\n", 1, "Setting name missing"},
       {"item_db: (\n{ Id 1 }\n)\n", 1, "Missing : after a setting name"},
+      {"item_db: (\n{ Id: -0x10 }\n)\n", 1, "Missing : after a setting name"},  // no sign before 0x: -0, then x10
       {"item_db: (\n{ Id: 1 }\n{ Id: 2 }\n)\n", 2, "Missing , between values"},
       {"item_db: (\n{ Id: 1\nName: \"A\"\nName: \"B\" }\n)\n", 3, "Duplicate setting Name"},
       {"item_db: (\r\n{\r\nId: 1\r\n)", 3, "Missing } before )"},
@@ -272,12 +346,17 @@ TEST(ConfDatabase, DeepNestingEndsInAnErrorNotACrash) {
   EXPECT_EQ(ParseConfDatabase(shallow).entries.size(), 1u);
   std::string groups = "{";
   for (int i = 0; i < 200000; ++i) groups += "a:{";
-  for (const std::string& deep : {std::string(200000, '('), std::string(200000, '['), groups}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string(200000, '('), "Brackets nested too deep"},
+      {groups, "Brackets nested too deep"},
+      {std::string(200000, '['), "An array holds only numbers, texts and booleans"},
+  };
+  for (const auto& [deep, message] : cases) {
     try {
       ParseConfDatabase("item_db: ({ Id: 1 Deep: " + deep);
       ADD_FAILURE() << "no error";
     } catch (const DatabaseSyntaxError& e) {
-      EXPECT_STREQ(e.what(), "Brackets nested too deep");
+      EXPECT_STREQ(e.what(), message);
     }
   }
 }

@@ -340,6 +340,7 @@ TEST_F(DictionaryTest, TheClientsNameTableGivesTheItemNames) {
              "502##\r\n"  // no name: passed over
              "abc#Not An Id#\r\n"
              "503#No closing hash\r\n"
+             "512#Apple# extra\r\n"  // text after the closing hash
              " 504#Leading blank#\r\n"
              "4294967797#Too big#\r\n");
   DictionaryLoad load = LoadItemDictionary(itemView, tables, Source(), prompt);

@@ -100,6 +100,7 @@ TEST(Document, UnsavedWorkThroughUndoRedoAndSaves) {
 
   // A new step where the saved text was a redo away: it cannot come back.
   step(2, "THREE");
+  EXPECT_TRUE(document.Modified());  // as many steps done as at the save, but not the same ones
   EXPECT_FALSE(document.CanRedo());
   document.Undo();
   EXPECT_TRUE(document.Modified());
@@ -172,6 +173,31 @@ TEST(Document, UndoAndRedoTakeBackAnyOrderOfReplacements) {
       ASSERT_EQ(LinesOf(document), states[static_cast<size_t>(s)]) << "round " << round;
     }
   }
+}
+
+// The window repaints the lines from the first to the last a change
+// touched, in whatever order they were replaced, undone or redone.
+TEST(Document, TheChangedLinesSpanEveryLineTouched) {
+  TempDir dir;
+  WriteBytes(dir.File("a.txt"), "0\n1\n2\n3\n4\n5\n6\n");
+  Document document;
+  document.Load(dir.File("a.txt"));
+  EXPECT_TRUE(document.TakeChangedLines().Empty());
+  document.BeginStep();
+  document.Replace(5, "five");
+  document.Replace(2, "two");
+  document.EndStep("edit");
+  const auto expectTwoToFive = [&document](const char* after) {
+    const LineRange changed = document.TakeChangedLines();
+    EXPECT_EQ(changed.first, 2) << after;
+    EXPECT_EQ(changed.last, 5) << after;
+    EXPECT_TRUE(document.TakeChangedLines().Empty()) << after;
+  };
+  expectTwoToFive("the step");
+  document.Undo();
+  expectTwoToFive("undo");
+  document.Redo();
+  expectTwoToFive("redo");
 }
 
 TEST(Document, AStepOfAMillionLinesHoldsTheirPlacesNotTheirText) {

@@ -307,6 +307,7 @@ TEST(LintScript, CallsubNamesALabelOfItsOwnScript) {
       {InBlock({"\tcallsub L_Give, 1, 2;", "\tend;"}), {missing}},
       {InBlock({"\tcallsub(L_Give);", "\tend;"}), {missing}},
       {InBlock({"\tcallsub L_Give;", "\tend;", "\tmes \"L_Give:\";", "//L_Give:"}), {missing}},
+      {InBlock({"\tcallsub L_Give;", "\tend;", "L_Give::", "\tend;"}), {missing, {"Unexpected ':'", 3}}},
       // The label of another script is no label of this one.
       {{kHeader, "\tcallsub L_Give;", "}", kGuard, "L_Give:", "\tend;", "}"}, {missing}},
       {{kHeader, "\tcallsub L_Give;", kGuard, "L_Give:", "\tend;", "}"}, {{"Block not closed", 0}, missing}},

@@ -18,9 +18,10 @@ TEST(ServerNames, CommandsAndConstantsFromTheSource) {
     EXPECT_TRUE(names.IsCommand(command)) << command;
   }
   // The function behind an alias, a macro's parameter, commented-out lines
-  // and definitions of functions are no commands.
+  // (after a string with an escaped quote too) and definitions of functions
+  // are no commands.
   for (const char* notCommand : {"__setr", "lanternlight", "x", "disabled_line", "disabled_block", "disabled_too",
-                                 "buildin_mes", "BUILDIN_FUNC", "mse"}) {
+                                 "oldcmd", "buildin_mes", "BUILDIN_FUNC", "mse"}) {
     EXPECT_FALSE(names.IsCommand(notCommand)) << notCommand;
   }
   for (const char* constant : {"MARSH_LEVEL", "bc_marsh", "Lantern", "Job_Lamplighter", "bc_square", "Gold",

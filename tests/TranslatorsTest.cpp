@@ -260,6 +260,41 @@ TEST(TranslateItemDb, RewritesOnlyTheNamesOfNewerDatabases) {
   EXPECT_EQ(text.Line(15), "    Name: &anchor \"&Anchor\"");
 }
 
+// A name that already reads as the one to write keeps its bytes, quoted or
+// not; a new one is written plain wherever it reads back in its place.
+TEST(TranslateItemDb, KeepsTheBytesOfANameThatIsAlreadyRight) {
+  NameTables tables;
+  tables.ItemNames.Set(501, "Travel Brochure [Amatsu]");
+  tables.ItemNames.Set(502, "?nfinite Wing");
+  tables.ItemNames.Set(503, "Red Tonic");
+  const Lines yaml = {
+      "Body:",
+      "  - Id: 501",
+      "    Name: Travel Brochure [Amatsu]",
+      "  - Id: 502",
+      "    Name: ?nfinite Wing",
+      "  - Id: 503",
+      "    Name: \"Red Tonic\"",
+      "  - Id: 501",
+      "    Name: Old",
+      "  - {Id: 501, Name: Old}",
+      "  - {Id: 503, Name: 'Red Tonic'}",
+  };
+  LineBuffer text(yaml);
+  RecordingPrompt prompt;
+  SilentLog log;
+  TranslateItemDb(text, tables, prompt, log);
+  Lines expected = yaml;
+  expected[8] = "    Name: Travel Brochure [Amatsu]";
+  expected[9] = "  - {Id: 501, Name: \"Travel Brochure [Amatsu]\"}";
+  EXPECT_EQ(text.Lines(), expected);
+
+  const Lines conf = {"item_db: (", "{ Id: 503 Name: \"Red\" \" Tonic\" },", "{ Id: 502 Name: <\"?nfinite Wing\"> },", ")"};
+  LineBuffer confText(conf);
+  TranslateItemDb(confText, tables, prompt, log);
+  EXPECT_EQ(confText.Lines(), conf);
+}
+
 // What a command cannot do safely in a newer database it leaves, and says so.
 TEST(TranslateMobDb, NewerDatabasesStopAtABadIdAndRefuseWhatDoesNotParse) {
   const Lines badId = {"Body:",       "  - Id: 1002", "    Name: x", "  - Id: -5", "    Name: x", "  - Id: 1002",
@@ -367,6 +402,11 @@ TEST(TranslateSpawn, WritesTheNameBeforeTheLastTabField) {
           {"\tmonster\t\t1002", "\tmonster\tEnglish Name\t1002"},  // field 1 by comma is the whole line
           {"//a,1,1\tmonster\tName\t1002,5", "//a,1,1\tmonster\tName\t1002,5"},
           {",a\tmonster\tName\t1002,5", ",a\tmonster\tName\t1002,5"},
+          // A comment field after the numbers is the server's to skip: the name goes before the numbers.
+          {"a,1,1\tmonster\tName\t1002,2,300000\t//--Remove after the event",
+           "a,1,1\tmonster\tEnglish Name\t1002,2,300000\t//--Remove after the event"},
+          {"a\tmonster\tName\t1002\t  // note", "a\tmonster\tEnglish Name\t1002\t  // note"},
+          {"a\tmonster\t1002\t// two TABs before the comment", "a\tmonster\t1002\t// two TABs before the comment"},
       });
 }
 
@@ -425,6 +465,11 @@ TEST(TranslateSpawn, NamesAMonsterGivenByAlias) {
   tables.MobAliases.Set(1113, "PORING");  // a later ID with the same alias
   tables.MobNames.Set(1113, "Second Poring");
   tables.MobAliases.Set(900, "PORING");  // a lower ID, but without a name
+  // Higher IDs with a name, one on either side of 1113 in the table's order.
+  tables.MobAliases.Set(3000, "PORING");
+  tables.MobNames.Set(3000, "Third Poring");
+  tables.MobAliases.Set(1126, "PORING");
+  tables.MobNames.Set(1126, "Fourth Poring");
   tables.MobAliases.Set(2082, "RODA_FROG");
   LineBuffer text(Lines{
       "prt_fild00,0,0,0,0\tmonster\tRoda Frog\tRODA_FROG,130,5000,0,0",

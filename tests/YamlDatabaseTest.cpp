@@ -213,7 +213,8 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
       "Footer: {Imports: [{Path: x.yml}]}\n",
       "\xEF\xBB\xBF# ☃☃\r\nBody:\r\n  - Id: 7\r\n    Name: Ягода\r\n  - Name: 'Б'\r\n    Id: 8\r\n",
   };
-  const std::string newNames[] = {"X: y", "Plain Name", "-&\"\\", "日本語 #1", "true", "", "a,b]", "two\nlines"};
+  const std::string newNames[] = {"X: y", "Plain Name", "-&\"\\", "日本語 #1", "true",   "",
+                                  "a,b]", "two\nlines", "?nfinite",   "Travel Brochure [Amatsu]"};
   for (const std::string& text : files) {
     const ParsedDatabase before = ParseYamlDatabase(text);
     for (size_t i = 0; i < before.entries.size(); ++i) {
@@ -221,7 +222,7 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
         SCOPED_TRACE(text + " entry " + std::to_string(i) + " named " + name);
         ASSERT_TRUE(before.entries[i].nameBytes);
         const ParsedDatabase after =
-            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name)));
+            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name, before.entries[i].nameInFlow)));
         ASSERT_EQ(after.entries.size(), before.entries.size());
         for (size_t k = 0; k < after.entries.size(); ++k) {
           EXPECT_EQ(after.entries[k].id, before.entries[k].id);
@@ -239,6 +240,7 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
   const struct {
     std::string name;
     std::string written;
+    std::string writtenInFlow = written;  // where it differs
   } cases[] = {
       // clang-format off
       {"Red Tonic", "Red Tonic"},
@@ -250,12 +252,19 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
       {"Globbin: the pink", "\"Globbin: the pink\""},
       {"Globbin #2", "\"Globbin #2\""},
       {"Key:", "\"Key:\""},
-      {"a:?b", "\"a:?b\""},
-      {"Apple, Red", "\"Apple, Red\""},
+      {"a:?b", "a:?b", "\"a:?b\""},
+      {"Apple, Red", "Apple, Red", "\"Apple, Red\""},
+      {"Travel Brochure [Amatsu]", "Travel Brochure [Amatsu]", "\"Travel Brochure [Amatsu]\""},
+      {"{x}", "\"{x}\""},
       {"[x]", "\"[x]\""},
+      {"?nfinite", "?nfinite", "\"?nfinite\""},
+      {":colon", ":colon", "\":colon\""},
+      {"? spaced", "\"? spaced\""},
+      {"- item", "\"- item\""},
+      {"?", "\"?\""},
       {"\"quoted\"", "\"\\\"quoted\\\"\""},
       {"back\\slash: x", "\"back\\\\slash: x\""},
-      {"-dash", "\"-dash\""},
+      {"-dash", "-dash", "\"-dash\""},
       {"&amp", "\"&amp\""},
       {"*star", "\"*star\""},
       {"!bang", "\"!bang\""},
@@ -274,6 +283,7 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
       {"+1.5e3", "\"+1.5e3\""},
       {"0x1F", "\"0x1F\""},
       {".inf", "\".inf\""},
+      {".308", "\".308\""},
       {"-.NaN", "\"-.NaN\""},
       {"1:30", "\"1:30\""},
       {"2001-12-14", "\"2001-12-14\""},
@@ -285,10 +295,12 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(YamlNameText(c.name), c.written);
+    EXPECT_EQ(YamlNameText(c.name, false), c.written);
+    EXPECT_EQ(YamlNameText(c.name, true), c.writtenInFlow);
     // Read back by libyaml in a block mapping and in a flow one.
-    for (const std::string& file :
-         {"Body:\n  - Id: 1\n    Name: " + c.written + "\n", "Body: [{Id: 1, Name: " + c.written + "}]\n"}) {
+    for (const std::string& file : {"Body:\n  - Id: 1\n    Name: " + c.written + "\n",
+                                    "Body: [{Id: 1, Name: " + c.writtenInFlow + "}]\n",
+                                    "Body:\n  - {Id: 1, Name: " + c.writtenInFlow + "}\n"}) {
       const ParsedDatabase db = ParseYamlDatabase(file);
       ASSERT_EQ(db.entries.size(), 1u);
       EXPECT_EQ(db.entries[0].name, c.name) << file;
@@ -297,7 +309,7 @@ TEST(YamlNameText, IsPlainOnlyWhereAYamlReaderReadsTheSameText) {
 }
 
 TEST(YamlNameText, CopiesBytesThatAreNotUtf8IntoQuotes) {
-  EXPECT_EQ(YamlNameText("\xCF\xF0\xE8 \"x\""), "\"\xCF\xF0\xE8 \\\"x\\\"\"");
+  EXPECT_EQ(YamlNameText("\xCF\xF0\xE8 \"x\"", false), "\"\xCF\xF0\xE8 \\\"x\\\"\"");
 }
 
 TEST(YamlDatabase, LargeAndOddFilesReadInFull) {

@@ -103,6 +103,7 @@ void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules&
       NameFromAlias(aliasName, entry.alias ? std::string_view(*entry.alias) : std::string_view());
       name = aliasName;
     }
+    if (entry.name == name) continue;  // See docs/behaviour.md, "A name that is already right keeps its bytes".
     const int line = joined.LineOf(entry.nameBytes->begin);
     if (joined.LineOf(entry.nameBytes->end - 1) != line) {
       log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line, EntryKind::Problem);
@@ -110,7 +111,7 @@ void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules&
     }
     const size_t lineStart = joined.lineStarts[static_cast<size_t>(line)];
     edits.push_back({line, entry.nameBytes->begin - lineStart, entry.nameBytes->end - lineStart,
-                     form == DatabaseForm::Yaml ? YamlNameText(name) : ConfNameText(name)});
+                     form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow) : ConfNameText(name)});
   }
   ApplyEdits(text, edits);
 }

@@ -35,6 +35,11 @@ bool IsMonsterLine(std::string_view line, size_t firstTab, size_t earlierTab) {
           LowerCaseEquals(type.substr(type.size() - kKindOfMonster.size()), kKindOfMonster));
 }
 
+// The server skips a "//" comment after the monster's numbers, so the fields
+// before it are the line's. See docs/behaviour.md, "A comment after a spawn
+// line's numbers".
+bool IsCommentField(std::string_view field) { return TrimBlanks(field).substr(0, 2) == "//"; }
+
 // Newer servers take a monster's alias in place of its ID. An empty field
 // stays what it always was: ID 0.
 bool IsMonsterAlias(std::string_view monster) { return !StartsWithNumber(monster) && !TrimBlanks(monster).empty(); }
@@ -47,10 +52,14 @@ void TranslateSpawnLines(Lines& text, const NameTables& tables, Prompt& prompt, 
     const std::string_view line = text.Line(i);
     if (line.empty() || line.front() == ',' || line.substr(0, 2) == "//") continue;  // no first field, or a comment
     // The TABs of this line alone: nothing is carried over from earlier lines.
-    const size_t lastTab = line.rfind('\t');
+    size_t lastTab = line.rfind('\t');
     // See docs/behaviour.md, "Lines that cannot be parsed are left alone".
     if (lastTab == std::string_view::npos || lastTab == 0) continue;
-    const size_t earlierTab = line.rfind('\t', lastTab - 1);
+    size_t earlierTab = line.rfind('\t', lastTab - 1);
+    if (earlierTab != std::string_view::npos && earlierTab > 0 && IsCommentField(line.substr(lastTab + 1))) {
+      lastTab = earlierTab;
+      earlierTab = line.rfind('\t', lastTab - 1);
+    }
     if (earlierTab == std::string_view::npos || !IsMonsterLine(line, line.find('\t'), earlierTab)) continue;
 
     std::string_view name;

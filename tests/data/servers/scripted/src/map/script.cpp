@@ -2,7 +2,10 @@
 #define BUILDIN_DEF(x,args) { buildin_ ## x , #x , args, NULL }
 #define BUILDIN_DEF2(x,x2,args) { buildin_ ## x , x2 , args, NULL }
 
-BUILDIN_FUNC(mes) { return SCRIPT_CMD_SUCCESS; }
+BUILDIN_FUNC(mes) {
+	ShowInfo("say \"hi\n"); // BUILDIN_DEF(oldcmd,"?"),
+	return SCRIPT_CMD_SUCCESS;
+}
 
 struct script_function buildin_func[] = {
 	BUILDIN_DEF(mes,"s*"),
