@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "script/ConditionalComments.h"
 #include "script/Definition.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptParser.h"
@@ -87,9 +88,15 @@ class ScriptLinter::FileLint {
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
                  }},
-                [this](int line, std::string message) { Report(line, std::move(message)); }) {}
+                [this](int line, std::string message) { Report(line, std::move(message)); }) {
+    if (linter.serverNames_) {
+      conditional_.emplace(*linter.serverNames_,
+                           [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
+    }
+  }
 
   void Line(std::string_view line, int i) {
+    if (conditional_) line = conditional_->Apply(line, i, rewritten_);
     if (!lexer_.InComment()) {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
@@ -103,15 +110,28 @@ class ScriptLinter::FileLint {
     CheckFunctionCalls();
   }
 
-  // Problems by line; those of one line in the order they were found.
-  std::vector<std::pair<int, std::string>> Problems() {
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return std::move(problems_);
+  struct Finding {
+    int line;
+    std::string text;
+    EntryKind kind;
+  };
+  // Findings by line; those of one line in the order they were found.
+  std::vector<Finding> Findings() {
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return std::move(findings_);
   }
 
  private:
-  void Report(int line, std::string text) { problems_.emplace_back(line, std::move(text)); }
+  void Report(int line, std::string text) { findings_.push_back({line, std::move(text), EntryKind::Problem}); }
+
+  // Once a run for each feature: its code is skipped wherever it stands.
+  void NoteUnknownFeature(std::string_view name, int line) {
+    if (!linter_.unknownFeatures_.insert(std::string(name)).second) return;
+    findings_.push_back({line, "Conditional comments on " + std::string(name) +
+                                   " are skipped: the server's root does not tell whether it has that feature",
+                         EntryKind::Note});
+  }
 
   void Define(const Definition& d, std::string_view line, int i) {
     CloseBlocks();
@@ -336,8 +356,10 @@ class ScriptLinter::FileLint {
   std::unordered_set<std::string> labels_;
   std::vector<std::pair<int, std::string>> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
-  std::vector<std::pair<int, std::string>> problems_;
-  // Declared last: its reports go to problems_.
+  std::vector<Finding> findings_;
+  std::string rewritten_;  // a line as the conditional comments leave it
+  std::optional<ConditionalComments> conditional_;
+  // Declared last: its reports go to findings_.
   ScriptParser parser_;
 };
 
@@ -385,7 +407,7 @@ void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log)
   if (files_.size() == 1 && serverNames_) {
     for (const std::string& note : serverNames_->Notes()) log.Add(note, kNoLine, EntryKind::Note);
   }
-  for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);
+  for (auto& finding : lint.Findings()) log.Add(std::move(finding.text), finding.line, finding.kind);
 }
 
 }  // namespace vt

@@ -192,6 +192,26 @@ void ServerNames::AddCommand(std::string_view name, std::string_view signature) 
     signatures_.emplace_back(signature);
   }
 }
+std::optional<bool> ServerNames::Feature(std::string_view condition) const {
+  std::optional<bool> found;
+  bool matched = false;
+  for (const auto& [name, on] : features_) {
+    if (name.compare(0, condition.size(), condition) != 0) continue;
+    if (on == true) return true;
+    if (!matched || !on) found = on;  // one the linter cannot tell outweighs one that is off
+    matched = true;
+  }
+  return matched ? found : std::nullopt;
+}
+void ServerNames::SetFeature(std::string_view name, std::optional<bool> on) {
+  for (auto& [known, state] : features_) {
+    if (known == name) {
+      state = on;
+      return;
+    }
+  }
+  features_.emplace_back(name, on);
+}
 void ServerNames::AddConstant(std::string_view name) {
   if (!name.empty()) constants_.Insert(Lowered(name), -1);
 }
@@ -289,8 +309,36 @@ void AddSourceConstants(std::string_view source, ServerNames& names) {
   });
 }
 
+// script->declare_conditional_feature("NAME", true): a feature the server
+// always has, or never (false), or one its build decides (anything else).
+void AddSourceFeatures(std::string_view source, ServerNames& names) {
+  ForEachMacroCall(source, "declare_conditional_feature", [&](std::string_view line, std::string_view, size_t open) {
+    const std::string_view name = ArgumentAt(line, open, 0);
+    const size_t at = ArgumentStart(line, open, 1);
+    if (name.empty() || at >= line.size()) return;
+    const std::string_view value = NameAt(line, at);
+    const size_t after = SkipBlanks(line, at + value.size());
+    const bool literal = after < line.size() && line[after] == ')' && (value == "true" || value == "false");
+    names.SetFeature(name, literal ? std::optional<bool>(value == "true") : std::nullopt);
+  });
+}
+
+// load_gm_scripts: true in the script settings gives LOADGMSCRIPTS.
+void AddConfFeatures(std::string_view conf, ServerNames& names) {
+  const std::string code = WithoutComments(conf, true);
+  static constexpr std::string_view kSetting = "load_gm_scripts";
+  for (size_t at = code.find(kSetting); at != std::string::npos; at = code.find(kSetting, at + 1)) {
+    if ((at > 0 && IsNameByte(code[at - 1])) || NameAt(code, at).size() != kSetting.size()) continue;
+    const size_t colon = SkipBlanks(code, at + kSetting.size());
+    if (colon >= code.size() || (code[colon] != ':' && code[colon] != '=')) continue;
+    const std::string value = Lowered(NameAt(code, SkipBlanks(code, colon + 1)));
+    names.SetFeature("LOADGMSCRIPTS",
+                     value == "true" ? std::optional<bool>(true) : value == "false" ? std::optional<bool>(false) : std::nullopt);
+  }
+}
+
 // See docs/behaviour.md, "The server's own commands and constants".
-ServerNames ReadServerNames(const std::string& root) {
+ServerNames ReadServerNames(const std::string& root, ServerMode mode) {
   ServerNames names;
   const std::filesystem::path base = PathFromBytes(root);
   std::string text;
@@ -299,8 +347,21 @@ ServerNames ReadServerNames(const std::string& root) {
     add(text, names);
     return true;
   };
-  bool fromSource = read("src/map/script.cpp", AddBuiltinCommands);
-  fromSource = read("src/map/script.c", AddBuiltinCommands) || fromSource;
+  // See docs/behaviour.md, "Conditional comments".
+  const auto fromCode = [](std::string_view source, ServerNames& into) {
+    AddBuiltinCommands(source, into);
+    AddSourceFeatures(source, into);
+  };
+  bool fromSource = read("src/map/script.cpp", fromCode);
+  fromSource = read("src/map/script.c", fromCode) || fromSource;
+  // The mode and the settings decide what the build or the settings would.
+  names.SetFeature("TRUE", true);
+  names.SetFeature("FALSE", false);
+  names.SetFeature("RENEWAL", mode == ServerMode::Renewal);
+  names.SetFeature("PRERENEWAL", mode == ServerMode::PreRenewal);
+  names.SetFeature("LOADGMSCRIPTS", std::nullopt);
+  read("conf/map/script.conf", AddConfFeatures);
+  read("conf/import/script.conf", AddConfFeatures);
   if (fromSource) {
     read("src/custom/script_def.inc", AddBuiltinCommands);
   } else {

@@ -1,9 +1,13 @@
 #pragma once
 // The script command names and constants of one server, read from its root
 // folder, so the parser can tell a misspelled command from a real one.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "dict/Dictionaries.h"
 
 #include "script/TextIndex.h"
 
@@ -20,6 +24,12 @@ class ServerNames {
   // null when it was not read (a documented command, or one whose signature
   // does not parse): its calls are not counted.
   const std::string* Signature(std::string_view command) const;
+  // The feature a conditional comment names (`/*@NAME` ... `//@*/`), as the
+  // server compares it: on when a feature it has on begins with `condition`;
+  // off when one it has off does; null when the linter cannot tell.
+  std::optional<bool> Feature(std::string_view condition) const;
+  // Null: the server has it, but whether on or off the root does not tell.
+  void SetFeature(std::string_view name, std::optional<bool> on);
   // What a reader of the root could not take, each said once a run.
   const std::vector<std::string>& Notes() const { return notes_; }
   // Whether a list of the commands was read (from the source or the
@@ -39,6 +49,7 @@ class ServerNames {
   TextIndex<int> commands_;  // lowered: the index of its signature, or -1
   std::vector<std::string> signatures_;
   std::vector<std::string> notes_;
+  std::vector<std::pair<std::string, std::optional<bool>>> features_;  // a few
   TextIndex<int> constants_;  // lowered
   bool known_ = false;
   // The looked-up name lowered: the parser asks at every statement, and a
@@ -49,9 +60,10 @@ class ServerNames {
 // Commands from src/map/script.cpp or script.c (BUILDIN_DEF lines, with
 // src/custom/script_def.inc where it exists), or else from
 // doc/script_commands.txt; constants from db/constants.conf, db/const.txt
-// (and db/import/const.txt) and src/map/script_constants.hpp. Files that
-// cannot be read are passed over.
-ServerNames ReadServerNames(const std::string& root);
+// (and db/import/const.txt) and src/map/script_constants.hpp; the features of
+// conditional comments from the source, the mode and conf/map/script.conf.
+// Files that cannot be read are passed over.
+ServerNames ReadServerNames(const std::string& root, ServerMode mode = ServerMode::Renewal);
 
 // The readers of each file's text, for the tests.
 void AddBuiltinCommands(std::string_view source, ServerNames& names);
@@ -59,5 +71,7 @@ void AddDocumentedCommands(std::string_view doc, ServerNames& names);
 void AddTxtConstants(std::string_view text, ServerNames& names);
 void AddConfConstants(std::string_view text, ServerNames& names);
 void AddSourceConstants(std::string_view source, ServerNames& names);
+void AddSourceFeatures(std::string_view source, ServerNames& names);
+void AddConfFeatures(std::string_view conf, ServerNames& names);
 
 }  // namespace vt

@@ -459,6 +459,83 @@ TEST(LintScript, AFileThatCannotBeReadToItsEndDefinesNothingForTheNextFiles) {
   EXPECT_EQ(log.entries, (Entries{{"Function F_Known is already defined at npc/functions.txt:1", 4}}));
 }
 
+// A server that has RENEWAL and HERCULES, not PRERENEWAL, and cannot tell
+// of LOADGRADESCRIPTS; it counts the arguments of a few commands.
+ServerNames FeaturedServer() {
+  ServerNames names;
+  for (const char* command : {"next", "close", "end"}) names.AddCommand(command, "");
+  names.AddCommand("mes", "?");
+  names.SetKnown();
+  names.SetFeature("RENEWAL", true);
+  names.SetFeature("PRERENEWAL", false);
+  names.SetFeature("HERCULES", true);
+  names.SetFeature("LOADGRADESCRIPTS", std::nullopt);
+  return names;
+}
+
+Entries LintOnServer(const std::vector<Lines>& files, std::vector<EntryKind>* kinds = nullptr) {
+  ScriptLinter linter(Dictionary(), std::nullopt, FeaturedServer());
+  RecordingLog log;
+  for (const Lines& lines : files) linter.Lint("npc.txt", LineBuffer(lines), log);
+  if (kinds) *kinds = log.kinds;
+  return log.entries;
+}
+
+// The server compiles the code of a conditional comment when it has the
+// feature, and skips it as a comment when it has not.
+TEST(LintScript, ConditionalCommentsAsTheServerReadsThem) {
+  const Entry tooMany{"next takes no arguments, not 1", 2};
+  const struct {
+    Lines body;
+    Entries expected;
+  } cases[] = {
+      {{"\t/*@RENEWAL", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@HERCULES", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@!PRERENEWAL", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@RENEWAL*/", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@RENEW", "\tnext 1;", "\t//@*/"}, {tooMany}},  // a beginning of a feature's name, as the server compares
+      {{"\t/*@!PRERENEWAL*/ mes \"a\", \"b\"; //@*/", "\tnext 1;"},
+       {{"mes takes 0 to 1 arguments, not 2", 1}, tooMany}},
+      // Nearest valid forms: skipped code, and comments that are no markers.
+      {{"\t/*@PRERENEWAL", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@!RENEWAL", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@!RENEWAL*/", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@RE", "\tnext 1;", "\t//@*/"}, {}},          // too short a name: a plain comment
+      {{"\t/*@Renewal", "\tnext 1;", "\t//@*/"}, {}},     // capitals only
+      {{"\tmes \"/*@RENEWAL\"; // /*@RENEWAL", "\t/* /*@RENEWAL", "\tnext 1;", "\t*/"}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LintOnServer({InBlock(c.body)}), c.expected) << test::ShownLines(c.body);
+  }
+  // A header in a compiled comment opens its block; one in a skipped comment
+  // does not, so its twin outside is no repeated name.
+  EXPECT_EQ(LintOnServer({{"/*@RENEWAL", kHeader, "\tnext 1;", "}", "//@*/", "/*@PRERENEWAL", kHeader, "}", "//@*/"}}),
+            (Entries{{"next takes no arguments, not 1", 2}}));
+  // A feature the root does not tell of is skipped, with one note a run.
+  std::vector<EntryKind> kinds;
+  Lines graded = InBlock({"\t/*@LOADGRADESCRIPTS", "\tnext 1;", "\t//@*/", "\t/*@NOSUCHFEATURE*/ next 1; //@*/"});
+  Lines again = graded;
+  again[0] = kGuard;
+  EXPECT_EQ(LintOnServer({graded, again}, &kinds),
+            (Entries{{"Conditional comments on LOADGRADESCRIPTS are skipped: the server's root does not tell whether "
+                      "it has that feature",
+                      1},
+                     {"Conditional comments on NOSUCHFEATURE are skipped: the server's root does not tell whether it "
+                      "has that feature",
+                      4}}));
+  EXPECT_EQ(kinds, (std::vector<EntryKind>{EntryKind::Note, EntryKind::Note}));
+  // Without a server's root they are comments.
+  EXPECT_EQ(Lint(InBlock({"\t/*@RENEWAL", "\tmes \"a\" mes \"b\";", "\t//@*/"})), Entries{});
+  // Markers by the hundred thousand, on one line and on as many lines.
+  std::string markers;
+  for (int k = 0; k < 100000; ++k) markers += "/*@RENEWAL ";
+  EXPECT_EQ(LintOnServer({InBlock({markers + "next 1;"})}), (Entries{{"next takes no arguments, not 1", 1}}));
+  Lines nested(100000, "/*@PRERENEWAL");
+  nested.push_back("next 1; //@*/");
+  nested.push_back("next 2;");
+  EXPECT_EQ(LintOnServer({InBlock(nested)}), (Entries{{"next takes no arguments, not 1", 100002}}));
+}
+
 TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
   EXPECT_EQ(Lint({kHeader, "\tmes \"a;", "\tclose);", "", "harrowmere,0,0,0,0\tmonster\tGhost\t9999,1", "{"}),
             (Entries{{"Block not closed", 0},

@@ -63,6 +63,38 @@ TEST(ServerNames, SignaturesFromTheSource) {
             std::vector<std::string>{"No src/map/script.c or script.cpp: the arguments of calls are not counted"});
 }
 
+// The features of conditional comments: declared in the source, by the
+// mode, and by the script settings.
+TEST(ServerNames, FeaturesOfConditionalComments) {
+  for (const ServerMode mode : {ServerMode::Renewal, ServerMode::PreRenewal}) {
+    ServerNames names = ReadServerNames(kServers + "scripted", mode);
+    const bool renewal = mode == ServerMode::Renewal;
+    EXPECT_EQ(names.Feature("RENEWAL"), renewal);
+    EXPECT_EQ(names.Feature("PRERENEWAL"), !renewal);
+    EXPECT_EQ(names.Feature("TRUE"), true);
+    EXPECT_EQ(names.Feature("FALSE"), false);
+    EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), std::nullopt);  // no script settings
+  }
+  ServerNames names;
+  AddSourceFeatures(
+      "\tscript->declare_conditional_feature(\"LANTERNS\", true);\n"
+      "\tscript->declare_conditional_feature(\"FOG\", false);\n"
+      "\tscript->declare_conditional_feature(\"GRADES\", PACKETVER >= 2020);\n"
+      "//\tscript->declare_conditional_feature(\"GONE\", true);\n"
+      "static void script_declare_conditional_feature(const char *feature, bool enabled)\n",
+      names);
+  AddConfFeatures("script_configuration: {\n\t// load_gm_scripts: false\n\tload_gm_scripts: True\n}\n", names);
+  EXPECT_EQ(names.Feature("LANTERNS"), true);
+  EXPECT_EQ(names.Feature("LANT"), true);  // the server compares the condition's length
+  EXPECT_EQ(names.Feature("FOG"), false);
+  EXPECT_EQ(names.Feature("GRADES"), std::nullopt);
+  EXPECT_EQ(names.Feature("GONE"), std::nullopt);
+  EXPECT_EQ(names.Feature("LANTERNSS"), std::nullopt);
+  EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), true);
+  AddConfFeatures("load_gm_scripts: false\n", names);
+  EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), false);
+}
+
 TEST(ServerNames, CommandsFromTheDocumentationWithoutTheSource) {
   const ServerNames names = ReadServerNames(kServers + "documented");
   EXPECT_TRUE(names.Known());
