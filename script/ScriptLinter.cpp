@@ -87,6 +87,9 @@ class ScriptLinter::FileLint {
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
+                 },
+                 [this](int first, int last, std::string_view function) {
+                   guards_.push_back({first, last, std::string(function)});
                  }},
                 [this](int line, std::string message) { Report(line, std::move(message)); }) {
     if (linter.serverNames_) {
@@ -288,10 +291,18 @@ class ScriptLinter::FileLint {
   // See docs/behaviour.md, "Calls of a function no script defines".
   void CheckFunctionCalls() {
     for (const auto& [line, name] : functionCalls_) {
+      if (Guarded(line, name)) continue;
       if (!linter_.serverFunctions_->Find(name) && !linter_.functions_.Find(name)) {
         Report(line, "Function " + name + " is defined in no script: the script stops here when it runs");
       }
     }
+  }
+
+  // See docs/behaviour.md, "Calls the chosen mode never makes".
+  bool Guarded(int line, const std::string& function) const {
+    return std::any_of(guards_.begin(), guards_.end(), [&](const Guard& g) {
+      return g.first <= line && line <= g.last && (g.function.empty() || g.function == function);
+    });
   }
 
   // The item argument at `at`, when it is a literal number or a plain quoted
@@ -356,6 +367,14 @@ class ScriptLinter::FileLint {
   std::unordered_set<std::string> labels_;
   std::vector<std::pair<int, std::string>> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
+  // Lines of code that never run in the chosen mode (function empty), or
+  // only where is_function(function) holds.
+  struct Guard {
+    int first;
+    int last;
+    std::string function;
+  };
+  std::vector<Guard> guards_;
   std::vector<Finding> findings_;
   std::string rewritten_;  // a line as the conditional comments leave it
   std::optional<ConditionalComments> conditional_;

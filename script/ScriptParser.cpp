@@ -247,6 +247,11 @@ struct Curly {
   bool awaitingBrace = false;  // Switch: its "{" has not come yet
   bool hasDefault = false;     // Switch
   std::vector<std::string> cases;
+  // If: what its condition tells of the body before an else: it never runs
+  // in the chosen mode, or only where is_function(guard) holds.
+  bool neverRuns = false;
+  std::string guard;
+  int bodyLine = 0;
 };
 
 const char* NameOf(Construct c) {
@@ -780,12 +785,69 @@ class BlockParse {
     ParseSubexpr(-1);
   }
 
+  // See docs/behaviour.md, "Calls the chosen mode never makes".
+  void ParseIfCondition() {
+    const size_t from = pos_;
+    ParseCondition("if");
+    Curly& c = curly_.back();
+    c.neverRuns = false;
+    c.guard.clear();
+    c.bodyLine = Peek().line;
+    // The terms of a condition "(A && B && ...)": one that is false in the
+    // chosen mode keeps the body from running; is_function("X") guards it.
+    if (pos_ - from < 3 || !Is(tokens_[from], "(") || ParenEnd(from) != pos_ - 1) return;
+    const size_t close = pos_ - 1;
+    std::vector<size_t> ands;  // the "&&" between the terms
+    int nesting = 0;
+    for (size_t i = from + 1; i < close; ++i) {
+      const Lexeme& t = tokens_[i];
+      if (Is(t, "(")) ++nesting;
+      if (Is(t, ")")) --nesting;
+      if (nesting > 0) continue;
+      if (Is(t, "||") || Is(t, "?")) return;
+      if (Is(t, "&&")) ands.push_back(i);
+    }
+    ands.push_back(close);
+    size_t term = from + 1;
+    for (size_t end : ands) {
+      ReadTerm(term, end, c);
+      term = end + 1;
+    }
+  }
+
+  // One term of an if's condition, tokens [from, to): RENEWAL, PRERENEWAL or
+  // checkre(N), each perhaps after "!", or is_function("X").
+  void ReadTerm(size_t from, size_t to, Curly& c) const {
+    const bool negated = from < to && Is(tokens_[from], "!");
+    if (negated) ++from;
+    if (from >= to || tokens_[from].kind != Kind::Word) return;
+    const Lexeme& word = tokens_[from];
+    const std::optional<bool> renewal = options_.names ? options_.names->Feature("RENEWAL") : std::nullopt;
+    const bool call = to - from == 4 && Is(tokens_[from + 1], "(") && Is(tokens_[to - 1], ")");
+    std::optional<bool> value;
+    if (to - from == 1 && IsKeyword(word, "renewal")) value = renewal;
+    if (to - from == 1 && IsKeyword(word, "prerenewal") && renewal) value = !*renewal;
+    if (call && IsKeyword(word, "checkre") && tokens_[from + 2].kind == Kind::Number) value = renewal;
+    if (value && *value == negated) c.neverRuns = true;
+    if (call && !negated && IsKeyword(word, "is_function") && tokens_[from + 2].kind == Kind::String) {
+      const std::string_view quoted = Text(tokens_[from + 2]);
+      c.guard = std::string(quoted.substr(1, quoted.size() - 2));
+    }
+  }
+
+  // The body before an if's else (or its end) is read: what its condition
+  // told of it goes to the linter.
+  void EndGuard(const Curly& c) const {
+    if (!options_.guarded || (!c.neverRuns && c.guard.empty()) || pos_ == 0) return;
+    options_.guarded(c.bodyLine, tokens_[pos_ - 1].line, c.neverRuns ? std::string_view() : c.guard);
+  }
+
   bool ParseKeyword() {
     const Lexeme& k = Peek();
     if (IsKeyword(k, "if")) {
       ++pos_;
       curly_.emplace_back(Construct::If, k.line);
-      ParseCondition("if");
+      ParseIfCondition();
     } else if (IsKeyword(k, "while")) {
       ++pos_;
       curly_.emplace_back(Construct::While, k.line);
@@ -976,14 +1038,16 @@ class BlockParse {
       switch (c.type) {
         case Construct::If:
           if (!c.elseSeen && IsKeyword(Peek(), "else")) {
+            EndGuard(c);
             ++pos_;
             if (IsKeyword(Peek(), "if")) {
               ++pos_;
-              return ParseCondition("if");
+              return ParseIfCondition();
             }
             c.elseSeen = true;
             return;
           }
+          if (!c.elseSeen) EndGuard(c);
           curly_.pop_back();
           break;
         case Construct::Do: {

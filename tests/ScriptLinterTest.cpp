@@ -460,11 +460,14 @@ TEST(LintScript, AFileThatCannotBeReadToItsEndDefinesNothingForTheNextFiles) {
 }
 
 // A server that has RENEWAL and HERCULES, not PRERENEWAL, and cannot tell
-// of LOADGRADESCRIPTS; it counts the arguments of a few commands.
+// of LOADGRADESCRIPTS; it knows a few commands and counts their arguments.
 ServerNames FeaturedServer() {
   ServerNames names;
   for (const char* command : {"next", "close", "end"}) names.AddCommand(command, "");
   names.AddCommand("mes", "?");
+  names.AddCommand("callfunc", "s*");
+  names.AddCommand("is_function", "s");
+  names.AddCommand("checkre", "i");
   names.SetKnown();
   names.SetFeature("RENEWAL", true);
   names.SetFeature("PRERENEWAL", false);
@@ -534,6 +537,44 @@ TEST(LintScript, ConditionalCommentsAsTheServerReadsThem) {
   nested.push_back("next 1; //@*/");
   nested.push_back("next 2;");
   EXPECT_EQ(LintOnServer({InBlock(nested)}), (Entries{{"next takes no arguments, not 1", 100002}}));
+}
+
+// A call the chosen mode never makes, or one is_function() guards, is no
+// call of a missing function.
+TEST(LintScript, CallfuncInItsFlow) {
+  const auto lint = [](const Lines& body) {
+    FunctionNames functions;
+    functions.Insert("F_Here", true);
+    ScriptLinter linter(Dictionary(), std::move(functions), FeaturedServer());
+    RecordingLog log;
+    linter.Lint("npc.txt", LineBuffer(InBlock(body)), log);
+    return log.entries;
+  };
+  const auto missing = [](int line) {
+    return Entry{"Function F_Gone is defined in no script: the script stops here when it runs", line};
+  };
+  const std::vector<Case> cases = {
+      {{"\tif (RENEWAL) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (!RENEWAL || BaseLevel > 10)", "\t\tcallfunc \"F_Gone\";"}, {missing(2)}},
+      {{"\tif (!RENEWAL)", "\t\tmes \"a\";", "\telse", "\t\tcallfunc \"F_Gone\";"}, {missing(4)}},
+      {{"\tif (!RENEWAL) mes \"a\";", "\tcallfunc \"F_Gone\";"}, {missing(2)}},
+      {{"\tif (is_function(\"F_Other\")) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (!is_function(\"F_Gone\")) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (.@x) {", "\t} else if (!RENEWAL) {", "\t\tmes \"a\";", "\t} else {", "\t\tcallfunc \"F_Gone\";", "\t}"},
+       {missing(5)}},
+      // Nearest valid forms: the condition is false in renewal mode, or guards.
+      {{"\tif (!RENEWAL && BaseJob == Job_Novice && .@q > 0) {", "\t\t// a comment", "\t\tcallfunc \"F_Gone\";",
+        "\t}"},
+       {}},
+      {{"\tif (!RENEWAL) callfunc \"F_Gone\";", "\tif (PRERENEWAL) callfunc \"F_Gone\";",
+        "\tif (!checkre(0)) callfunc \"F_Gone\";", "\tif ((.@x || .@y) && !RENEWAL) callfunc \"F_Gone\";"},
+       {}},
+      {{"\tif (is_function(\"F_Gone\")) callfunc \"F_Gone\";", "\tif (is_function(\"F_Gone\") && .@x) {",
+        "\t\tcallfunc \"F_Gone\", 1;", "\t}"},
+       {}},
+      {{"\tif (.@x) {", "\t} else if (!RENEWAL) {", "\t\tcallfunc \"F_Gone\";", "\t}", "\tcallfunc \"F_Here\";"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << test::ShownLines(c.lines);
 }
 
 TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
