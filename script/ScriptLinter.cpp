@@ -166,6 +166,7 @@ class ScriptLinter::FileLint {
           break;  // field 3 is the flag, no name
       }
     }
+    if (d.tabSeparated && d.kind != Kind::Function) CheckMaps(d, line, i);
     if (d.kind == Kind::Script || d.kind == Kind::Function) {
       // Fields 1 to 3 are data; the block opens at the first "{" of field 4.
       // Without TAB fields, the last "{" is the likeliest to open it.
@@ -228,6 +229,8 @@ class ScriptLinter::FileLint {
       CheckItemAlias(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "callfunc")) {
       NoteFunctionCall(line, FirstArgument(line, t.end), i);
+    } else if (LowerCaseEquals(word, "warp")) {
+      CheckWarpMap(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "callsub")) {
       NoteLabelCall(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "function")) {
@@ -296,6 +299,35 @@ class ScriptLinter::FileLint {
         Report(line, "Function " + name + " is defined in no script: the script stops here when it runs");
       }
     }
+  }
+
+  // See docs/behaviour.md, "Maps the server does not know".
+  void CheckMaps(const Definition& d, std::string_view line, int i) {
+    const std::string_view map = line.substr(0, line.find_first_of(",\t"));
+    if (map != "-") CheckMap(map, i);
+    if (d.kind == Kind::Warp && d.field4 != npos) {
+      // Field 4 of a warp: span x, span y, the map it leads to, x, y.
+      std::string_view to = line.substr(d.field4);
+      for (int skip = 0; skip < 2; ++skip) to = to.substr(std::min(to.find(','), to.size() - 1) + 1);
+      CheckMap(to.substr(0, to.find(',')), i);
+    }
+  }
+
+  void CheckMap(std::string_view map, int i) {
+    // The server drops the ".gat" of a map file's name.
+    if (map.size() > 4 && LowerCaseEquals(map.substr(map.size() - 4), ".gat")) map.remove_suffix(4);
+    if (!linter_.serverNames_ || map.empty() || linter_.serverNames_->HasMap(map)) return;
+    Report(i, "Map " + std::string(map) + " is not in the server's map list");
+  }
+
+  // `warp "map", x, y`: a map written out, but for the places the command
+  // knows by name.
+  void CheckWarpMap(std::string_view line, size_t at, int i) {
+    if (at >= line.size() || line[at] != '"') return;
+    const size_t end = StringEnd(line, at);
+    if (end == npos || !EndsArgument(line, end, ",")) return;
+    const std::string_view map = line.substr(at + 1, end - at - 2);
+    if (map != "Random" && map != "SavePoint" && map != "Save") CheckMap(map, i);
   }
 
   // See docs/behaviour.md, "Calls the chosen mode never makes".

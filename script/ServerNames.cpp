@@ -323,18 +323,48 @@ void AddSourceFeatures(std::string_view source, ServerNames& names) {
   });
 }
 
+namespace {
+
+// Where the value of each `setting: value` (or `=`) of a libconfig text
+// begins, comments left out: take(code, index).
+template <typename Take>
+void ForEachSetting(std::string_view conf, std::string_view setting, Take take) {
+  const std::string code = WithoutComments(conf, true);
+  for (size_t at = code.find(setting); at != std::string::npos; at = code.find(setting, at + 1)) {
+    if ((at > 0 && IsNameByte(code[at - 1])) || NameAt(code, at).size() != setting.size()) continue;
+    const size_t colon = SkipBlanks(code, at + setting.size());
+    if (colon < code.size() && (code[colon] == ':' || code[colon] == '=')) take(code, SkipBlanks(code, colon + 1));
+  }
+}
+
+// file_path: "db/map_index.txt" in the map index settings; empty when none.
+std::string MapIndexPath(std::string_view conf) {
+  std::string path;
+  ForEachSetting(conf, "file_path", [&](std::string_view code, size_t at) {
+    const size_t close = at < code.size() && code[at] == '"' ? code.find('"', at + 1) : std::string_view::npos;
+    if (close != std::string_view::npos) path = std::string(code.substr(at + 1, close - at - 1));
+  });
+  return path;
+}
+
+}  // namespace
+
 // load_gm_scripts: true in the script settings gives LOADGMSCRIPTS.
 void AddConfFeatures(std::string_view conf, ServerNames& names) {
-  const std::string code = WithoutComments(conf, true);
-  static constexpr std::string_view kSetting = "load_gm_scripts";
-  for (size_t at = code.find(kSetting); at != std::string::npos; at = code.find(kSetting, at + 1)) {
-    if ((at > 0 && IsNameByte(code[at - 1])) || NameAt(code, at).size() != kSetting.size()) continue;
-    const size_t colon = SkipBlanks(code, at + kSetting.size());
-    if (colon >= code.size() || (code[colon] != ':' && code[colon] != '=')) continue;
-    const std::string value = Lowered(NameAt(code, SkipBlanks(code, colon + 1)));
+  ForEachSetting(conf, "load_gm_scripts", [&](std::string_view code, size_t at) {
+    const std::string value = Lowered(NameAt(code, at));
     names.SetFeature("LOADGMSCRIPTS",
                      value == "true" ? std::optional<bool>(true) : value == "false" ? std::optional<bool>(false) : std::nullopt);
-  }
+  });
+}
+
+void AddMapIndex(std::string_view text, ServerNames& names) {
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trimmed(line.substr(0, line.find("//")));
+    size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    if (end > 0) names.AddMap(line.substr(0, end));
+  });
 }
 
 // See docs/behaviour.md, "The server's own commands and constants".
@@ -362,6 +392,13 @@ ServerNames ReadServerNames(const std::string& root, ServerMode mode) {
   names.SetFeature("LOADGMSCRIPTS", std::nullopt);
   read("conf/map/script.conf", AddConfFeatures);
   read("conf/import/script.conf", AddConfFeatures);
+  // See docs/behaviour.md, "Maps the server does not know".
+  std::string mapIndex = "db/map_index.txt";
+  if (ReadIfThere(base / PathFromBytes("conf/common/map-index.conf"), text)) {
+    const std::string named = MapIndexPath(text);
+    if (!named.empty()) mapIndex = named;
+  }
+  read(mapIndex.c_str(), AddMapIndex);
   if (fromSource) {
     read("src/custom/script_def.inc", AddBuiltinCommands);
   } else {

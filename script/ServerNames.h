@@ -30,6 +30,13 @@ class ServerNames {
   std::optional<bool> Feature(std::string_view condition) const;
   // Null: the server has it, but whether on or off the root does not tell.
   void SetFeature(std::string_view name, std::optional<bool> on);
+  // Whether the server's map list holds the map, by its name as written;
+  // true for every name when no list was read.
+  bool HasMap(std::string_view name) const { return !mapsKnown_ || maps_.Find(name) != nullptr; }
+  void AddMap(std::string_view name) {
+    mapsKnown_ = true;
+    maps_.Insert(name, 0);
+  }
   // What a reader of the root could not take, each said once a run.
   const std::vector<std::string>& Notes() const { return notes_; }
   // Whether a list of the commands was read (from the source or the
@@ -50,6 +57,8 @@ class ServerNames {
   std::vector<std::string> signatures_;
   std::vector<std::string> notes_;
   std::vector<std::pair<std::string, std::optional<bool>>> features_;  // a few
+  TextIndex<int> maps_;  // as written: the server compares map names byte for byte
+  bool mapsKnown_ = false;
   TextIndex<int> constants_;  // lowered
   bool known_ = false;
   // The looked-up name lowered: the parser asks at every statement, and a
@@ -61,7 +70,9 @@ class ServerNames {
 // src/custom/script_def.inc where it exists), or else from
 // doc/script_commands.txt; constants from db/constants.conf, db/const.txt
 // (and db/import/const.txt) and src/map/script_constants.hpp; the features of
-// conditional comments from the source, the mode and conf/map/script.conf.
+// conditional comments from the source, the mode and conf/map/script.conf;
+// the maps from the map index conf/common/map-index.conf names, or else
+// db/map_index.txt.
 // Files that cannot be read are passed over.
 ServerNames ReadServerNames(const std::string& root, ServerMode mode = ServerMode::Renewal);
 
@@ -73,5 +84,7 @@ void AddConfConstants(std::string_view text, ServerNames& names);
 void AddSourceConstants(std::string_view source, ServerNames& names);
 void AddSourceFeatures(std::string_view source, ServerNames& names);
 void AddConfFeatures(std::string_view conf, ServerNames& names);
+// The map index: a map's name first on each line, an index after it or not.
+void AddMapIndex(std::string_view text, ServerNames& names);
 
 }  // namespace vt

@@ -89,7 +89,8 @@ TEST(LintScript, StringsEndAtTheirQuoteOrTheEndOfTheLine) {
 // comment goes on past it and later lines keep the server's numbers.
 TEST(LintScript, ALoneCrIsNoLineBreak) {
   const auto lint = [](const std::string& bytes) {
-    ScriptLinter linter(Dictionary());
+    const NameTables tables = Dictionary();
+    ScriptLinter linter(tables);
     RecordingLog log;
     linter.Lint("npc.txt", LineBuffer(TextLines::Split(bytes)), log);
     return log.entries;
@@ -460,7 +461,8 @@ TEST(LintScript, AFileThatCannotBeReadToItsEndDefinesNothingForTheNextFiles) {
 }
 
 // A server that has RENEWAL and HERCULES, not PRERENEWAL, and cannot tell
-// of LOADGRADESCRIPTS; it knows a few commands and counts their arguments.
+// of LOADGRADESCRIPTS; it knows a few commands and counts their arguments,
+// and three maps.
 ServerNames FeaturedServer() {
   ServerNames names;
   for (const char* command : {"next", "close", "end"}) names.AddCommand(command, "");
@@ -468,16 +470,19 @@ ServerNames FeaturedServer() {
   names.AddCommand("callfunc", "s*");
   names.AddCommand("is_function", "s");
   names.AddCommand("checkre", "i");
+  names.AddCommand("warp", "sii?");
   names.SetKnown();
   names.SetFeature("RENEWAL", true);
   names.SetFeature("PRERENEWAL", false);
   names.SetFeature("HERCULES", true);
   names.SetFeature("LOADGRADESCRIPTS", std::nullopt);
+  for (const char* map : {"harrowmere", "harrowmere_fild", "1@lantern"}) names.AddMap(map);
   return names;
 }
 
 Entries LintOnServer(const std::vector<Lines>& files, std::vector<EntryKind>* kinds = nullptr) {
-  ScriptLinter linter(Dictionary(), std::nullopt, FeaturedServer());
+  const NameTables tables = Dictionary();  // the linter keeps a reference
+  ScriptLinter linter(tables, std::nullopt, FeaturedServer());
   RecordingLog log;
   for (const Lines& lines : files) linter.Lint("npc.txt", LineBuffer(lines), log);
   if (kinds) *kinds = log.kinds;
@@ -545,7 +550,8 @@ TEST(LintScript, CallfuncInItsFlow) {
   const auto lint = [](const Lines& body) {
     FunctionNames functions;
     functions.Insert("F_Here", true);
-    ScriptLinter linter(Dictionary(), std::move(functions), FeaturedServer());
+    const NameTables tables = Dictionary();
+    ScriptLinter linter(tables, std::move(functions), FeaturedServer());
     RecordingLog log;
     linter.Lint("npc.txt", LineBuffer(InBlock(body)), log);
     return log.entries;
@@ -575,6 +581,39 @@ TEST(LintScript, CallfuncInItsFlow) {
       {{"\tif (.@x) {", "\t} else if (!RENEWAL) {", "\t\tcallfunc \"F_Gone\";", "\t}", "\tcallfunc \"F_Here\";"}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << test::ShownLines(c.lines);
+}
+
+// A map the server's map list does not hold: in a header, at either end of
+// a warp, in a spawn line or a map flag, and where warp names it.
+TEST(LintScript, MapsTheServerDoesNotKnow) {
+  const auto missing = [](const char* map, int line) {
+    return Entry{"Map " + std::string(map) + " is not in the server's map list", line};
+  };
+  const std::vector<Case> cases = {
+      {{"harrowmoor,150,150,4\tscript\tHealer\t100,{", "}"}, {missing("harrowmoor", 0)}},
+      {{"Harrowmere,150,150,4\tshop\tTools\t4_M_01,501:-1"}, {missing("Harrowmere", 0)}},  // byte for byte
+      {{"harrowmere,10,10,0\twarp\thar001\t1,1,harrowmoor,200,180"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor,10,10,0\twarp\thar001\t1,1,harrowmere,200,180"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor,0,0,0,0\tmonster\tSlime\t1002,1"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor\tmapflag\tnosave"}, {missing("harrowmoor", 0)}},
+      {InBlock({"\twarp \"harrowmoor\", 150, 150;", "\tif (.@x) warp(\"1@lamtern.gat\", 1, 1);"}),
+       {missing("harrowmoor", 1), missing("1@lamtern", 2)}},
+      // Nearest valid forms.
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,{", "\twarp \"harrowmere_fild\", 1, 1;",
+        "\twarp \"1@lantern.gat\", 1, 1;", "\twarp \"Random\", 0, 0;", "\twarp \"SavePoint\", 0, 0;",
+        "\twarp \"Save\", 0, 0;", "\twarp .@map$, 1, 1;", "\twarp \"harrow\" + \"moor\", 1, 1;", "}",
+        "-\tscript\tFloating\t-1,{", "}", "harrowmere,10,10,0\twarp\thar001\t1,1,harrowmere_fild,200,180",
+        "harrowmere_fild,0,0,0,0\tmonster\tSlime\t1002,1", "harrowmere\tmapflag\tnosave",
+        "function\tscript\tF_Maps\t{", "}"},
+       {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LintOnServer({c.lines}), c.expected) << test::ShownLines(c.lines);
+  // Without a map list no map is reported.
+  const NameTables tables = Dictionary();
+  ScriptLinter linter(tables, std::nullopt, ServerNames{});
+  RecordingLog log;
+  linter.Lint("npc.txt", LineBuffer(Lines{"harrowmoor\tmapflag\tnosave"}), log);
+  EXPECT_EQ(log.entries, Entries{});
 }
 
 TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {

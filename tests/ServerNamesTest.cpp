@@ -73,7 +73,7 @@ TEST(ServerNames, FeaturesOfConditionalComments) {
     EXPECT_EQ(names.Feature("PRERENEWAL"), !renewal);
     EXPECT_EQ(names.Feature("TRUE"), true);
     EXPECT_EQ(names.Feature("FALSE"), false);
-    EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), std::nullopt);  // no script settings
+    EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), false);
   }
   ServerNames names;
   AddSourceFeatures(
@@ -93,6 +93,15 @@ TEST(ServerNames, FeaturesOfConditionalComments) {
   EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), true);
   AddConfFeatures("load_gm_scripts: false\n", names);
   EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), false);
+}
+
+// The maps: the index the map index settings name, or db/map_index.txt.
+TEST(ServerNames, MapsFromTheMapIndex) {
+  const ServerNames names = ReadServerNames(kServers + "scripted");
+  for (const char* map : {"harrowmere", "harrowmere_fild", "1@lantern"}) EXPECT_TRUE(names.HasMap(map)) << map;
+  for (const char* map : {"Harrowmere", "1", "5", "//", "Maps", "wrong"}) EXPECT_FALSE(names.HasMap(map)) << map;
+  // Without an index every map is taken.
+  EXPECT_TRUE(ReadServerNames(kServers + "documented").HasMap("anywhere"));
 }
 
 TEST(ServerNames, CommandsFromTheDocumentationWithoutTheSource) {
