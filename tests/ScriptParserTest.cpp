@@ -420,6 +420,12 @@ TEST(ScriptParser, BadInputEndsInFindingsNotInACrash) {
   for (int i = 0; i < 100000; ++i) ifs[0] += "if (1) ";
   ifs[0] += "end;";
   EXPECT_EQ(Parse(ifs), Entries{});
+  // A 1 MB line of "**": one finding; powers by the hundred thousand, none.
+  EXPECT_EQ(Parse({std::string(1 << 20, '*')}), (Entries{{"Unexpected '**'", 0}}));
+  std::string powers = ".@x = 2";
+  for (int i = 0; i < 200000; ++i) powers += " ** 2";
+  EXPECT_EQ(Parse({powers + ";"}), Entries{});
+  EXPECT_EQ(Parse({".@x = " + std::string(100000, '~') + "1;"}), (Entries{{"Expression nested too deeply", 0}}));
   // A 1 MB line, binary bytes, NUL bytes: findings, and nothing else.
   EXPECT_EQ(Parse({"mes \"" + std::string(1 << 20, 'q') + "\";"}), Entries{});
   EXPECT_EQ(Parse({std::string(1 << 20, 'q') + ";"}), Entries{});
