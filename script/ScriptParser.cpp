@@ -532,10 +532,13 @@ class BlockParse {
     const std::string_view word = Text(name);
     if (IsKeyword(name, "else")) Fail(name, "else without if");
     if (!IsAlnum(word[0])) Fail(name, std::string(word) + " is a variable, not a command");
-    if (namesKnown_ && !IsCallable(word)) Fail(name, std::string(word) + " is no script command");
+    const int* command = namesKnown_ ? options_.names->FindCommand(word) : nullptr;
+    if (namesKnown_ && !command && !IsFunctionOfScripts(word)) {
+      Fail(name, std::string(word) + " is no script command");
+    }
     ++pos_;
     std::vector<std::pair<size_t, size_t>> arguments;
-    const std::string* signature = SignatureOf(word);
+    const std::string* signature = SignatureOf(command, word);
     ParseArguments(mode, arguments, signature, word);
     CheckArgumentCount(name, arguments.size(), signature);
     if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
@@ -546,9 +549,9 @@ class BlockParse {
 
   // The signature a call of word is counted against: a command's, when the
   // server's source gave it. A function of the scripts takes any number.
-  const std::string* SignatureOf(std::string_view word) const {
-    if (!namesKnown_ || functions_.count(Lowered(word)) > 0) return nullptr;
-    return options_.names->Signature(word);
+  const std::string* SignatureOf(const int* command, std::string_view word) const {
+    const std::string* signature = command ? options_.names->SignatureAt(*command) : nullptr;
+    return signature && (functions_.empty() || functions_.count(Lowered(word)) == 0) ? signature : nullptr;
   }
 
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
@@ -738,10 +741,12 @@ class BlockParse {
     const std::string_view word = Text(name);
     const bool plain = IsAlnum(word[0]) && !IsDigit(word[0]);
     const bool paren = Is(Peek(1), "(");
-    if (plain && namesKnown_ && !IsCallable(word) && paren) Fail(name, std::string(word) + " is no script command");
-    if (plain && (paren || (namesKnown_ && IsCallable(word)))) {
+    const int* command = plain && namesKnown_ ? options_.names->FindCommand(word) : nullptr;
+    const bool callable = command || (plain && namesKnown_ && IsFunctionOfScripts(word));
+    if (plain && namesKnown_ && !callable && paren) Fail(name, std::string(word) + " is no script command");
+    if (plain && (paren || callable)) {
       ++pos_;
-      return ParseCall(name, SignatureOf(word));
+      return ParseCall(name, SignatureOf(command, word));
     }
     ++pos_;
     if (Is(Peek(), "[")) ParseIndex();
@@ -797,21 +802,22 @@ class BlockParse {
     // chosen mode keeps the body from running; is_function("X") guards it.
     if (pos_ - from < 3 || !Is(tokens_[from], "(") || ParenEnd(from) != pos_ - 1) return;
     const size_t close = pos_ - 1;
-    std::vector<size_t> ands;  // the "&&" between the terms
-    int nesting = 0;
-    for (size_t i = from + 1; i < close; ++i) {
-      const Lexeme& t = tokens_[i];
-      if (Is(t, "(")) ++nesting;
-      if (Is(t, ")")) --nesting;
-      if (nesting > 0) continue;
-      if (Is(t, "||") || Is(t, "?")) return;
-      if (Is(t, "&&")) ands.push_back(i);
-    }
-    ands.push_back(close);
-    size_t term = from + 1;
-    for (size_t end : ands) {
-      ReadTerm(term, end, c);
-      term = end + 1;
+    // The marks outside parentheses: first that none joins by "||" or "?",
+    // then the terms between the "&&".
+    for (int pass = 0; pass < 2; ++pass) {
+      size_t term = from + 1;
+      int nesting = 0;
+      for (size_t i = from + 1; i <= close; ++i) {
+        const Lexeme& t = tokens_[i];
+        if (Is(t, "(")) ++nesting;
+        if (Is(t, ")")) --nesting;
+        const bool end = i == close || (nesting == 0 && Is(t, "&&"));
+        if (pass == 0 && nesting == 0 && (Is(t, "||") || Is(t, "?"))) return;
+        if (pass == 1 && end) {
+          ReadTerm(term, i, c);
+          term = i + 1;
+        }
+      }
     }
   }
 
@@ -1155,8 +1161,9 @@ class BlockParse {
            Peek(3).kind == Kind::Word && glued(3);
   }
 
-  bool IsCallable(std::string_view word) const {
-    return options_.names->IsCommand(word) || functions_.count(Lowered(word)) > 0 ||
+  // A function of this script or of any script the server loads.
+  bool IsFunctionOfScripts(std::string_view word) const {
+    return (!functions_.empty() && functions_.count(Lowered(word)) > 0) ||
            (options_.isFunction && options_.isFunction(word));
   }
 

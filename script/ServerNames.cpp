@@ -178,10 +178,13 @@ bool ServerNames::Has(const TextIndex<int>& index, std::string_view name) const 
 }
 bool ServerNames::IsCommand(std::string_view name) const { return Has(commands_, name); }
 bool ServerNames::IsConstant(std::string_view name) const { return Has(constants_, name); }
+const int* ServerNames::FindCommand(std::string_view name) const {
+  LowerCaseInto(lowered_, name);
+  return commands_.Find(lowered_);
+}
 const std::string* ServerNames::Signature(std::string_view command) const {
-  LowerCaseInto(lowered_, command);
-  const int* signature = commands_.Find(lowered_);
-  return signature && *signature >= 0 ? &signatures_[static_cast<size_t>(*signature)] : nullptr;
+  const int* signature = FindCommand(command);
+  return signature ? SignatureAt(*signature) : nullptr;
 }
 void ServerNames::AddCommand(std::string_view name) {
   if (!name.empty()) commands_.Insert(Lowered(name), -1);

@@ -24,6 +24,13 @@ class ServerNames {
   // null when it was not read (a documented command, or one whose signature
   // does not parse): its calls are not counted.
   const std::string* Signature(std::string_view command) const;
+  // The command and its signature in one look-up, for the parser, which
+  // asks at every statement: null when it is no command; else the index of
+  // its signature, -1 for none (SignatureAt gives it).
+  const int* FindCommand(std::string_view name) const;
+  const std::string* SignatureAt(int index) const {
+    return index >= 0 ? &signatures_[static_cast<size_t>(index)] : nullptr;
+  }
   // The feature a conditional comment names (`/*@NAME` ... `//@*/`), as the
   // server compares it: on when a feature it has on begins with `condition`;
   // off when one it has off does; null when the linter cannot tell.
