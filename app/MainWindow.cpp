@@ -509,8 +509,8 @@ void MainWindow::LoadDictionariesAtStart() {
                     .arg(folder, refusal)
                     .toStdString(),
                 vt::kNoLine, vt::EntryKind::Problem);
-  ShowStatus(
-      QStringLiteral("The dictionary folder %1 did not load; the default one is used (see the Check Log)").arg(folder));
+  // What follows first: the status line shows the start of a long path only.
+  ShowStatus(QStringLiteral("The default dictionaries are used: %1 did not load (see the Check Log)").arg(folder));
 }
 
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {

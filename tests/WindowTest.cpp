@@ -816,7 +816,7 @@ TEST_F(WindowTest, AStartWithAFolderThatNoLongerLoadsSaysSoAndUsesTheDefault) {
   EXPECT_EQ(note.text.substr(0, expected.size()), expected);
   EXPECT_EQ(note.line, vt::kNoLine);
   EXPECT_EQ(form.statusLabel->text().toStdString(),
-            "The dictionary folder " + folder + " did not load; the default one is used (see the Check Log)");
+            "The default dictionaries are used: " + folder + " did not load (see the Check Log)");
   EXPECT_EQ(form.NameTables().MobNames[1002], "Poring");
   EXPECT_EQ(form.NameTables().ItemNames[501], "Red Potion");
   EXPECT_EQ(form.mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
