@@ -129,7 +129,12 @@ ShapeCounts::ShapeCounts(const LineList& text) {
   ScriptLexer lexer;
   for (int i = 0, said = 0; said < kShapeSample && text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
-    if (SaysNothing(line)) continue;
+    if (SaysNothing(line)) {
+      // The lexer reads a script's comments too: a "/*" comment hides what
+      // it holds.
+      if (scriptLines_ > 0) scriptTalks_ = scriptTalks_ || Talks(lexer, line, i);
+      continue;
+    }
     ++said;
     // The entries of a YAML or libconfig database span lines: the file fits
     // the database commands whole, and no other.

@@ -45,6 +45,9 @@ std::vector<std::string> With(std::vector<std::string> lines, const std::vector<
 // (a "mes" in a string, in a comment or as a variable is no message).
 const std::vector<std::string> kBossTimer = {
     "niflheim,0,0,0\tscript\tmvp_niflheim\tFAKE_NPC,{",
+    "/*",
+    "\tmes \"The old boss is back\";",
+    "*/",
     "OnTimer7980000: // mes when it comes back",
     "\tstopnpctimer;",
     "OnInit:",
@@ -76,8 +79,8 @@ TEST(FileShape, SuggestsTheTypeTheLinesTellAndMeasuresEachCommandsShape) {
   };
   const std::vector<Case> cases = {
       {"16 monster lines among warps, a map flag and a boss timer",
-       With(With(SixteenMonsters(), kWarpsAndFlags), kBossTimer), "niflheim.txt", "spawn", "16/16", "0/27", "0/27",
-       "11/11"},
+       With(With(SixteenMonsters(), kWarpsAndFlags), kBossTimer), "niflheim.txt", "spawn", "16/16", "0/28", "0/28",
+       "12/12"},
       {"16 monster lines and an NPC that talks", With(SixteenMonsters(), kHealer), "event.txt", "fix-script", "16/21",
        "0/21", "0/21", "5/5"},
       {"a shop among monster lines", With(SixteenMonsters(), {"-\tshop\tTool Dealer\t-1,611:-1,501:-1"}), "event.txt",
