@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "app/WaitCursor.h"
 #include "commands/CommandSummary.h"
 #include "commands/FileShape.h"
+#include "commands/MissingNames.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
@@ -75,6 +77,24 @@ std::string NoteText(const vt::DictionaryNote& note) { return vt::FileLineText(n
 // A dictionary file that does not parse, for the error box.
 std::string DictionaryErrorText(const vt::DictionaryError& error) {
   return error.File() + ", line " + std::to_string(error.Line() + 1) + ": " + error.what();
+}
+
+// The error box's text for the error being handled: the tool's text, then
+// the system's reason where it gave one. Called in a catch block only.
+QString CaughtErrorText() {
+  try {
+    throw;
+  } catch (const vt::DictionaryError& e) {
+    return ErrorBoxText(DictionaryErrorText(e));
+  } catch (const vt::CommandError& e) {
+    QString text = ErrorBoxText(e.what());
+    if (!e.Reason().empty()) text += QStringLiteral("\n\n") + DisplayText(e.Reason());
+    return text;
+  } catch (const std::exception& e) {
+    return ErrorBoxText(e.what());
+  } catch (...) {
+    return {};
+  }
 }
 
 // Where a half's names came from, in short: "mob_db.yml (+2 imports)",
@@ -470,14 +490,27 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::LoadDictionariesAtStart() {
-  // A remembered folder that is gone (moved, or on a drive not mounted) is
-  // reported as a missing dictionary is; the default folder's names follow.
-  const bool gone = !QFileInfo(dicFolder_).isDir();
-  reloadDictionariesAction->trigger();
-  if (gone && dicFolder_ != defaultDicFolder_) {
-    dicFolder_ = defaultDicFolder_;
-    reloadDictionariesAction->trigger();
+  if (dicFolder_ == defaultDicFolder_) return reloadDictionariesAction->trigger();
+  // A remembered folder that no longer loads (moved, on a drive not mounted,
+  // a file the reader refuses) is named once, in the Check Log and the status
+  // line, and the default folder's names are used. It stays remembered: the
+  // drive may be back at the next start. See docs/behaviour.md, "A dictionary
+  // folder that does not load is not kept".
+  QString refusal;
+  try {
+    return ReloadDictionaries();
+  } catch (...) {
+    refusal = CaughtErrorText().replace(QStringLiteral("\n\n"), QStringLiteral(" "));
   }
+  const QString folder = QDir::toNativeSeparators(dicFolder_);
+  dicFolder_ = defaultDicFolder_;
+  reloadDictionariesAction->trigger();
+  checkLog->Add(QStringLiteral("The dictionary folder %1 did not load, the default one is used: %2")
+                    .arg(folder, refusal)
+                    .toStdString(),
+                vt::kNoLine, vt::EntryKind::Problem);
+  // What follows first: the status line shows the start of a long path only.
+  ShowStatus(QStringLiteral("The default dictionaries are used: %1 did not load (see the Check Log)").arg(folder));
 }
 
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
@@ -506,17 +539,29 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   return completed;
 }
 
-void MainWindow::Execute(const vt::Command& command) {
+bool MainWindow::MayRun(const vt::Command& command) {
+  const QString caption = CommandCaption(command);
+  std::vector<std::string> questions;
+  // See docs/behaviour.md, "A command asks before it runs without names".
+  if (auto missing = vt::MissingNamesQuestion(command, tables_, caption.toStdString())) {
+    questions.push_back(std::move(*missing));
+  }
   // See docs/behaviour.md, "A command asks before it runs over a file of another shape".
   if (command.Rewrites()) {
     const vt::ShapeFit fit = vt::MeasureShape(command, document_);
-    const QString caption = CommandCaption(command);
-    if (fit.Poor() &&
-        !dialogs_.Confirm(this, title_,
-                          QString::fromStdString(vt::MismatchQuestion(command, fit, caption.toStdString())))) {
-      return ShowStatus(caption + QStringLiteral(": not run"));
+    if (fit.Poor()) questions.push_back(vt::MismatchQuestion(command, fit, caption.toStdString()));
+  }
+  for (const std::string& question : questions) {
+    if (!dialogs_.Confirm(this, title_, QString::fromStdString(question))) {
+      ShowStatus(caption + QStringLiteral(": not run"));
+      return false;
     }
   }
+  return true;
+}
+
+void MainWindow::Execute(const vt::Command& command) {
+  if (!MayRun(command)) return;
   running_ = &command;  // reported and undone under its own name, when GO runs it too
   MessagePrompt prompt(*this, MessagePrompt::Lines::OfTheText);
   // A server's root folder tells the linter every function its scripts define.
@@ -567,16 +612,8 @@ bool MainWindow::Guarded(const std::function<void()>& work) {
   std::optional<QString> error;
   try {
     work();
-  } catch (const vt::DictionaryError& e) {
-    error = ErrorBoxText(DictionaryErrorText(e));
-  } catch (const vt::CommandError& e) {
-    // The tool's text, then the system's reason where it gave one.
-    error = ErrorBoxText(e.what());
-    if (!e.Reason().empty()) *error += QStringLiteral("\n\n") + DisplayText(e.Reason());
-  } catch (const std::exception& e) {
-    error = ErrorBoxText(e.what());
   } catch (...) {
-    error = QString();
+    error = CaughtErrorText();
   }
   // The lines rewritten before an error are shown behind its box.
   ShowChangedLines();
@@ -626,15 +663,14 @@ void MainWindow::ReloadDictionaries() {
   }
   checkLog->Clear();
   QStringList status = {ShowLoad(*mobDictionaryLabel, QStringLiteral("monster"), mobs, tables_.MobNames.Size())};
-  bool complete = mobs.complete;
-  if (complete) {
+  if (mobs.complete) {
     vt::DictionaryLoad items;
     itemDictionaryView->Model().Reset(
         [&] { items = vt::LoadItemDictionary(itemDictionaryLines_, tables_, source, prompt); });
     status << ShowLoad(*itemDictionaryLabel, QStringLiteral("item"), items, tables_.ItemNames.Size());
-    complete = items.complete;
   }
-  if (complete) fileTypeGroup->SetItemIndex(-1);
+  // The file type stays: it belongs to the working text, which a reload
+  // leaves as it is. See docs/behaviour.md, "Reloading keeps the file type".
   ShowStatus(DictionaryStatus(status, checkLog->Entries().size()));
 }
 
@@ -646,18 +682,36 @@ QString MainWindow::ShowLoad(ElidedLabel& label, const QString& half, const vt::
   return QStringLiteral("%1 from %2").arg(QString::fromStdString(counted), SourceSummary(load));
 }
 
+void MainWindow::ReloadChosen(const std::function<void()>& remember, const std::function<void()>& takeBack) {
+  // See docs/behaviour.md, "A dictionary folder that does not load is not kept".
+  try {
+    ReloadDictionaries();
+  } catch (...) {
+    const std::exception_ptr refused = std::current_exception();
+    takeBack();
+    try {
+      ReloadDictionaries();
+    } catch (...) {
+      // The choice before did not load either: the error box names the one
+      // the user just made.
+    }
+    std::rethrow_exception(refused);
+  }
+  remember();
+}
+
 void MainWindow::ChooseDictionaries() {
   const auto chosen =
       dialogs_.ChooseFolder(this, QStringLiteral("Choose a dictionary folder or a server's root folder"), dicFolder_);
   if (!chosen) return;
+  const QString before = dicFolder_;
   dicFolder_ = *chosen;
-  settings_.SetDictionaryFolder(dicFolder_);
-  ReloadDictionaries();
+  ReloadChosen([this] { settings_.SetDictionaryFolder(dicFolder_); }, [this, before] { dicFolder_ = before; });
 }
 
 void MainWindow::TogglePreRenewal() {
-  settings_.SetPreRenewal(preRenewalAction->isChecked());
-  ReloadDictionaries();
+  ReloadChosen([this] { settings_.SetPreRenewal(preRenewalAction->isChecked()); },
+               [this] { preRenewalAction->setChecked(!preRenewalAction->isChecked()); });
 }
 
 void MainWindow::ChooseClientNames() {
@@ -670,10 +724,13 @@ void MainWindow::ChooseClientNames() {
 void MainWindow::ForgetClientNames() { SetClientItemNames({}); }
 
 void MainWindow::SetClientItemNames(const QString& fileName) {
-  clientItemNames_ = fileName;
-  settings_.SetClientItemNames(fileName);
-  forgetClientNamesAction->setEnabled(!fileName.isEmpty());
-  ReloadDictionaries();
+  const QString before = clientItemNames_;
+  const auto use = [this](const QString& names) {
+    clientItemNames_ = names;
+    forgetClientNamesAction->setEnabled(!names.isEmpty());
+  };
+  use(fileName);
+  ReloadChosen([this] { settings_.SetClientItemNames(clientItemNames_); }, [use, before] { use(before); });
 }
 
 void MainWindow::LintServerFolder() {

@@ -174,6 +174,10 @@ class MainWindow : public QMainWindow {
   bool RunAction(QAction* action, const std::function<void()>& work);
   // Runs a command of the table over the working text.
   void Execute(const vt::Command& command);
+  // Whether command may run: the user said Yes to every question the
+  // dictionaries and the working text's shape raise. No stops it, and the
+  // status line says so.
+  bool MayRun(const vt::Command& command);
   // Shows the lines the last change of the working text touched.
   void ShowChangedLines();
   // Undo or redo (move), then what it changed and the status line's text.
@@ -195,6 +199,11 @@ class MainWindow : public QMainWindow {
   // names: how many the half's table holds.
   QString ShowLoad(ElidedLabel& label, const QString& half, const vt::DictionaryLoad& load, size_t names);
   void SetClientItemNames(const QString& fileName);
+  // Loads the dictionaries a changed choice (folder, mode, client's names)
+  // names; remember keeps it for the next start once they load. When they do
+  // not, takeBack restores the choice before and its dictionaries are loaded
+  // again, and the error goes on to the error box.
+  void ReloadChosen(const std::function<void()>& remember, const std::function<void()>& takeBack);
   QString CommandCaption(const vt::Command& command) const;
 
   // True when the working text holds no unsaved work, or the user saved it

@@ -28,8 +28,8 @@ enum class WithoutFile { Refuse, ServerScripts };
 // The lines of the files a command is made for (see FileShape.h): a spawn
 // list's monster lines, a txt database's records (comma fields, a numeric
 // first one, a name in field 3) or a database of the newer forms, a box or
-// branch list's records (a name in field 2), a script's lines that are no
-// such record.
+// branch list's records (a name in field 2), a script's headers, code,
+// warps, map flags, shops and duplicates.
 enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script };
 
 // What a command keeps from one file to the next of one call (the linter's

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "script/Definition.h"
+#include "script/ScriptLexer.h"
 #include "text/TextOps.h"
 #include "translate/DatabaseForm.h"
 
@@ -35,27 +36,46 @@ int RecordFields(std::string_view line) {
 constexpr int kDatabaseFields = 3;
 constexpr int kListFields = 2;
 
-bool Fits(Shape shape, std::string_view line) {
+// What a line that says something tells of the file it belongs to. The lines
+// of a script's code are told by the script they belong to.
+enum class LineKind {
+  Monster,        // a monster line
+  WarpOrMapflag,  // in spawn lists and scripts alike
+  QuietScript,    // a script that says nothing to players: the timers and spawns of a spawn list
+  Npc,            // what players meet: a script that talks, a shop, a duplicate
+  Code,           // script code outside any script
+  Record,         // comma fields, a number first
+  NewerDatabase,  // any line of a YAML or libconfig database
+};
+
+// How a line counts for a command: it has the command's shape, it belongs
+// to another kind of file, or it is at home in both.
+enum class Role { Fits, Other, Neutral };
+
+// Spawn lists hold warps, map flags and the odd boss timer; scripts spawn
+// monsters too. Neither makes a file the other kind. See docs/behaviour.md,
+// "A command asks before it runs over a file of another shape".
+Role RoleOf(Shape shape, LineKind kind, int fields) {
   switch (shape) {
     case Shape::Any:
-      return true;
-    case Shape::SpawnList: {
-      const auto definition = ReadDefinition(line);
-      return definition && definition->kind == Kind::Monster;
-    }
+      return Role::Fits;
+    case Shape::SpawnList:
+      if (kind == LineKind::Monster) return Role::Fits;
+      return kind == LineKind::WarpOrMapflag || kind == LineKind::QuietScript ? Role::Neutral : Role::Other;
     case Shape::MonsterDatabase:
     case Shape::ItemDatabase:
-      return RecordFields(line) >= kDatabaseFields;
+      return kind == LineKind::NewerDatabase || (kind == LineKind::Record && fields >= kDatabaseFields) ? Role::Fits
+                                                                                                        : Role::Other;
     case Shape::IdList:
-      return RecordFields(line) >= kListFields;
+      return kind == LineKind::Record && fields >= kListFields ? Role::Fits : Role::Other;
     case Shape::Script:
-      return RecordFields(line) == 0;
+      if (kind == LineKind::Monster) return Role::Neutral;
+      return kind == LineKind::Record || kind == LineKind::NewerDatabase ? Role::Other : Role::Fits;
   }
-  return true;
+  return Role::Fits;
 }
 
-// The form of a database the first lines tell; nothing for a text that is
-// none of the newer forms.
+// Whether the text is a database of the newer forms, by its first lines.
 bool IsNewerDatabase(const LineList& text) {
   DatabaseFormSniffer sniffer;
   for (int i = 0; i < kShapeSample && text.HasLine(i); ++i) {
@@ -64,31 +84,117 @@ bool IsNewerDatabase(const LineList& text) {
   return false;
 }
 
+// Whether a line of a script's code shows the player a message: an NPC that
+// talks makes its file a script, however many monsters the file spawns. See
+// docs/behaviour.md, "The file type is suggested on load".
+bool Talks(ScriptLexer& lexer, std::string_view line, int index) {
+  lexer.StartLine(line, index);
+  for (Token token; lexer.Next(token);) {
+    if (token.kind == TokenKind::Word && LowerCaseEquals(line.substr(token.begin, token.end - token.begin), "mes") &&
+        (token.begin == 0 || !IsVariablePrefix(line[token.begin - 1]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 constexpr Shape kShapes[] = {Shape::Any,          Shape::SpawnList, Shape::MonsterDatabase,
                              Shape::ItemDatabase, Shape::IdList,    Shape::Script};
 
-// How many of the sampled lines have each shape, read in one pass for all.
-struct ShapeCounts {
-  std::array<int, std::size(kShapes)> fitting{};
-  int counted = 0;
+// How many of the sampled lines fit each shape, and how many belong to
+// another kind of file, read in one pass for all.
+class ShapeCounts {
+ public:
+  explicit ShapeCounts(const LineList& text);
+  ShapeFit Of(Shape shape) const {
+    const auto s = static_cast<size_t>(shape);
+    return {fitting_[s], fitting_[s] + other_[s]};
+  }
+
+ private:
+  void Count(LineKind kind, int lines, int fields = 0);
+  // The script being read: its lines so far, header included, and whether
+  // they talk; counted once the next definition or the sample's end shows
+  // where it ends.
+  void EndScript();
+
+  std::array<int, std::size(kShapes)> fitting_{};
+  std::array<int, std::size(kShapes)> other_{};
+  int scriptLines_ = 0;
+  bool scriptTalks_ = false;
 };
 
-ShapeCounts CountShapes(const LineList& text) {
-  // See docs/behaviour.md, "A command asks before it runs over a file of another shape".
-  ShapeCounts counts;
+ShapeCounts::ShapeCounts(const LineList& text) {
   const bool newer = IsNewerDatabase(text);
-  for (int i = 0; counts.counted < kShapeSample && text.HasLine(i); ++i) {
+  ScriptLexer lexer;
+  for (int i = 0, said = 0; said < kShapeSample && text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
-    if (SaysNothing(line)) continue;
-    ++counts.counted;
-    for (const Shape shape : kShapes) {
-      // The entries of a YAML or libconfig database span lines: the file fits
-      // the database commands whole, and no other.
-      const bool database = shape == Shape::MonsterDatabase || shape == Shape::ItemDatabase;
-      if (newer ? (database || shape == Shape::Any) : Fits(shape, line)) ++counts.fitting[static_cast<size_t>(shape)];
+    if (SaysNothing(line)) {
+      // The lexer reads a script's comments too: a "/*" comment hides what
+      // it holds.
+      if (scriptLines_ > 0) scriptTalks_ = scriptTalks_ || Talks(lexer, line, i);
+      continue;
+    }
+    ++said;
+    // The entries of a YAML or libconfig database span lines: the file fits
+    // the database commands whole, and no other.
+    if (newer) {
+      Count(LineKind::NewerDatabase, 1);
+      continue;
+    }
+    if (const std::optional<Definition> definition = ReadDefinition(line)) {
+      EndScript();
+      switch (definition->kind) {
+        case Kind::Monster:
+          Count(LineKind::Monster, 1);
+          break;
+        case Kind::Warp:
+        case Kind::Mapflag:
+          Count(LineKind::WarpOrMapflag, 1);
+          break;
+        case Kind::Shop:
+        case Kind::CashShop:
+        case Kind::Duplicate:
+          Count(LineKind::Npc, 1);
+          break;
+        case Kind::Script:
+        case Kind::Function:
+          scriptLines_ = 1;
+          lexer = ScriptLexer();
+          break;
+      }
+    } else if (scriptLines_ > 0) {
+      ++scriptLines_;
+      scriptTalks_ = scriptTalks_ || Talks(lexer, line, i);
+    } else if (const int fields = RecordFields(line); fields > 0) {
+      Count(LineKind::Record, 1, fields);
+    } else {
+      Count(LineKind::Code, 1);
     }
   }
-  return counts;
+  EndScript();
+}
+
+void ShapeCounts::Count(LineKind kind, int lines, int fields) {
+  for (const Shape shape : kShapes) {
+    const auto s = static_cast<size_t>(shape);
+    switch (RoleOf(shape, kind, fields)) {
+      case Role::Fits:
+        fitting_[s] += lines;
+        break;
+      case Role::Other:
+        other_[s] += lines;
+        break;
+      case Role::Neutral:
+        break;
+    }
+  }
+}
+
+void ShapeCounts::EndScript() {
+  if (scriptLines_ > 0) Count(scriptTalks_ ? LineKind::Npc : LineKind::QuietScript, scriptLines_);
+  scriptLines_ = 0;
+  scriptTalks_ = false;
 }
 
 std::string_view KindOf(Shape shape) {
@@ -116,10 +222,7 @@ std::string MismatchQuestion(const Command& command, const ShapeFit& fit, std::s
          " of " + std::to_string(fit.counted) + " lines have its shape. Run " + std::string(caption) + " anyway?";
 }
 
-ShapeFit MeasureShape(const Command& command, const LineList& text) {
-  const ShapeCounts counts = CountShapes(text);
-  return {counts.fitting[static_cast<size_t>(command.shape)], counts.counted};
-}
+ShapeFit MeasureShape(const Command& command, const LineList& text) { return ShapeCounts(text).Of(command.shape); }
 
 int SuggestFileType(std::string_view fileName, const LineList& text) {
   const std::string name = LowerCase(fileName);
@@ -132,11 +235,11 @@ int SuggestFileType(std::string_view fileName, const LineList& text) {
       hints = blank == std::string_view::npos ? std::string_view() : hints.substr(blank + 1);
     }
   }
-  const ShapeCounts counts = CountShapes(text);
+  const ShapeCounts counts(text);
   int best = -1;
   double bestShare = 0;
   for (int i = 0; const Command* command = FileTypeCommand(i); ++i) {
-    const ShapeFit fit{counts.fitting[static_cast<size_t>(command->shape)], counts.counted};
+    const ShapeFit fit = counts.Of(command->shape);
     if (fit.counted == 0 || fit.Poor()) continue;
     const double share = static_cast<double>(fit.fitting) / fit.counted;
     if (share > bestShare) {

@@ -11,12 +11,17 @@
 namespace vt {
 
 // How many of the lines that say something (not blank, not a comment) have
-// the command's shape. Only the first kShapeSample such lines are looked at:
-// a file's head tells its kind, and a million lines need no reading for it.
+// the command's shape, of those that either have it or belong plainly to
+// another kind of file. Lines at home in both count for neither: a spawn
+// list's warps and map flags, and the scripts that say nothing to players
+// (its timers), for the spawn command; a script's monster lines for the
+// script commands. A script's code counts as its header does. Only the first
+// kShapeSample lines that say something are looked at: a file's head tells
+// its kind, and a million lines need no reading for it.
 struct ShapeFit {
   int fitting = 0;
   int counted = 0;
-  // Fewer than half fit; a text with no line that says anything fits any.
+  // Fewer than half fit; a text with no line that counts fits any.
   bool Poor() const { return 2 * fitting < counted; }
 };
 inline constexpr int kShapeSample = 2000;
@@ -30,7 +35,9 @@ std::string MismatchQuestion(const Command& command, const ShapeFit& fit, std::s
 
 // The item of the file-type group that fits best: the one whose file names
 // the file's name carries ("mob_db", "npc_monster", ...), else the one whose
-// shape the most lines have, when at least half have it; -1 when none does.
+// shape the largest share of the lines that count for it have, when at least
+// half do (the first in the group on a tie); -1 when none does. So a type
+// suggested by the lines never asks before it runs.
 int SuggestFileType(std::string_view fileName, const LineList& text);
 
 }  // namespace vt

@@ -10,6 +10,9 @@ namespace vt {
 // The blanks between the words of a line of script: a space or a TAB.
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The marks before a name that make it a variable: .@x @x $x $@x .x 'x ##x.
+inline bool IsVariablePrefix(char c) { return c == '.' || c == '@' || c == '$' || c == '\'' || c == '#'; }
+
 // Where the string whose opening quote stands at `open` ends: the index after
 // its closing quote, or npos when the line ends first. A backslash escapes
 // the byte after it, except right after a byte above 0x7E, where it is the

@@ -60,9 +60,6 @@ bool EndsArgument(std::string_view line, size_t after, std::string_view ends) {
   return after < line.size() && ends.find(line[after]) != npos;
 }
 
-// The marks before a name that make it a variable: .@x @x $x $@x .x 'x ##x.
-bool IsVariablePrefix(char c) { return c == '.' || c == '@' || c == '$' || c == '\'' || c == '#'; }
-
 // The commands whose first argument is an item, in any case of A to Z as the
 // server reads command names.
 bool TakesItemFirst(std::string_view word) {

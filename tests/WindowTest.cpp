@@ -562,14 +562,19 @@ TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-TEST_F(WindowTest, ReloadingTheDictionariesClearsTheFileType) {
+// The file type belongs to the working text, which a reload leaves alone.
+TEST_F(WindowTest, ReloadingTheDictionariesKeepsTheFileType) {
   auto form = Open();
-  form->fileTypeGroup->SetItemIndex(5);
+  Load(*form, "getitem 501,1;\n");
+  form->fileTypeGroup->Item(5)->click();
   WriteBytes(dir.File("dic/mob_db.txt"), "1002,PORING,Pink Blob\r\n");
   Trigger(form->reloadDictionariesAction);
   EXPECT_EQ(form->NameTables().MobNames[1002], "Pink Blob");
   EXPECT_EQ(form->NameTables().MobNames[1113], "");
-  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), -1);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 5);
+  Click(form->goButton);
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem \"Red_Potion\",1;"});
 }
 
 TEST_F(WindowTest, OpensWithoutADictionaryFolderAfterTheErrorBox) {
@@ -713,11 +718,158 @@ TEST_F(WindowTest, TheChosenFolderAndModeSurviveANewWindow) {
 
   std::filesystem::remove_all(server);
   MainWindow third(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
-  ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromStdString("Cannot open file " + server)))
-      << dialogs.errors[0].toStdString();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  ASSERT_EQ(third.checkLog->Entries().size(), 1);
+  const std::string note = third.checkLog->Entries()[0].text;
+  const std::string expected =
+      "The dictionary folder " + server + " did not load, the default one is used: Cannot open file " + server;
+  EXPECT_EQ(note.substr(0, expected.size()), expected);
   EXPECT_EQ(third.NameTables().MobNames[1113], "Drops");
   EXPECT_EQ(third.mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
+}
+
+// A folder chosen that does not load is not remembered: the window goes on
+// with the dictionaries it had, and the next start does too. A mode that does
+// not load is taken back the same way.
+TEST_F(WindowTest, ADictionaryFolderThatDoesNotLoadIsNotKept) {
+  struct Case {
+    std::string what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string error;  // how the error box begins, after the folder
+  };
+  const Case cases[] = {
+      {"its monsters do not parse",
+       {{"mob_db.yml", "Body: [\n"}, {"item_db.txt", "501,Red_Tonic,Red Tonic\n"}},
+       "/mob_db.yml, line 2: "},
+      {"its items do not parse",
+       {{"mob_db.txt", "1002,PORING,Pink Blob\n"}, {"item_db.yml", "Body:\n  - Id: 909\n    Name: [Moss\n"}},
+       "/item_db.yml, line 4: "},
+      {"it holds no dictionary", {}, "Cannot open file "},
+  };
+  auto form = Open();
+  for (const Case& c : cases) {
+    const std::string folder = dir.File("refused");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    for (const auto& [name, bytes] : c.files) WriteBytes(folder + "/" + name, bytes);
+    dialogs.errors.clear();
+    dialogs.answers.push_back(QString::fromStdString(folder));
+    Trigger(form->chooseDictionariesAction);
+    ASSERT_EQ(dialogs.errors.size(), 1) << c.what;
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(c.error))) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(form->NameTables().MobNames[1002], "Poring") << c.what;
+    EXPECT_EQ(form->NameTables().MobNames[1113], "Drops") << c.what;
+    EXPECT_EQ(form->NameTables().ItemNames[501], "Red Potion") << c.what;
+    EXPECT_EQ(form->mobDictionaryLabel->FullText(), "Monsters: mob_db.txt") << c.what;
+    EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt") << c.what;
+    EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt");
+    EXPECT_FALSE(settings.contains("dictionaries/folder")) << c.what;
+    Trigger(form->chooseDictionariesAction);  // cancelled: it starts at the folder in use
+    EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.File("dic")) << c.what;
+  }
+
+  // A mode whose databases do not parse is taken back as well.
+  const std::string server = dir.File("server");
+  std::filesystem::copy(kServers + "conf", server, std::filesystem::copy_options::recursive);
+  WriteBytes(server + "/db/pre-re/mob_db.conf", "mob_db: (\n{\n\tId: 1002\n\tName: \"Unclosed\n");
+  dialogs.answers.push_back(QString::fromStdString(server));
+  Trigger(form->chooseDictionariesAction);
+  const std::string renewal(form->NameTables().MobNames[1002]);
+  dialogs.errors.clear();
+  Trigger(form->preRenewalAction);
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  EXPECT_FALSE(form->preRenewalAction->isChecked());
+  EXPECT_EQ(form->NameTables().MobNames[1002], renewal);
+  EXPECT_EQ(settings.value("dictionaries/folder").toString().toStdString(), server);
+  EXPECT_FALSE(settings.value("dictionaries/preRenewal").toBool());
+
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  dialogs.errors.clear();
+  MainWindow next(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  EXPECT_FALSE(next.preRenewalAction->isChecked());
+  EXPECT_EQ(next.NameTables().MobNames[1002], renewal);
+}
+
+// A remembered folder that no longer loads is named once, in the Check Log
+// and the status line, and the default dictionaries are used; it stays
+// remembered for the start after.
+TEST_F(WindowTest, AStartWithAFolderThatNoLongerLoadsSaysSoAndUsesTheDefault) {
+  const std::string folder = dir.File("mine");
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/mob_db.yml", "Body:\n  - Id: 1002\n    AegisName: PORING\n    Name: Pink Blob\n");
+  WriteBytes(folder + "/item_db.txt", "501,Red_Tonic,Red Tonic\n");
+  {
+    auto first = Open();
+    dialogs.answers.push_back(QString::fromStdString(folder));
+    Trigger(first->chooseDictionariesAction);
+    EXPECT_EQ(first->NameTables().MobNames[1002], "Pink Blob");
+  }
+  WriteBytes(folder + "/mob_db.yml", "Body: [\n");
+  QSettings again(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+  MainWindow form(dialogs, again, dir.File("dic"), "Vardanetool", vt::AnsiCodePage(1252));
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  ASSERT_EQ(form.checkLog->Entries().size(), 1);
+  const LogEntry& note = form.checkLog->Entries()[0];
+  const std::string expected =
+      "The dictionary folder " + folder + " did not load, the default one is used: " + folder + "/mob_db.yml, line 2: ";
+  EXPECT_EQ(note.text.substr(0, expected.size()), expected);
+  EXPECT_EQ(note.line, vt::kNoLine);
+  EXPECT_EQ(form.statusLabel->text().toStdString(),
+            "The default dictionaries are used: " + folder + " did not load (see the Check Log)");
+  EXPECT_EQ(form.NameTables().MobNames[1002], "Poring");
+  EXPECT_EQ(form.NameTables().ItemNames[501], "Red Potion");
+  EXPECT_EQ(form.mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
+  EXPECT_EQ(again.value("dictionaries/folder").toString().toStdString(), folder);
+}
+
+// A command that reads names asks before it runs with a half of the
+// dictionaries empty; No leaves the text as it was.
+TEST_F(WindowTest, ACommandAsksBeforeItRunsWithoutNames) {
+  const std::string empty = dir.File("empty");
+  std::filesystem::create_directory(empty);
+  WriteBytes(empty + "/mob_db.txt", "// none yet\n");
+  WriteBytes(empty + "/item_db.txt", "501,Red_Potion,Red Potion\n");
+  auto form = Open(empty);
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+  const std::vector<std::string> spawns = {"m,1,1\tmonster\tx\t1002,5"};
+  Load(*form, spawns[0] + "\n");
+  ASSERT_EQ(form->fileTypeGroup->ItemIndex(), 0);
+  Click(form->goButton);
+  EXPECT_EQ(dialogs.confirmations, QStringList{"No monster names are loaded: the monster dictionary is empty. "
+                                               "Run Translate Monsters anyway?"});
+  EXPECT_EQ(Lines(*form), spawns);
+  EXPECT_EQ(form->statusLabel->text(), "Translate Monsters: not run");
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+
+  dialogs.confirmAnswers.push_back(true);  // the user knows better
+  Click(form->goButton);
+  EXPECT_EQ(dialogs.confirmations.size(), 2);
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"m,1,1\tmonster\tUnknown\t1002,5"});
+
+  // A command that reads no monster names asks nothing.
+  dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+  Load(*form, "getitem 501,1;\n", "script.txt");
+  Click(form->goButton);
+  Click(form->scriptCheckButton);
+  EXPECT_EQ(dialogs.confirmations.size(), 2);
+  EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem \"Red_Potion\",1;"});
+}
+
+// The spawn list of the examples holds a warp, a map flag and a script: run as
+// suggested, it asks nothing and its monster lines get their names.
+TEST_F(WindowTest, TheExampleSpawnListRunsAsSuggestedWithoutAQuestion) {
+  auto form = Open();
+  const std::string example = std::string(VT_SOURCE_DIR) + "/data/examples/npc_monster.txt";
+  dialogs.answers.push_back(QString::fromStdString(example));
+  Trigger(form->loadFileAction);
+  EXPECT_EQ(form->fileTypeGroup->ItemIndex(), 0);
+  const std::vector<std::string> before = Lines(*form);
+  Click(form->goButton);
+  EXPECT_TRUE(dialogs.confirmations.isEmpty()) << dialogs.confirmations.join("; ").toStdString();
+  EXPECT_NE(Lines(*form), before);
+  EXPECT_EQ(form->statusLabel->text().left(28), "Translate Monsters: 6 lines ");
 }
 
 // A database that does not parse names its file and line in the error box,
