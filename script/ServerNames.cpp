@@ -232,7 +232,10 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
     const std::string_view name = NameAt(code, i + 1);
     if (i + 1 + name.size() < code.size() && code[i + 1 + name.size()] == '"') names.AddCommand(name);
   }
-  std::vector<std::string_view> unread;  // commands whose signature does not parse
+  // Commands whose signature does not parse: how many, and the first (its
+  // name copied: the lines seen are gone once the walk is over).
+  size_t unread = 0;
+  std::string firstUnread;
   ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
     // BUILDIN_DEF2(function, "name", args): the script knows the name.
     const bool aliased = macro.find("DEF2") != std::string_view::npos;
@@ -241,14 +244,14 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
       names.AddCommand(name, *signature);
     } else {
       names.AddCommand(name);
-      if (!name.empty()) unread.push_back(name);
+      if (!name.empty() && unread++ == 0) firstUnread = name;
     }
   });
   // See docs/behaviour.md, "Each call has as many arguments as its command takes".
-  if (!unread.empty()) {
-    names.AddNote((unread.size() == 1 ? "The signature of " + std::string(unread.front()) + " does not parse"
-                                      : "The signatures of " + std::to_string(unread.size()) +
-                                            " commands do not parse (the first: " + std::string(unread.front()) + ")") +
+  if (unread > 0) {
+    names.AddNote((unread == 1 ? "The signature of " + firstUnread + " does not parse"
+                               : "The signatures of " + std::to_string(unread) + " commands do not parse (the first: " +
+                                     firstUnread + ")") +
                   ": their arguments are not counted");
   }
 }
