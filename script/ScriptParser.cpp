@@ -828,12 +828,15 @@ class BlockParse {
     if (negated) ++from;
     if (from >= to || tokens_[from].kind != Kind::Word) return;
     const Lexeme& word = tokens_[from];
-    const std::optional<bool> renewal = options_.names ? options_.names->Feature("RENEWAL") : std::nullopt;
+    const std::optional<bool> feature = options_.names ? options_.names->Feature("RENEWAL") : std::nullopt;
+    const int renewal = feature.has_value() ? static_cast<int>(feature.value()) : -1;  // -1: the mode is not known
     const bool call = to - from == 4 && Is(tokens_[from + 1], "(") && Is(tokens_[to - 1], ")");
     std::optional<bool> value;
-    if (to - from == 1 && IsKeyword(word, "renewal")) value = renewal;
-    if (to - from == 1 && IsKeyword(word, "prerenewal") && renewal) value = !*renewal;
-    if (call && IsKeyword(word, "checkre") && tokens_[from + 2].kind == Kind::Number) value = renewal;
+    if (renewal >= 0 && to - from == 1 && IsKeyword(word, "renewal")) value = renewal == 1;
+    if (renewal >= 0 && to - from == 1 && IsKeyword(word, "prerenewal")) value = renewal == 0;
+    if (renewal >= 0 && call && IsKeyword(word, "checkre") && tokens_[from + 2].kind == Kind::Number) {
+      value = renewal == 1;
+    }
     if (value && *value == negated) c.neverRuns = true;
     if (call && !negated && IsKeyword(word, "is_function") && tokens_[from + 2].kind == Kind::String) {
       const std::string_view quoted = Text(tokens_[from + 2]);
