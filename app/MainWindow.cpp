@@ -779,8 +779,11 @@ void MainWindow::Save() {
 }
 
 void MainWindow::ShowAbout() {
+  // The servers' own licence: the tool reads their files and ships beside them.
   dialogs_.Message(title_, QStringLiteral("Vardanetool %1\nTranslates and checks the data files and NPC scripts "
-                                          "of a Vardane game server.\n\nDictionaries: %2\nQt %3")
+                                          "of a Vardane game server.\n\nLicence: GNU General Public License, "
+                                          "version 3 or later (GPL-3.0-or-later); no warranty.\n\n"
+                                          "Dictionaries: %2\nQt %3")
                                .arg(QStringLiteral(VT_VERSION), QDir::toNativeSeparators(dicFolder_),
                                     QString::fromLatin1(qVersion())));
 }

@@ -1506,7 +1506,7 @@ TEST(WindowProgram, HelpAndVersionPrintAndEnd) {
   }
 }
 
-TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersion) {
+TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersionAndLicence) {
   auto form = Open();
   Trigger(form->saveAction);  // no file yet: Save As asks for one (cancelled here)
   EXPECT_EQ(dialogs.titles.size(), 1);
@@ -1522,6 +1522,7 @@ TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersion) {
   EXPECT_TRUE(dialogs.messages.back().startsWith("Vardanetool " VT_VERSION "\n"))
       << dialogs.messages.back().toStdString();
   EXPECT_TRUE(dialogs.messages.back().contains(QDir::toNativeSeparators(QString::fromStdString(dir.File("dic")))));
+  EXPECT_TRUE(dialogs.messages.back().contains("GPL-3.0-or-later")) << dialogs.messages.back().toStdString();
 }
 
 TEST_F(WindowTest, AFileGivenToTheProgramIsLoaded) {
