@@ -36,7 +36,8 @@ bool PrintedHelpOrVersion(int argc, char* argv[]) {
   arguments.parse(given);
   QTextStream out(stdout);
   if (arguments.isSet(QStringLiteral("help"))) {
-    out << arguments.helpText();
+    // Without the application the parser does not know the program's name.
+    out << arguments.helpText().replace(QStringLiteral("<executable_name>"), QFileInfo(given.front()).fileName());
   } else if (arguments.isSet(QStringLiteral("version"))) {
     out << "vardanetool " VT_VERSION "\n";
   } else {

@@ -1609,8 +1609,8 @@ TEST(WindowProgram, HelpAndVersionPrintAndEndWithoutADisplay) {
   noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   const std::pair<QString, QString> cases[] = {{"--version", "vardanetool " VT_VERSION "\n"},
                                                {"-v", "vardanetool " VT_VERSION "\n"},
-                                               {"--help", "Usage: "},
-                                               {"-h", "Usage: "}};
+                                               {"--help", "Usage: vardanetool [options] [FILE]\n"},
+                                               {"-h", "Usage: vardanetool [options] [FILE]\n"}};
   for (const auto& [option, expected] : cases) {
     QProcess program;
     program.setProcessEnvironment(noDisplay);
