@@ -2,6 +2,11 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextOption>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <QSize>
 #include <string>
 
@@ -77,16 +82,37 @@ void ConfigureListBox(QListView* view) {
   view->setTextElideMode(Qt::ElideNone);
 }
 
-int WidestRow(const QListView& view, int first, int last, const std::function<size_t(int)>& bytes) {
-  int longest = -1;
-  size_t longestBytes = 0;
-  for (int row = std::max(first, 0); row <= last; ++row) {
-    const size_t size = bytes(row);
-    if (longest < 0 || size > longestBytes) longest = row, longestBytes = size;
+int WidestRow(const QListView& view, int first, int last, const std::function<std::string_view(int)>& bytes) {
+  first = std::max(first, 0);
+  if (first > last) return 0;
+  // A TAB is one byte but reaches the next tab stop, and a character of a
+  // wide script or of a fallback font may be wider than its bytes suggest: a
+  // row weighed a little lighter than the heaviest can still be the widest
+  // (a Korean line indented by TABs was cut by one character).
+  const QFontMetrics metrics = view.fontMetrics();
+  const size_t tabBytes = static_cast<size_t>(QTextOption().tabStopDistance() / std::max(metrics.averageCharWidth(), 1));
+  const auto weight = [&](int row) {
+    const std::string_view text = bytes(row);
+    return text.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\t')) * tabBytes;
+  };
+  std::vector<std::pair<size_t, int>> heaviest;  // (weight, row), the heaviest kMeasured rows
+  constexpr size_t kMeasured = 16;
+  for (int row = first; row <= last; ++row) {
+    const size_t w = weight(row);
+    if (heaviest.size() == kMeasured && w <= heaviest.front().first) continue;
+    if (heaviest.size() == kMeasured) {
+      std::pop_heap(heaviest.begin(), heaviest.end(), std::greater<>());
+      heaviest.pop_back();
+    }
+    heaviest.emplace_back(w, row);
+    std::push_heap(heaviest.begin(), heaviest.end(), std::greater<>());
   }
-  if (longest < 0) return 0;
   constexpr int kMargins = 8;  // the item's text margins, both sides
-  return view.fontMetrics().horizontalAdvance(view.model()->index(longest, 0).data().toString()) + kMargins;
+  int widest = 0;
+  for (const auto& [w, row] : heaviest) {
+    widest = std::max(widest, metrics.horizontalAdvance(view.model()->index(row, 0).data().toString()));
+  }
+  return widest + kMargins;
 }
 
 LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(parent), model_(lines, this) {
@@ -105,7 +131,7 @@ LineView::LineView(const vt::LineList& lines, QWidget* parent) : QListView(paren
 }
 
 void LineView::FitRowWidth(int first, int last) {
-  const int width = WidestRow(*this, first, last, [this](int row) { return model_.Bytes(row).size(); });
+  const int width = WidestRow(*this, first, last, [this](int row) { return model_.Bytes(row); });
   if (width <= model_.RowWidth()) return;
   model_.SetRowWidth(width);
   scheduleDelayedItemsLayout();  // the rows' size is taken once, from one row

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <functional>
+#include <string_view>
 
 #include "app/TextEncoding.h"
 #include "document/Document.h"
@@ -83,9 +84,9 @@ inline constexpr int kListRowHeight = 13;
 // rows of one height, sideways scrolling when a row is wider than the view.
 void ConfigureListBox(QListView* view);
 
-// The width rows first to last of a list box need to show their text whole:
-// rows are compared by bytes (bytes(row)), only the longest is measured. 0
-// for no rows.
-int WidestRow(const QListView& view, int first, int last, const std::function<size_t(int)>& bytes);
+// The width rows first to last of a list box need to show their text whole.
+// Rows are weighed by their bytes (bytes(row)), a TAB as the room its tab
+// stop may take; only the heaviest few are measured. 0 for no rows.
+int WidestRow(const QListView& view, int first, int last, const std::function<std::string_view(int)>& bytes);
 
 }  // namespace vt::window

@@ -57,7 +57,7 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
   // Rows as wide as the longest entry, so the log scrolls sideways to it.
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { model_.SetRowWidth(1); });
   connect(&model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-    const auto bytes = [this](int row) { return Entries()[static_cast<size_t>(row)].text.size(); };
+    const auto bytes = [this](int row) { return std::string_view(Entries()[static_cast<size_t>(row)].text); };
     const int width = WidestRow(*this, first, last, bytes);
     if (width <= model_.RowWidth()) return;
     model_.SetRowWidth(width);

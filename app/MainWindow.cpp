@@ -117,10 +117,10 @@ QString FileList(const vt::DictionaryLoad& load) {
   return files.join(QLatin1Char('\n'));
 }
 
-// "Dictionaries: 6 monsters from mob_db.txt; 8 items from item_db.txt", and
-// how many notes the load left.
+// "6 monsters from mob_db.txt; 8 items from item_db.txt", and how many notes
+// the load left: short, to be read whole at the first size.
 QString DictionaryStatus(const QStringList& halves, size_t notes) {
-  QString status = QStringLiteral("Dictionaries: ") + halves.join(QStringLiteral("; "));
+  QString status = halves.join(QStringLiteral("; "));
   if (notes > 0) {
     status += QStringLiteral("; %1 in the Check Log")
                   .arg(QString::fromStdString(vt::Counted(static_cast<long long>(notes), "note", "notes")));
@@ -350,9 +350,9 @@ void MainWindow::CreateActions() {
     return AddCommandAction(*vt::FindCommand(batchName), shortcut);
   };
   reloadDictionariesAction =
-      AddAction("reloadDictionariesAction", QStringLiteral("Reload English DB"), none, &MainWindow::ReloadDictionaries);
+      AddAction("reloadDictionariesAction", QStringLiteral("Reload E&nglish DB"), none, &MainWindow::ReloadDictionaries);
   reloadDictionariesAction->setStatusTip(QStringLiteral("Reload English Dictionary Files from the chosen folder"));
-  loadFileAction = AddAction("loadFileAction", QStringLiteral("Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
+  loadFileAction = AddAction("loadFileAction", QStringLiteral("&Load Txt File"), QKeySequence(Qt::CTRL | Qt::Key_O),
                              &MainWindow::ChooseAndLoadFile);
   exitAction = AddAction("exitAction", QStringLiteral("&Exit"), none, &MainWindow::Exit);
   mobDbAction = command("mob-db", ctrlT);
@@ -374,16 +374,16 @@ void MainWindow::CreateActions() {
   addCommentsAction = action("add-comments");
   lintScriptAction = action("lint-script");
   lintServerFolderAction =
-      AddAction("lintServerFolderAction", QStringLiteral("Lint Server Folder..."), none, &MainWindow::LintServerFolder);
+      AddAction("lintServerFolderAction", QStringLiteral("Lint Server &Folder..."), none, &MainWindow::LintServerFolder);
   chooseDictionariesAction =
-      AddAction("chooseDictionariesAction", QStringLiteral("Dictionaries..."), none, &MainWindow::ChooseDictionaries);
+      AddAction("chooseDictionariesAction", QStringLiteral("&Dictionaries..."), none, &MainWindow::ChooseDictionaries);
   preRenewalAction =
-      AddAction("preRenewalAction", QStringLiteral("Pre-renewal Databases"), none, &MainWindow::TogglePreRenewal);
+      AddAction("preRenewalAction", QStringLiteral("&Pre-renewal Databases"), none, &MainWindow::TogglePreRenewal);
   preRenewalAction->setCheckable(true);
   preRenewalAction->setChecked(settings_.PreRenewal());
-  chooseClientNamesAction = AddAction("chooseClientNamesAction", QStringLiteral("Client Item Names..."), none,
+  chooseClientNamesAction = AddAction("chooseClientNamesAction", QStringLiteral("&Client Item Names..."), none,
                                       &MainWindow::ChooseClientNames);
-  forgetClientNamesAction = AddAction("forgetClientNamesAction", QStringLiteral("Forget Client Item Names"), none,
+  forgetClientNamesAction = AddAction("forgetClientNamesAction", QStringLiteral("&Forget Client Item Names"), none,
                                       &MainWindow::ForgetClientNames);
   forgetClientNamesAction->setEnabled(!clientItemNames_.isEmpty());
 
@@ -484,7 +484,6 @@ void MainWindow::CreateMenus() {
   statusBar()->addWidget(statusLabel, 1);
   encodingLabel = new QLabel(statusBar());
   encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
-  encodingLabel->setToolTip(QStringLiteral("How the text's bytes are shown (View > Encoding)"));
   statusBar()->addPermanentWidget(encodingLabel);
   ShowInEncoding(kAutomaticEncoding);
 }
@@ -516,7 +515,7 @@ void MainWindow::LoadDictionariesAtStart() {
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
   runEnd_ = vt::CommandEnd::Done;
-  messageSeconds_ = 0;
+  boxSeconds_ = 0;
   document_.BeginStep();
   const int problemsBefore = checkLog->ProblemsAdded();
   QElapsedTimer timer;
@@ -532,7 +531,7 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
     outcome.linesChanged = linesChanged;
     outcome.problems = checkLog->ProblemsAdded() - problemsBefore;
     outcome.stopped = !completed || runEnd_ == vt::CommandEnd::Stopped;
-    outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0 - messageSeconds_;
+    outcome.seconds = static_cast<double>(timer.elapsed()) / 1000.0 - boxSeconds_;
     ShowStatus(QString::fromStdString(vt::CommandSummary(caption.toStdString(), outcome)));
   }
   ShowHistory();
@@ -552,7 +551,7 @@ bool MainWindow::MayRun(const vt::Command& command) {
     if (fit.Poor()) questions.push_back(vt::MismatchQuestion(command, fit, caption.toStdString()));
   }
   for (const std::string& question : questions) {
-    if (!dialogs_.Confirm(this, title_, QString::fromStdString(question))) {
+    if (!Answered([&] { return dialogs_.Confirm(this, title_, QString::fromStdString(question)); })) {
       ShowStatus(caption + QStringLiteral(": not run"));
       return false;
     }
@@ -623,10 +622,18 @@ bool MainWindow::Guarded(const std::function<void()>& work) {
 
 void MainWindow::ShowMessage(const std::string& text) {
   ShowChangedLines();
+  Answered([&] {
+    dialogs_.Message(title_, DisplayText(text));
+    return true;
+  });
+}
+
+bool MainWindow::Answered(const std::function<bool()>& box) {
   QElapsedTimer open;
   open.start();
-  dialogs_.Message(title_, DisplayText(text));
-  messageSeconds_ += static_cast<double>(open.elapsed()) / 1000.0;  // the user's time, not the command's
+  const bool answer = box();
+  boxSeconds_ += static_cast<double>(open.elapsed()) / 1000.0;  // the user's time, not the command's
+  return answer;
 }
 
 void MainWindow::ShowStatus(const QString& text) { statusLabel->setText(text); }
@@ -779,8 +786,11 @@ void MainWindow::Save() {
 }
 
 void MainWindow::ShowAbout() {
+  // The servers' own licence: the tool reads their files and ships beside them.
   dialogs_.Message(title_, QStringLiteral("Vardanetool %1\nTranslates and checks the data files and NPC scripts "
-                                          "of a Vardane game server.\n\nDictionaries: %2\nQt %3")
+                                          "of a Vardane game server.\n\nLicence: GNU General Public License, "
+                                          "version 3 or later (GPL-3.0-or-later); no warranty.\n\n"
+                                          "Dictionaries: %2\nQt %3")
                                .arg(QStringLiteral(VT_VERSION), QDir::toNativeSeparators(dicFolder_),
                                     QString::fromLatin1(qVersion())));
 }
@@ -821,9 +831,9 @@ void MainWindow::ShowUserGuide() {
     return dialogs_.Error(title_, QStringLiteral("The user guide is not installed. Looked for:\n") +
                                       QDir::toNativeSeparators(places.join(QLatin1Char('\n'))));
   }
-  auto* guide = findChild<UserGuide*>();
+  auto* guide = findChild<UserGuideWindow*>();
   // Opened at what the window does: the top of the guide is about building it.
-  if (!guide) guide = new UserGuide(*found, QStringLiteral("What it does"), this);
+  if (!guide) guide = new UserGuideWindow(*found, QStringLiteral("What it does"), this);
   guide->show();
   guide->raise();
   guide->activateWindow();
@@ -844,9 +854,14 @@ void MainWindow::ShowInEncoding(int codePage) {
   encodingActions[item]->setChecked(true);
   textView->Model().SetDecoder(TextDecoder(shown.codePage));
   checkLog->SetDecoder(&textView->Model().Decoder());
-  encodingLabel->setText(shown.codePage == kAutomaticEncoding
-                             ? QStringLiteral("Automatic (UTF-8, else %1)").arg(DisplayCodePage().codePage)
-                             : QString(shown.caption).remove(QLatin1Char('&')));
+  // Short, so the status line's own text keeps its room at the first size;
+  // the tooltip says what Automatic chooses between.
+  encodingLabel->setText(QString(shown.caption).remove(QLatin1Char('&')));
+  encodingLabel->setToolTip(
+      QStringLiteral("How the text's bytes are shown (View > Encoding)") +
+      (shown.codePage == kAutomaticEncoding
+           ? QStringLiteral(": UTF-8 when they are valid UTF-8, else code page %1").arg(DisplayCodePage().codePage)
+           : QString()));
 }
 
 void MainWindow::Exit() { close(); }

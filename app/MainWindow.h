@@ -189,6 +189,10 @@ class MainWindow : public QMainWindow {
   // standard error box. False after an error.
   bool Guarded(const std::function<void()>& work);
   void ShowMessage(const std::string& text);
+  // Shows a box that waits for the user and returns its answer; the time it
+  // stands open is not the command's. See docs/behaviour.md, "A message names
+  // its line".
+  bool Answered(const std::function<bool()>& box);
   void ShowStatus(const QString& text);
   vt::ItemNameStyle ItemStyle() const;
   // The folder, mode and client's table the window's choices name.
@@ -237,7 +241,7 @@ class MainWindow : public QMainWindow {
   QList<QAction*> commandActions_;
   const vt::Command* running_ = nullptr;          // the command RunAction reports and records
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
-  double messageSeconds_ = 0;                     // its message boxes stood open, not counted as its time
+  double boxSeconds_ = 0;                         // its message and question boxes stood open, not its time
   bool shown_ = false;                            // the splitters are put where they were left on first show
   bool resetPending_ = false;                     // Reset Layout waits for the window to reach its first size
 };

@@ -52,7 +52,7 @@ std::unique_ptr<QFileDialog> NewFileDialog(QWidget* parent, const QString& title
                                            const QString& startName, const QString& filter) {
   auto dialog = std::make_unique<QFileDialog>(parent, title);
   dialog->setAcceptMode(mode);
-  dialog->setNameFilters({kTextFilesFilter, kAllFilesFilter});
+  dialog->setNameFilters({kServerFilesFilter, kTextFilesFilter, kYamlFilesFilter, kConfFilesFilter, kAllFilesFilter});
   if (!filter.isEmpty()) dialog->selectNameFilter(filter);
   if (mode == QFileDialog::AcceptOpen) {
     // A file that exists, and no default suffix: it would turn "README"

@@ -20,8 +20,12 @@ class QtDialogs : public Dialogs {
   void Error(const QString& title, const QString& text) override;
 };
 
-// The file filters, text files first.
+// The file filters: first every form the tool reads (txt, YAML and libconfig
+// databases, scripts), then each form alone, then all files.
+inline const QString kServerFilesFilter = QStringLiteral("Server Files (*.txt *.yml *.conf)");
 inline const QString kTextFilesFilter = QStringLiteral("Text Files (*.txt)");
+inline const QString kYamlFilesFilter = QStringLiteral("YAML Databases (*.yml)");
+inline const QString kConfFilesFilter = QStringLiteral("libconfig Databases (*.conf)");
 inline const QString kAllFilesFilter = QStringLiteral("All Files (*)");
 
 // The file dialog as Load (AcceptOpen) and Save As (AcceptSave) show it, set

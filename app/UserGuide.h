@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QWidget>
+
+class QAction;
 
 namespace vt::window {
 
@@ -12,6 +15,7 @@ namespace vt::window {
 // of the running program.
 QStringList UserGuidePlaces(const QString& programDir);
 
+// The guide's text.
 class UserGuide : public QTextBrowser {
   Q_OBJECT
 
@@ -26,6 +30,25 @@ class UserGuide : public QTextBrowser {
 
  private:
   QTextCursor section_;  // where the guide opens; null once it has
+};
+
+// The window the guide stands in: Back and Forward over the text, as a help
+// browser has them.
+class UserGuideWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  UserGuideWindow(const QString& file, const QString& section, QWidget* parent);
+
+  UserGuide* guide;
+  QAction* backAction;
+  QAction* forwardAction;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool placed_ = false;  // put over the main window when first shown
 };
 
 }  // namespace vt::window

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
+#include <QTextStream>
 
 #include "app/DisplayText.h"
 #include "app/MainWindow.h"
@@ -11,14 +13,9 @@
 
 using namespace vt::window;
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.
-  QCoreApplication::setOrganizationName(QStringLiteral("vardanetool"));
-  QCoreApplication::setApplicationName(QStringLiteral("vardanetool"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(VT_VERSION));
-  // --help and --version print and end; a FILE is loaded once the window shows.
-  QCommandLineParser arguments;
+namespace {
+
+void DescribeArguments(QCommandLineParser& arguments) {
   arguments.setApplicationDescription(QStringLiteral(
       "Loads one data or NPC script file of a Vardane game server, rewrites its lines by the kind of file, "
       "and saves the result."));
@@ -26,6 +23,41 @@ int main(int argc, char* argv[]) {
   arguments.addVersionOption();
   arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to load."),
                                   QStringLiteral("[FILE]"));
+}
+
+// --help and --version print and end before the application object is made:
+// that needs a display, which a terminal over SSH may not have. Anything else
+// (Qt's own options among it) waits for the application.
+bool PrintedHelpOrVersion(int argc, char* argv[]) {
+  QStringList given;
+  for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser arguments;
+  DescribeArguments(arguments);
+  arguments.parse(given);
+  QTextStream out(stdout);
+  if (arguments.isSet(QStringLiteral("help"))) {
+    // Without the application the parser does not know the program's name.
+    out << arguments.helpText().replace(QStringLiteral("<executable_name>"), QFileInfo(given.front()).fileName());
+  } else if (arguments.isSet(QStringLiteral("version"))) {
+    out << "vardanetool " VT_VERSION "\n";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Settings live in the user's configuration folder, vardanetool/vardanetool.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("vardanetool"));
+  QCoreApplication::setApplicationName(QStringLiteral("vardanetool"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VT_VERSION));
+  if (PrintedHelpOrVersion(argc, argv)) return 0;
+  QApplication app(argc, argv);
+  // A FILE is loaded once the window shows.
+  QCommandLineParser arguments;
+  DescribeArguments(arguments);
   arguments.process(app);
   const QString title = ApplicationTitle(QCoreApplication::applicationFilePath());
   QtDialogs dialogs;

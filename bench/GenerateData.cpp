@@ -6,11 +6,14 @@
 // the same with 650 script files, FOLDER/servers/lint-{txt,yaml,conf}/, and
 // FOLDER/{item,mob}_db_10mb.{txt,yml,conf}: about 80 MB in all, which LINES
 // does not change, so only the benchmarks of the newer forms ask for it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -675,18 +678,60 @@ void WriteServers(const std::filesystem::path& dir) {
   WriteLarge(dir / "mob_db_10mb.txt", "// ID,Sprite_Name,kROName,iROName,...\n", "", mobs, kLarge, txtMob);
 }
 
+// The files FILE may name.
+const char* const kFiles[] = {"mob_db.txt",   "item_db.txt",  "npc_monster.txt", "mob_branch.txt",
+                              "item_box.txt", "npc_script.txt", "npc_folder.txt",  "servers"};
+
+constexpr const char* kUsage =
+    "usage: vt-bench-gen FOLDER [LINES] [FILE]\n"
+    "Writes the benchmarks' files into FOLDER: LINES lines each (1000000 unless given),\n"
+    "or only FILE, one of mob_db.txt, item_db.txt, npc_monster.txt, mob_branch.txt,\n"
+    "item_box.txt, npc_script.txt, npc_folder.txt, servers.\n";
+
+struct Arguments {
+  std::string folder;
+  int lines = 1000000;
+};
+
+// Nothing when the arguments are not what the usage says: an option, a count
+// that is no positive whole number or a file it does not write must not end
+// as 290 MB in a folder of that name.
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  if (argc < 2 || argc > 4) return std::nullopt;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-' || argv[i][0] == '\0') return std::nullopt;
+  }
+  Arguments arguments{argv[1]};
+  if (argc > 2) {
+    const std::string count = argv[2];
+    if (count.size() > 9 || count.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    arguments.lines = std::stoi(count);
+    if (arguments.lines == 0) return std::nullopt;
+  }
+  if (argc > 3) {
+    only = argv[3];
+    if (std::find(std::begin(kFiles), std::end(kFiles), only) == std::end(kFiles)) return std::nullopt;
+  }
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: vt-bench-gen FOLDER [LINES] [FILE]\n";
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << kUsage;
     return 2;
   }
-  const std::string dir = std::string(argv[1]) + "/";
-  const int lines = argc > 2 ? std::stoi(argv[2]) : 1000000;
-  if (argc > 3) only = argv[3];
+  const std::string dir = arguments->folder + "/";
+  const int lines = arguments->lines;
   if (only == "servers") {
-    WriteServers(argv[1]);
+    WriteServers(arguments->folder);
     return 0;
   }
   Random r;

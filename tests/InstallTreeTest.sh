@@ -33,6 +33,15 @@ else
   fail "share/applications/vardanetool.desktop is missing"
 fi
 
+copyright=$prefix/share/doc/vardanetool/copyright
+if [[ -f $copyright ]]; then
+  grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file names no GPL-3+ licence"
+else
+  fail "share/doc/vardanetool/copyright is missing"
+fi
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$source/LICENSE" && grep -q 'Version 3, 29 June 2007' "$source/LICENSE" ||
+  fail "LICENSE is not the GPL-3.0 text"
+
 man_page=$prefix/share/man/man1/vardanetool-cli.1.gz
 if [[ -f $man_page ]]; then
   for text in '^\.TH VARDANETOOL-CLI' 'check-script' '^\.SH FILES' 'share/vardanetool/dic'; do

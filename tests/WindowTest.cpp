@@ -22,8 +22,13 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "BadInput.h"
@@ -33,6 +38,7 @@
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
 #include "app/TextEncoding.h"
+#include "app/UserGuide.h"
 #include "commands/CommandTable.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
@@ -165,8 +171,8 @@ TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
   EXPECT_EQ(form->logo->toolTip(), "Gotcha! This tool helps in some ways!");
   EXPECT_EQ(form->logo->Image().size(), QSize(99, 100));
   EXPECT_EQ(form->goButton->text(), "&GO GO GO!");
-  EXPECT_EQ(form->scriptCheckButton->text(), "Check Script For Errors");
-  EXPECT_EQ(form->addCommentsButton->text(), "Add Comments");
+  EXPECT_EQ(form->scriptCheckButton->text(), "Check &Script For Errors");
+  EXPECT_EQ(form->addCommentsButton->text(), "&Add Comments");
   EXPECT_EQ(form->fileLabel->FullText(), "File for translation");
   // The designed places of the original layout.
   EXPECT_EQ(InClient(*form, form->textView), QRect(0, 136, 329, 281));
@@ -177,6 +183,38 @@ TEST_F(WindowTest, OpensAsDesignedWithTheDictionariesLoaded) {
   EXPECT_EQ(InClient(*form, form->itemDictionaryLabel).topLeft(), QPoint(336, 344));
   EXPECT_EQ(form->logo->geometry(), QRect(424, 0, 99, 99));
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->mobDictionaryView; }));
+}
+
+// At the first size the status line shows what it says whole: the start's
+// dictionaries of a real size, a load and a command over a database, with a
+// fifth to spare for a desktop's wider fonts.
+TEST_F(WindowTest, TheStatusLineIsWholeAtTheFirstSize) {
+  const std::string dic = dir.File("large");
+  std::filesystem::create_directory(dic);
+  std::string mobs, items;
+  for (int id = 1000; id < 2234; ++id) mobs += std::to_string(id) + ",M" + std::to_string(id) + ",Mob\n";
+  for (int id = 500; id < 12845; ++id) items += std::to_string(id) + ",I" + std::to_string(id) + ",Item\n";
+  WriteBytes(dic + "/mob_db.txt", mobs);
+  WriteBytes(dic + "/item_db.txt", items);
+  auto form = Open(dic);
+  ASSERT_EQ(form->centralWidget()->size(), QSize(523, 417));
+  const auto whole = [&](const char* when) {
+    QApplication::processEvents();
+    const int needs = form->statusLabel->fontMetrics().horizontalAdvance(form->statusLabel->text());
+    EXPECT_LE(needs * 6 / 5, form->statusLabel->contentsRect().width())
+        << when << ": " << form->statusLabel->text().toStdString() << ", " << needs << " of "
+        << form->statusLabel->contentsRect().width() << " pixels";
+    EXPECT_LE(form->encodingLabel->fontMetrics().horizontalAdvance(form->encodingLabel->text()),
+              form->encodingLabel->contentsRect().width());
+  };
+  whole("start");
+  EXPECT_EQ(form->statusLabel->text(), "1,234 monsters from mob_db.txt; 12,345 items from item_db.txt");
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += "501,Red_Potion,x,0\n";
+  Load(*form, many, "item_db.txt");
+  whole("load");
+  Trigger(form->itemDbAction);
+  whole("command");
 }
 
 TEST_F(WindowTest, AGrownWindowGivesItsRoomToTheTextTheLogAndTheDictionaries) {
@@ -251,8 +289,8 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     const vt::Command& command = *vt::FindCommand(batchName);
     add(command.actionName, command.actionCaption);
   };
-  add("reloadDictionariesAction", "Reload English DB");
-  add("loadFileAction", "Load Txt File");
+  add("reloadDictionariesAction", "Reload E&nglish DB");
+  add("loadFileAction", "&Load Txt File");
   add("exitAction", "&Exit");
   addCommand("mob-db");
   add("saveAsAction", "Save &As...");
@@ -266,11 +304,11 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
       add(command.actionName, command.actionCaption);
     }
   }
-  add("lintServerFolderAction", "Lint Server Folder...");
-  add("chooseDictionariesAction", "Dictionaries...");
-  add("preRenewalAction", "Pre-renewal Databases");
-  add("chooseClientNamesAction", "Client Item Names...");
-  add("forgetClientNamesAction", "Forget Client Item Names");
+  add("lintServerFolderAction", "Lint Server &Folder...");
+  add("chooseDictionariesAction", "&Dictionaries...");
+  add("preRenewalAction", "&Pre-renewal Databases");
+  add("chooseClientNamesAction", "&Client Item Names...");
+  add("forgetClientNamesAction", "&Forget Client Item Names");
   EXPECT_EQ(names, expectedNames);
   EXPECT_EQ(captions, expectedCaptions);
   EXPECT_EQ(form->mobDbAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -283,12 +321,12 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
     }
     return items;
   };
-  EXPECT_EQ(menu(form->fileMenu), (QStringList{"Load Txt File|Ctrl+O", "Open &Recent|", "&Save|", "Save &As...|Ctrl+S",
-                                               "Dictionaries...|", "Pre-renewal Databases|", "Client Item Names...|",
-                                               "Forget Client Item Names|", "Reload English DB|", "&Exit|"}));
+  EXPECT_EQ(menu(form->fileMenu), (QStringList{"&Load Txt File|Ctrl+O", "Open &Recent|", "&Save|", "Save &As...|Ctrl+S",
+                                               "&Dictionaries...|", "&Pre-renewal Databases|", "&Client Item Names...|",
+                                               "&Forget Client Item Names|", "Reload E&nglish DB|", "&Exit|"}));
   EXPECT_TRUE(form->preRenewalAction->isCheckable());
   EXPECT_EQ(menu(form->editMenu), (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y"}));
-  EXPECT_EQ(menu(form->toolsMenu), (QStringList{"Lint Script|Ctrl+L", "Lint Server Folder...|"}));
+  EXPECT_EQ(menu(form->toolsMenu), (QStringList{"&Lint Script|Ctrl+L", "Lint Server &Folder...|"}));
   EXPECT_EQ(menu(form->helpMenu), (QStringList{"&User Guide|F1", "&About Vardanetool|"}));
   // Every menu of the bar has a mnemonic, so Alt and a letter opens it.
   QStringList titles;
@@ -296,6 +334,49 @@ TEST_F(WindowTest, ActionsComeInTheirOrderAndCtrlTBelongsToTheFirst) {
   EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Commands", "&Tools", "&Help"}));
   EXPECT_EQ(form->redoAction->shortcuts(),
             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+}
+
+// The letter a caption underlines ("&Save" S), or nothing; "&&" is a plain "&".
+std::optional<QChar> Mnemonic(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// Every item of every menu, submenus and the recent files too, underlines a
+// letter of its own within its menu, so the keyboard reaches each one.
+TEST_F(WindowTest, EveryMenuItemHasAMnemonicOfItsOwn) {
+  auto form = Open();
+  Load(*form, "a\n");  // one recent file
+  emit form->fileMenu->aboutToShow();
+  int menus = 0;
+  std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+    ++menus;
+    std::map<QChar, QString> taken;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      const std::optional<QChar> letter = Mnemonic(item->text());
+      EXPECT_TRUE(letter) << menu->title().toStdString() << ": " << item->text().toStdString();
+      if (letter) {
+        const auto [earlier, fresh] = taken.emplace(*letter, item->text());
+        EXPECT_TRUE(fresh) << menu->title().toStdString() << ": " << item->text().toStdString() << " and "
+                           << earlier->second.toStdString() << " share a letter";
+      }
+      if (item->menu()) walk(item->menu());
+    }
+  };
+  std::map<QChar, QString> titles;
+  for (QAction* title : form->menuBar()->actions()) {
+    ASSERT_TRUE(title->menu());
+    const std::optional<QChar> letter = Mnemonic(title->text());
+    EXPECT_TRUE(letter && titles.emplace(*letter, title->text()).second) << title->text().toStdString();
+    walk(title->menu());
+  }
+  EXPECT_EQ(menus, 8);  // the six of the bar, Open Recent and Encoding
+  EXPECT_EQ(form->recentFilesMenu->actions().size(), 3);  // the file, a separator, Clear Recent
 }
 
 TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
@@ -315,7 +396,7 @@ TEST_F(WindowTest, CtrlTTranslatesAMonsterDatabaseWhateverIsSelected) {
   EXPECT_EQ(form->textView->SelectedLine(), 2);
 
   // The status line's time is the command's, not the time its box stood open.
-  dialogs.messageOpenMs = 1500;
+  dialogs.boxOpenMs = 1500;
   Trigger(form->undoAction);
   QTest::keyClick(form->textView, Qt::Key_T, Qt::ControlModifier);
   const QStringList status = form->statusLabel->text().split(QLatin1Char(' '));
@@ -661,18 +742,18 @@ TEST_F(WindowTest, TheDictionariesComeFromTheChosenFolderInTheChosenMode) {
   };
   const Case cases[] = {
       {"yaml", false, "Puddle Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+5 imports)",
-       "Dictionaries: 6 monsters from mob_db.yml (+2 imports); 8 items from item_db.yml (+5 imports)", 3},
+       "6 monsters from mob_db.yml (+2 imports); 8 items from item_db.yml (+5 imports)", 3},
       {"yaml", true, "Bog Slime", "Monsters: mob_db.yml (+2 imports)", "Items: item_db.yml (+2 imports)",
-       "Dictionaries: 5 monsters from mob_db.yml (+2 imports); 4 items from item_db.yml (+2 imports)", 3},
+       "5 monsters from mob_db.yml (+2 imports); 4 items from item_db.yml (+2 imports)", 3},
       {"conf", true, "Bog Slime", "Monsters: mob_db.conf, mob_db2.conf", "Items: item_db.conf, item_db2.conf",
-       "Dictionaries: 5 monsters from mob_db.conf, mob_db2.conf; 4 items from item_db.conf, item_db2.conf", 2},
+       "5 monsters from mob_db.conf, mob_db2.conf; 4 items from item_db.conf, item_db2.conf", 2},
       {"txt", false, "Puddle Slime", "Monsters: mob_db.txt, mob_db2.txt", "Items: item_db.txt, item_db2.txt",
-       "Dictionaries: 6 monsters from mob_db.txt, mob_db2.txt; 8 items from item_db.txt, item_db2.txt", 2},
+       "6 monsters from mob_db.txt, mob_db2.txt; 8 items from item_db.txt, item_db2.txt", 2},
   };
   auto form = Open();
   EXPECT_EQ(form->mobDictionaryLabel->FullText(), "Monsters: mob_db.txt");
   EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt");
-  EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt");
+  EXPECT_EQ(form->statusLabel->text(), "2 monsters from mob_db.txt; 2 items from item_db.txt");
   for (const Case& c : cases) {
     const std::string root = kServers + c.server;
     dialogs.answers.push_back(QString::fromStdString(root));
@@ -762,7 +843,7 @@ TEST_F(WindowTest, ADictionaryFolderThatDoesNotLoadIsNotKept) {
     EXPECT_EQ(form->NameTables().ItemNames[501], "Red Potion") << c.what;
     EXPECT_EQ(form->mobDictionaryLabel->FullText(), "Monsters: mob_db.txt") << c.what;
     EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt") << c.what;
-    EXPECT_EQ(form->statusLabel->text(), "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt");
+    EXPECT_EQ(form->statusLabel->text(), "2 monsters from mob_db.txt; 2 items from item_db.txt");
     EXPECT_FALSE(settings.contains("dictionaries/folder")) << c.what;
     Trigger(form->chooseDictionariesAction);  // cancelled: it starts at the folder in use
     EXPECT_EQ(dialogs.startNames.back().toStdString(), dir.File("dic")) << c.what;
@@ -844,9 +925,15 @@ TEST_F(WindowTest, ACommandAsksBeforeItRunsWithoutNames) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
 
   dialogs.confirmAnswers.push_back(true);  // the user knows better
+  dialogs.boxOpenMs = 1500;                // and thinks it over
   Click(form->goButton);
+  dialogs.boxOpenMs = 0;
   EXPECT_EQ(dialogs.confirmations.size(), 2);
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"m,1,1\tmonster\tUnknown\t1002,5"});
+  // The status line's time is the command's, not the time the question stood open.
+  const QStringList status = form->statusLabel->text().split(QLatin1Char(' '));
+  ASSERT_GE(status.size(), 2);
+  EXPECT_LT(status[status.size() - 2].toDouble(), 1.0) << form->statusLabel->text().toStdString();
 
   // A command that reads no monster names asks nothing.
   dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
@@ -936,7 +1023,7 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
                 {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
                 {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table", vt::kNoLine}}));
   EXPECT_EQ(form->statusLabel->text(),
-            "Dictionaries: 1 monster from mob_db.yml; 1 item from item_db.txt, client names; 3 notes in the "
+            "1 monster from mob_db.yml; 1 item from item_db.txt, client names; 3 notes in the "
             "Check Log");
   EXPECT_EQ(form->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
   EXPECT_EQ(form->NameTables().ItemNames[501], "Crimson Draught");
@@ -1071,7 +1158,7 @@ TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
     ASSERT_EQ(first->checkLog->Entries().size(), 1u);
     EXPECT_EQ(first->checkLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
     EXPECT_EQ(first->statusLabel->text(),
-              "Dictionaries: 2 monsters from mob_db.txt; 2 items from item_db.txt, client names; 1 note "
+              "2 monsters from mob_db.txt; 2 items from item_db.txt, client names; 1 note "
               "in the Check Log");
     EXPECT_TRUE(first->forgetClientNamesAction->isEnabled());
   }
@@ -1152,7 +1239,9 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
     const auto save = NewFileDialog(nullptr, "Save the translated file", QFileDialog::AcceptSave, existing, {});
     for (QFileDialog* d : {open.get(), save.get()}) {
       d->setOption(QFileDialog::DontUseNativeDialog, !native);
-      EXPECT_EQ(d->nameFilters(), (QStringList{"Text Files (*.txt)", "All Files (*)"}));
+      EXPECT_EQ(d->nameFilters(),
+                (QStringList{"Server Files (*.txt *.yml *.conf)", "Text Files (*.txt)", "YAML Databases (*.yml)",
+                             "libconfig Databases (*.conf)", "All Files (*)"}));
       EXPECT_EQ(d->selectedFiles(), QStringList{existing});  // starts from the last chosen name
       EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
     }
@@ -1164,7 +1253,25 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);  // a GTK dialog then takes new names
     EXPECT_EQ(save->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(save->defaultSuffix(), "txt");
-    EXPECT_EQ(save->selectedNameFilter(), kTextFilesFilter);
+    EXPECT_EQ(save->selectedNameFilter(), kServerFilesFilter);
+  }
+  // The databases of the newer forms show under the first filter, as text files do.
+  WriteBytes(dir.File("item_db.yml"), "Body:\n");
+  WriteBytes(dir.File("item_db.conf"), "item_db: ()\n");
+  for (const QString& filter : {kServerFilesFilter, kYamlFilesFilter, kConfFilesFilter, kTextFilesFilter}) {
+    const auto d = NewFileDialog(nullptr, "t", QFileDialog::AcceptOpen, folder, filter);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    EXPECT_EQ(d->selectedNameFilter(), filter);
+    QStringList shown;
+    for (const char* name : {"item_db.yml", "item_db.conf", "mob_db.txt", "README"}) {
+      if (QDir::match(filter.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' ')), name)) shown << name;
+    }
+    const QStringList expected =
+        filter == kServerFilesFilter ? QStringList{"item_db.yml", "item_db.conf", "mob_db.txt"}
+        : filter == kYamlFilesFilter ? QStringList{"item_db.yml"}
+        : filter == kConfFilesFilter ? QStringList{"item_db.conf"}
+                                     : QStringList{"mob_db.txt"};
+    EXPECT_EQ(shown, expected) << filter.toStdString();
   }
 
   // Qt's own dialog, driven by keys: what a name typed and Enter give.
@@ -1476,8 +1583,8 @@ TEST_F(WindowTest, TheCommandsMenuShowsGoAndTheFileTypesWithTheirShortcuts) {
     if (!a->isSeparator()) items << a->text() + "|" + a->shortcut().toString();
   }
   EXPECT_EQ(items, (QStringList{"&GO GO GO!|", "Translate &Monsters|", "&Translate Mob_DB|Ctrl+T",
-                                "Translate Mob_Branch Mob_Poring|", "Translate Item_DB|", "Translate ItemBox|",
-                                "&Fix Script|", "Check Script For Errors|", "Add Comments|"}));
+                                "Translate Mob_&Branch Mob_Poring|", "Translate Item_&DB|", "Translate &ItemBox|",
+                                "&Fix Script|", "Check &Script For Errors|", "&Add Comments|"}));
 }
 
 TEST_F(WindowTest, ALoadedFileStartsAtItsFirstLineWithAnEmptyLog) {
@@ -1494,19 +1601,29 @@ TEST_F(WindowTest, ALoadedFileStartsAtItsFirstLineWithAnEmptyLog) {
 }
 
 // The program itself: --help and --version print and end, as a desktop
-// program's do; a FILE given is loaded as a dropped one is.
-TEST(WindowProgram, HelpAndVersionPrintAndEnd) {
-  for (const auto& [option, expected] :
-       std::vector<std::pair<QString, QString>>{{"--version", "vardanetool " VT_VERSION "\n"}, {"--help", "Usage: "}}) {
+// program's do, without a display too (over SSH); a FILE given is loaded as a
+// dropped one is.
+TEST(WindowProgram, HelpAndVersionPrintAndEndWithoutADisplay) {
+  QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noDisplay.remove(QLatin1String(name));
+  noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  const std::pair<QString, QString> cases[] = {{"--version", "vardanetool " VT_VERSION "\n"},
+                                               {"-v", "vardanetool " VT_VERSION "\n"},
+                                               {"--help", "Usage: vardanetool [options] [FILE]\n"},
+                                               {"-h", "Usage: vardanetool [options] [FILE]\n"}};
+  for (const auto& [option, expected] : cases) {
     QProcess program;
+    program.setProcessEnvironment(noDisplay);
     program.start(QStringLiteral(VT_WINDOW_PROGRAM), {option});
     ASSERT_TRUE(program.waitForFinished(30000)) << option.toStdString();
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput()).startsWith(expected)) << option.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << option.toStdString();
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(printed.startsWith(expected)) << option.toStdString() << ": " << printed.toStdString();
   }
 }
 
-TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersion) {
+TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersionAndLicence) {
   auto form = Open();
   Trigger(form->saveAction);  // no file yet: Save As asks for one (cancelled here)
   EXPECT_EQ(dialogs.titles.size(), 1);
@@ -1522,6 +1639,7 @@ TEST_F(WindowTest, SaveWritesToTheTextsOwnFileAndAboutNamesTheVersion) {
   EXPECT_TRUE(dialogs.messages.back().startsWith("Vardanetool " VT_VERSION "\n"))
       << dialogs.messages.back().toStdString();
   EXPECT_TRUE(dialogs.messages.back().contains(QDir::toNativeSeparators(QString::fromStdString(dir.File("dic")))));
+  EXPECT_TRUE(dialogs.messages.back().contains("GPL-3.0-or-later")) << dialogs.messages.back().toStdString();
 }
 
 TEST_F(WindowTest, AFileGivenToTheProgramIsLoaded) {
@@ -1708,6 +1826,29 @@ TEST_F(WindowTest, TheChosenEncodingShowsTheTextAndSavesTheSameBytes) {
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
+// Every row of the text is as wide as its line needs, in every encoding:
+// lines indented by TABs and lines of Korean are wider than their bytes say,
+// and the longest line by bytes is neither.
+TEST_F(WindowTest, EveryLineShowsWholeInItsEncoding) {
+  auto form = Open();
+  const std::string korean = "\xB0\xA1\xC0\xCC\xBE\xC6\xBD\xBA\xC4\xAB\xB5\xE5";  // 가이아스카드
+  Load(*form,
+       "// " + std::string(60, 'x') + "\n\t\t\tcutin \"" + korean + "\",4;\n\t\tmes \"" + korean + korean +
+           "\";\t\t// " + korean + "\n",
+       "korean.txt");
+  for (const int item : {0, 1, 3}) {  // Automatic, UTF-8, Korean (949)
+    Trigger(form->encodingActions[item]);
+    QTRY_VERIFY(form->textView->sizeHintForIndex(form->textView->model()->index(0, 0)).width() > 1);
+    const int rowWidth = form->textView->sizeHintForIndex(form->textView->model()->index(0, 0)).width();
+    for (int row = 0; row < form->textView->Count(); ++row) {
+      const QString shown = Shown(form->textView, row);
+      const int needs = form->textView->fontMetrics().horizontalAdvance(shown) + 6;  // the text's margins
+      EXPECT_LE(needs, rowWidth) << "encoding item " << item << ", row " << row << ": " << shown.toStdString();
+    }
+  }
+  EXPECT_TRUE(Shown(form->textView, 1).endsWith(QStringLiteral(u"가이아스카드\",4;"))) << Shown(form->textView, 1).toStdString();
+}
+
 TEST(TextDecoder, ShowsBytesInEachEncoding) {
   struct Case {
     int codePage;
@@ -1744,6 +1885,22 @@ TEST_F(WindowTest, F1OpensTheUserGuide) {
   browser->setSource(QUrl(QStringLiteral("docs/behaviour.md")));
   EXPECT_TRUE(browser->toPlainText().contains("Bytes are never converted"))
       << browser->toPlainText().left(100).toStdString();
+  // Back and Forward, as a help browser has them.
+  auto* window = form->findChild<UserGuideWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->backAction->isEnabled());
+  EXPECT_FALSE(window->forwardAction->isEnabled());
+  Trigger(window->backAction);
+  EXPECT_TRUE(browser->toPlainText().contains("GO GO GO"));
+  EXPECT_FALSE(window->backAction->isEnabled());
+  Trigger(window->forwardAction);
+  EXPECT_TRUE(browser->toPlainText().contains("Bytes are never converted"));
+  EXPECT_FALSE(window->forwardAction->isEnabled());
+  for (QAction* action : {window->backAction, window->forwardAction}) {
+    const auto* button = qobject_cast<QToolButton*>(window->findChild<QToolBar*>()->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+  }
   ASSERT_TRUE(QTest::qWaitForWindowActive(browser));
   QTest::keyClick(browser, Qt::Key_Escape);
   EXPECT_FALSE(guide->isVisible());

@@ -36,6 +36,7 @@ class ScriptedDialogs : public window::Dialogs {
     return answer;
   }
   bool Confirm(QWidget*, const QString& title, const QString& question) override {
+    QThread::msleep(boxOpenMs);
     captions.push_back(title);
     confirmations.push_back(question);
     if (confirmAnswers.empty()) return false;
@@ -44,7 +45,7 @@ class ScriptedDialogs : public window::Dialogs {
     return answer;
   }
   void Message(const QString& title, const QString& text) override {
-    QThread::msleep(messageOpenMs);
+    QThread::msleep(boxOpenMs);
     captions.push_back(title);
     messages.push_back(text);
     waitCursorAtMessage.push_back(QApplication::overrideCursor() != nullptr &&
@@ -58,7 +59,7 @@ class ScriptedDialogs : public window::Dialogs {
   std::deque<std::optional<QString>> answers;  // file names; nothing: the user cancels
   std::deque<UnsavedWork> unsavedAnswers;      // none left: the user cancels
   std::deque<bool> confirmAnswers;             // none left: the user says No
-  unsigned long messageOpenMs = 0;             // how long the user takes to read a message
+  unsigned long boxOpenMs = 0;                 // how long the user takes to read a message or answer a question
   QString chosenFilter;                        // the filter the user picks, when not empty
   QStringList titles, startNames, startFilters, messages, errors, captions, questions, confirmations;
   std::vector<bool> waitCursorAtMessage;
