@@ -8,7 +8,7 @@
 # cache settings to all of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
-.PHONY: run test test-server test-windows build build-sanitize build-windows deps bench fuzz package clean
+.PHONY: run test test-server test-windows build build-sanitize build-windows deps deps-windows bench fuzz package package-windows clean
 
 deps:
 	@scripts/install-deps.sh
@@ -21,10 +21,24 @@ build-sanitize: deps
 	@cmake --preset sanitize $(CMAKE_ARGS) > /dev/null
 	@cmake --build --preset sanitize
 
-# The core, the batch front end and their tests for Windows (MinGW-w64).
+# The Windows cross build (MinGW-w64): the core, the batch front end, the
+# window and their tests. The window needs Qt built for MinGW-w64, once per
+# machine outside the clone (scripts/build-qt-mingw.sh, 30 to 60 minutes):
+# until it is there, its build is started in the background and this build
+# leaves the window out; the next one has it. `make deps-windows` builds it now.
+MINGW_PREFIXES = $(shell scripts/build-qt-mingw.sh --prefix);$(shell scripts/build-jpeg-mingw.sh --prefix)
+
 build-windows: deps
-	@cmake --preset windows $(CMAKE_ARGS) > /dev/null
+	@if scripts/build-qt-mingw.sh --ready; then \
+	  scripts/build-jpeg-mingw.sh && window=ON; \
+	else \
+	  scripts/build-qt-mingw.sh --background; window=OFF; \
+	fi; \
+	cmake --preset windows $(CMAKE_ARGS) -DVT_WINDOW=$$window "-DVT_MINGW_PREFIXES=$(MINGW_PREFIXES)" > /dev/null
 	@cmake --build --preset windows
+
+deps-windows: deps
+	@scripts/install-deps.sh --windows
 
 run: build
 	build/bin/vardanetool
@@ -46,6 +60,11 @@ test-windows: build build-windows
 # A Debian package of the normal build (build/vardanetool_*.deb).
 package: build
 	cd build && cpack -G DEB
+
+# A zip for Windows that runs with nothing else installed
+# (build-windows/vardanetool-*-windows-x64.zip).
+package-windows: deps-windows build-windows
+	scripts/package-windows.sh build-windows
 
 bench: build
 	bench/run.sh build

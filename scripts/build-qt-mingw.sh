@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds Qt's base module (Core, Gui, Widgets, Test and the `windows` platform
+# plugin, static) for MinGW-w64 from Debian's source package, since Debian has
+# no Qt for MinGW. The version is the one of Debian's host tools (moc, rcc,
+# uic), which the cross build runs. The result is kept outside the clone, so
+# a machine builds it once (about 950 steps, 50 CPU-minutes).
+#
+#   scripts/build-qt-mingw.sh            build unless already built
+#   scripts/build-qt-mingw.sh --prefix   print where it is (or will be) installed
+#   scripts/build-qt-mingw.sh --ready    exit 0 when it is built
+#   scripts/build-qt-mingw.sh --background   build unless built or being
+#       built, detached, into PREFIX.log (a build stopped halfway goes on
+#       where it stopped)
+#
+# VT_QT_MINGW overrides the place; VT_JOBS the parallel jobs (2).
+set -euo pipefail
+
+version=6.4.2
+prefix=${VT_QT_MINGW:-${XDG_CACHE_HOME:-$HOME/.cache}/vardanetool/qt-mingw-$version}
+stamp="$prefix/.vardanetool-built"
+
+case "${1:-}" in
+  --prefix) echo "$prefix"; exit 0 ;;
+  --ready) [[ -f "$stamp" ]]; exit ;;
+esac
+[[ -f "$stamp" ]] && exit 0
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+work="$prefix.build"
+mkdir -p "$work"
+if [[ "${1:-}" == "--background" ]]; then
+  if flock -n "$work/lock" true; then
+    echo "Building Qt for MinGW-w64 in the background (once per machine, 30 to 60 minutes; log: $prefix.log);"
+    echo "until it is built, the Windows build leaves the window out."
+    setsid nohup "$0" < /dev/null > "$prefix.log" 2>&1 &
+  else
+    echo "Qt for MinGW-w64 is being built (log: $prefix.log); until then the Windows build leaves the window out."
+  fi
+  exit 0
+fi
+# One build at a time, whoever started it (a background build of `make test`
+# and a user's own run).
+exec 9> "$work/lock"
+flock 9
+[[ -f "$stamp" ]] && exit 0
+
+host_version=$(/usr/lib/qt6/libexec/moc -v | awk '{print $2}')
+if [[ "$host_version" != "$version" ]]; then
+  echo "build-qt-mingw.sh: the host's moc is $host_version, this script builds $version" >&2
+  exit 2
+fi
+
+src=$(compgen -G "$work/qt6-base-$version*/CMakeLists.txt" | head -1 || true)
+if [[ -z "$src" ]]; then
+  (cd "$work" && apt-get source -qq qt6-base > source.log 2>&1) || { cat "$work/source.log" >&2; exit 2; }
+  src=$(compgen -G "$work/qt6-base-$version*/CMakeLists.txt" | head -1)
+fi
+src=$(dirname "$src")
+
+# Qt 6.4.2 builds Gui's DirectWrite font engine only with direct2d on, while
+# the font database calls it whenever directwrite is on: without direct2d
+# (a platform plugin we do not need) the link fails. Build the engine with
+# directwrite alone.
+sed -i 's/CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite/CONDITION QT_FEATURE_directwrite/' \
+  "$src/src/gui/CMakeLists.txt"
+
+# Everything but Core, Gui, Widgets, Test and the windows plugin is off;
+# the third-party libraries are Qt's own copies (none of this machine's
+# Linux libraries may leak in). tabletevent needs a source Debian removed;
+# androiddeployqt is turned on by a Debian patch.
+cmake -S "$src" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_testlib=ON \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
+  -DFEATURE_direct2d=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
+  -DFEATURE_jpeg=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
+  -DFEATURE_system_doubleconversion=OFF \
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+
+nice -n 19 cmake --build "$work/build" -j "${VT_JOBS:-2}"
+cmake --install "$work/build" > /dev/null
+touch "$stamp"
+# The sources and objects (about 1.5 GB) are no longer needed.
+rm -rf "$work/build" "$src"
