@@ -3,14 +3,12 @@
 # plugin, static) for MinGW-w64 from Debian's source package, since Debian has
 # no Qt for MinGW. The version is the one of Debian's host tools (moc, rcc,
 # uic), which the cross build runs. The result is kept outside the clone, so
-# a machine builds it once (about 950 steps, 50 CPU-minutes).
+# a machine builds it once (about 950 steps, 50 CPU-minutes); a build stopped
+# halfway goes on where it stopped.
 #
 #   scripts/build-qt-mingw.sh            build unless already built
 #   scripts/build-qt-mingw.sh --prefix   print where it is (or will be) installed
 #   scripts/build-qt-mingw.sh --ready    exit 0 when it is built
-#   scripts/build-qt-mingw.sh --background   build unless built or being
-#       built, detached, into PREFIX.log (a build stopped halfway goes on
-#       where it stopped)
 #
 # VT_QT_MINGW overrides the place; VT_JOBS the parallel jobs (2).
 set -euo pipefail
@@ -28,16 +26,6 @@ esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$prefix.build"
 mkdir -p "$work"
-if [[ "${1:-}" == "--background" ]]; then
-  if flock -n "$work/lock" true; then
-    echo "Building Qt for MinGW-w64 in the background (once per machine, 30 to 60 minutes; log: $prefix.log);"
-    echo "until it is built, the Windows build leaves the window out."
-    setsid nohup "$0" < /dev/null > "$prefix.log" 2>&1 &
-  else
-    echo "Qt for MinGW-w64 is being built (log: $prefix.log); until then the Windows build leaves the window out."
-  fi
-  exit 0
-fi
 # One build at a time, whoever started it (a background build of `make test`
 # and a user's own run).
 exec 9> "$work/lock"
