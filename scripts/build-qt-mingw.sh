@@ -26,8 +26,8 @@ esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$prefix.build"
 mkdir -p "$work"
-# One build at a time, whoever started it (a background build of `make test`
-# and a user's own run).
+# One build at a time, whoever started it (install-deps.sh --windows and a
+# user's own run).
 exec 9> "$work/lock"
 flock 9
 [[ -f "$stamp" ]] && exit 0

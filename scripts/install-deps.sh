@@ -14,7 +14,7 @@ packages=(
   xvfb xauth mawk time
   clang libclang-rt-14-dev
   help2man dpkg-dev desktop-file-utils
-  g++-mingw-w64-x86-64-posix wine64 zip
+  g++-mingw-w64-x86-64-posix wine64 zip fonts-dejavu-core
 )
 
 root=$(cd "$(dirname "$0")/.." && pwd)
