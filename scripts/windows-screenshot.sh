@@ -21,10 +21,10 @@ for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 # Its window carries the title "Vardanetool"; wait for it (the first start
 # of a prefix takes a while).
 for _ in $(seq 600); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"Vardanetool' && break
+  xwininfo -root -tree 2>/dev/null | grep -q 'Vardanetool"' && break
   sleep 0.2
 done
-xwininfo -root -tree | grep -q '"Vardanetool' || { echo "no window appeared" >&2; exit 1; }
+xwininfo -root -tree | grep -q 'Vardanetool"' || { echo "no window appeared" >&2; exit 1; }
 # Painted once two pictures in a row are the same.
 previous=""
 for _ in $(seq 40); do
