@@ -16,12 +16,16 @@ set -euo pipefail
 version=6.4.2
 prefix=${VT_QT_MINGW:-${XDG_CACHE_HOME:-$HOME/.cache}/vardanetool/qt-mingw-$version}
 stamp="$prefix/.vardanetool-built"
+# Raised whenever the configuration below changes, so that a machine's older
+# build is built again.
+recipe=2
+ready() { [[ "$(cat "$stamp" 2>/dev/null)" == "$recipe" ]]; }
 
 case "${1:-}" in
   --prefix) echo "$prefix"; exit 0 ;;
-  --ready) [[ -f "$stamp" ]]; exit ;;
+  --ready) ready; exit ;;
 esac
-[[ -f "$stamp" ]] && exit 0
+ready && exit 0
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 work="$prefix.build"
@@ -30,7 +34,7 @@ mkdir -p "$work"
 # user's own run).
 exec 9> "$work/lock"
 flock 9
-[[ -f "$stamp" ]] && exit 0
+ready && exit 0
 
 host_version=$(/usr/lib/qt6/libexec/moc -v | awk '{print $2}')
 if [[ "$host_version" != "$version" ]]; then
@@ -45,13 +49,10 @@ if [[ -z "$src" ]]; then
 fi
 src=$(dirname "$src")
 
-# Qt 6.4.2 builds Gui's DirectWrite font engine only with direct2d on, while
-# the font database calls it whenever directwrite is on: without direct2d
-# (a platform plugin we do not need) the link fails. Build the engine with
-# directwrite alone.
-sed -i 's/CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite/CONDITION QT_FEATURE_directwrite/' \
-  "$src/src/gui/CMakeLists.txt"
-
+# direct2d stays on: with it off, Qt 6.4.2 still builds its DirectWrite font
+# database, which calls code that is built only with direct2d, and the link
+# of a program fails (undefined QWindowsFontDatabaseBase::createDirectWriteFace;
+# patching the CMake condition of the font engine is not enough).
 # Everything but Core, Gui, Widgets, Test and the windows plugin is off;
 # the third-party libraries are Qt's own copies (none of this machine's
 # Linux libraries may leak in). tabletevent needs a source Debian removed;
@@ -67,7 +68,6 @@ cmake -S "$src" -B "$work/build" -G Ninja \
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
   -DFEATURE_testlib=ON \
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
-  -DFEATURE_direct2d=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
   -DFEATURE_jpeg=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
@@ -76,7 +76,8 @@ cmake -S "$src" -B "$work/build" -G Ninja \
   -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
 
 nice -n 19 cmake --build "$work/build" -j "${VT_JOBS:-2}"
+rm -rf "$prefix"
 cmake --install "$work/build" > /dev/null
-touch "$stamp"
+echo "$recipe" > "$stamp"
 # The sources and objects (about 1.5 GB) are no longer needed.
 rm -rf "$work/build" "$src"
