@@ -5,7 +5,7 @@
 #   windows-imports-check.sh PROGRAM.exe...
 set -euo pipefail
 # Windows' own DLLs that MinGW's static runtime, Qt and our code call.
-system='^(advapi32|api-ms-win-[a-z0-9-]+|authz|bcrypt|comctl32|comdlg32|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ntdll|ole32|oleaut32|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|d2d1|mpr|crypt32|secur32|cfgmgr32|dnsapi|iphlpapi|usp10)\.dll$'
+system='^(advapi32|api-ms-win-[a-z0-9-]+|authz|bcrypt|comctl32|comdlg32|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ntdll|ole32|oleaut32|setupapi|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|d2d1|mpr|crypt32|secur32|cfgmgr32|dnsapi|iphlpapi|usp10|shcore|combase|winspool\.drv)\.dll$'
 status=0
 for program in "$@"; do
   while read -r dll; do
