@@ -2,8 +2,8 @@
 # The zip for Windows, from a Windows cross build with the window:
 #   package-windows.sh BUILD_DIR  ->  BUILD_DIR/vardanetool-VERSION-windows-x64.zip
 # Both programs are linked statically (Qt, its windows platform plugin, the
-# MinGW runtime), so the zip holds them, the sample dictionaries and the
-# user guide, nothing else; a check refuses a program that needs a DLL that
+# MinGW runtime), so the zip holds them, the sample dictionaries, the user
+# guide and the licence, nothing else; a check refuses a program that needs a DLL that
 # Windows does not have.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -27,6 +27,7 @@ cp "$root/README.md" "$stage/"
 cp "$root/docs/behaviour.md" "$root/docs/window.png" "$stage/docs/"
 # Windows' own line breaks, so Notepad shows the lines.
 sed 's/$/\r/' "$root/packaging/windows-readme.txt" > "$stage/README.txt"
+sed 's/$/\r/' "$root/LICENSE" > "$stage/LICENSE.txt"
 
 (cd "$build/package" && zip -qr9 "$build/$name.zip" "$name")
 echo "$build/$name.zip ($(du -h "$build/$name.zip" | cut -f1))"
