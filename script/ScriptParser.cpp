@@ -90,9 +90,9 @@ bool SameWord(std::string_view a, std::string_view lower) {
 }
 
 // Where the word at `at` ends, as the server reads words: a variable prefix
-// (@, #, ##, ', ., .@, $, $@), letters, digits, "_" and "'" (item constants
-// such as Monster's_Feed), and a "$" postfix.
-size_t WordEnd(std::string_view s, size_t at) {
+// (@, #, ##, ', ., .@, $, $@), letters, digits, "_", on most servers "'"
+// (item constants such as Monster's_Feed), and a "$" postfix.
+size_t WordEnd(std::string_view s, size_t at, bool apostrophe) {
   const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
   switch (s[at]) {
     case '@':
@@ -109,7 +109,7 @@ size_t WordEnd(std::string_view s, size_t at) {
     default:
       break;
   }
-  while (at < s.size() && (IsAlnum(s[at]) || s[at] == '\'')) ++at;
+  while (at < s.size() && (IsAlnum(s[at]) || (apostrophe && s[at] == '\''))) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }
@@ -295,6 +295,7 @@ struct ScriptParser::Block {
   std::string text;
   std::vector<Lexeme> tokens;  // room: the first `count` are the block's
   size_t count = 0;
+  bool apostropheInWords = true;
 
   void Start(int line) {
     open = true;
@@ -367,7 +368,7 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
       push(Kind::String, i, end);
       i = end;
     } else if (StartsWord(c)) {
-      const size_t end = WordEnd(s, i);
+      const size_t end = WordEnd(s, i, apostropheInWords);
       push(IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
       i = end;
     } else if (const size_t length = PunctLength(s, i)) {
@@ -658,6 +659,7 @@ class BlockParse {
     } else if (!Is(t, ";")) {
       // A mark no statement begins with is the fault itself.
       if (t.kind == Kind::Stray || Is(t, ")") || Is(t, "]")) FailUnexpected(t);
+      FailOnCutWord(t);
       const Lexeme& last = pos_ > 0 ? tokens_[pos_ - 1] : t;
       Fault fault{last.line, "Statement needs ';' before " + Describe(t), pos_, true, t.kind == Kind::End && !closed_};
       throw fault;
@@ -779,7 +781,10 @@ class BlockParse {
   }
 
   void ExpectClose(const Lexeme& open) {
-    if (!Is(Peek(), ")")) Fail(Peek(), open.line, "Unclosed (");
+    if (!Is(Peek(), ")")) {
+      FailOnCutWord(Peek());
+      Fail(Peek(), open.line, "Unclosed (");
+    }
     ++pos_;
   }
 
@@ -1198,7 +1203,17 @@ class BlockParse {
       Fail(t, "Unexpected character " + Describe(t));
     }
     if (t.kind == Kind::End) Fail(t, "Statement unfinished before '}'");
+    FailOnCutWord(t);
     Fail(t, "Unexpected " + Describe(t));
+  }
+  // On a server whose words hold no "'", Red's_Tonic is the word Red glued
+  // to the variable 's_Tonic: the fault is the word, not what follows.
+  void FailOnCutWord(const Lexeme& t) {
+    if (&t == &end_ || t.kind != Kind::Word || text_[t.begin] != '\'' || t.spaceBefore) return;
+    const size_t at = static_cast<size_t>(&t - tokens_.data);
+    if (at == 0 || at >= tokens_.size() || tokens_[at - 1].kind != Kind::Word) return;
+    const Lexeme& word = tokens_[at - 1];
+    Fail(t, word.line, std::string(Text(word)) + std::string(Text(t)) + " is no word on this server: a word ends at \"'\"");
   }
 
   void Report(int line, std::string message) { report_(line, std::move(message)); }
@@ -1230,7 +1245,10 @@ ScriptParser::ScriptParser(ScriptParserOptions options, Report report)
 ScriptParser::~ScriptParser() = default;
 
 void ScriptParser::StartBlock(int line) {
-  if (!block_) block_ = std::make_unique<Block>();
+  if (!block_) {
+    block_ = std::make_unique<Block>();
+    block_->apostropheInWords = !options_.names || options_.names->WordsTakeApostrophe();
+  }
   block_->Start(line);
 }
 

@@ -329,6 +329,24 @@ void AddSourceFeatures(std::string_view source, ServerNames& names) {
   });
 }
 
+void AddSourceWords(std::string_view source, ServerNames& names) {
+  // The letters of a word are what the loop of the scanner's definition
+  // (not of a declaration) takes after the variable prefix.
+  const std::string code = WithoutComments(source, false);
+  static constexpr std::string_view kScanner = "skip_word(const char";
+  for (size_t at = code.find(kScanner); at != std::string::npos; at = code.find(kScanner, at + 1)) {
+    const size_t close = code.find(')', at);
+    const size_t body = close == std::string::npos ? close : code.find_first_not_of(" \t\r\n", close + 1);
+    if (body == std::string::npos || code[body] != '{') continue;
+    const std::string_view function(code.data() + body, std::min(code.find("\n}", body), code.size()) - body);
+    const size_t loop = function.find("while");
+    if (loop == std::string_view::npos) return;
+    const std::string_view condition = function.substr(loop, function.find('\n', loop) - loop);
+    names.SetWordsTakeApostrophe(condition.find("'\\''") != std::string_view::npos);
+    return;
+  }
+}
+
 namespace {
 
 // Where the value of each `setting: value` (or `=`) of a libconfig text
@@ -387,6 +405,7 @@ ServerNames ReadServerNames(const std::string& root, ServerMode mode) {
   const auto fromCode = [](std::string_view source, ServerNames& into) {
     AddBuiltinCommands(source, into);
     AddSourceFeatures(source, into);
+    AddSourceWords(source, into);
   };
   bool fromSource = read("src/map/script.cpp", fromCode);
   fromSource = read("src/map/script.c", fromCode) || fromSource;

@@ -46,6 +46,11 @@ class ServerNames {
   }
   // What a reader of the root could not take, each said once a run.
   const std::vector<std::string>& Notes() const { return notes_; }
+  // Whether a bare word may hold "'" after its first character (item
+  // constants such as Red's_Tonic): true unless the root's source reads
+  // words without it.
+  bool WordsTakeApostrophe() const { return wordsTakeApostrophe_; }
+  void SetWordsTakeApostrophe(bool take) { wordsTakeApostrophe_ = take; }
   // Whether a list of the commands was read (from the source or the
   // documentation); without one every rule that needs the names is off.
   bool Known() const { return known_; }
@@ -68,6 +73,7 @@ class ServerNames {
   bool mapsKnown_ = false;
   TextIndex<int> constants_;  // lowered
   bool known_ = false;
+  bool wordsTakeApostrophe_ = true;
   // The looked-up name lowered: the parser asks at every statement, and a
   // fresh string each time would cost more than the look-up.
   mutable std::string lowered_;
@@ -90,6 +96,8 @@ void AddTxtConstants(std::string_view text, ServerNames& names);
 void AddConfConstants(std::string_view text, ServerNames& names);
 void AddSourceConstants(std::string_view source, ServerNames& names);
 void AddSourceFeatures(std::string_view source, ServerNames& names);
+// Whether the source's word scanner (skip_word) takes "'" inside a word.
+void AddSourceWords(std::string_view source, ServerNames& names);
 void AddConfFeatures(std::string_view conf, ServerNames& names);
 // The map index: a map's name first on each line, an index after it or not.
 void AddMapIndex(std::string_view text, ServerNames& names);

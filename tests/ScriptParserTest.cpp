@@ -259,6 +259,21 @@ TEST(ScriptParser, FormsOfRealScripts) {
       // "'" inside a word, as in an item constant.
       {{"getitem Red's_Tonic, 1;", "set .@x, Harrowmere's_Key + 1;", "if (countitem(Red's_Tonic)) close;"}, {}},
   });
+  // A server whose scanner ends a word at "'" reads the rest as a variable.
+  ServerNames strict = Server();
+  strict.AddCommand("sellitem");
+  strict.SetWordsTakeApostrophe(false);
+  ScriptParserOptions strictOptions;
+  strictOptions.names = &strict;
+  ExpectAll(
+      {
+          {{"sellitem Matyr's_Flea_Guard;"}, {{"Matyr's_Flea_Guard is no word on this server: a word ends at \"'\"", 0}}},
+          {{"getitem Red's_Tonic, 1;"}, {{"Red's_Tonic is no word on this server: a word ends at \"'\"", 0}}},
+          {{"if (countitem(Red's_Tonic)) close;"}, {{"Red's_Tonic is no word on this server: a word ends at \"'\"", 0}}},
+          {{"set .@x, Harrowmere's_Key + 1;"}, {{"Harrowmere's_Key is no word on this server: a word ends at \"'\"", 0}}},
+          {{".@s$ = \"Matyr's\";", "set 'x, 1;"}, {}},
+      },
+      strictOptions);
   // "break" outside a loop, on a server whose commands include it.
   ServerNames old = Server();
   old.AddCommand("break");

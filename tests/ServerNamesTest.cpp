@@ -149,6 +149,26 @@ TEST(ServerNames, CommandsFromTheTableOfOlderServers) {
   }
 }
 
+// Whether a word may hold "'", from the loop of the source's word scanner.
+TEST(ServerNames, WordsAsTheSourceScansThem) {
+  const std::string kPrefix = "static const char *skip_word(const char *p)\n{\n\tswitch (*p) {\n\t\tcase '\\'': ++p; break;\n\t}\n";
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"int main() {}\n", true},
+      {kPrefix + "\twhile (ISALNUM(*p) || *p == '_' || *p == '\\'')\n\t\t++p;\n\treturn p;\n}\n", true},
+      {kPrefix + "\twhile (ISALNUM(*p) || *p == '_')\n\t\t++p;\n\treturn p;\n}\n", false},
+      {kPrefix + "\twhile (ISALNUM(*p) || *p == '_') // not '\\''\n\t\t++p;\n\treturn p;\n}\n", false},
+      // A declaration first: the definition decides.
+      {"const char *skip_word(const char *p);\n" + kPrefix + "\twhile (ISALNUM(*p))\n\t\t++p;\n}\n", false},
+      {"const char *skip_word(const char *p);\n", true},
+  };
+  for (const auto& [source, takes] : cases) {
+    ServerNames names;
+    AddSourceWords(source, names);
+    EXPECT_EQ(names.WordsTakeApostrophe(), takes) << source;
+  }
+  EXPECT_TRUE(ReadServerNames(kServers + "scripted").WordsTakeApostrophe());
+}
+
 TEST(ServerNames, TextsInAnyBytes) {
   ServerNames names;
   static const char kBytes[] = "\0BUILDIN_DEF(\xFF\"\n\"export_(\"\x80\n*\n/*";
