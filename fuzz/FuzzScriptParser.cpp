@@ -29,6 +29,8 @@ const ServerNames& Names() {
                                                           {"odd", "i?i"}};
     for (const auto& [command, signature] : withSignatures) n.AddCommand(command, signature);
     n.SetFeature("RENEWAL", true);
+    // Words end at "'" here, as the unnamed runs' do not.
+    n.SetWordsTakeApostrophe(false);
     n.SetKnown();
     return n;
   }();
