@@ -115,7 +115,9 @@ void BM_LintScriptFile(benchmark::State& state) {
   if (!dir) return state.SkipWithError("VT_BENCH_DATA names no folder written by vt-bench-gen");
   vt::NameTables tables;
   vt::LineBuffer mobView, itemView;
-  if (!vt::ReloadEngDB(mobView, itemView, tables, {std::string(dir) + "/dic"}, prompt).complete) {
+  const vt::DictionarySource source(std::string(dir) + "/dic");
+  if (!vt::LoadMobDictionary(mobView, tables, source, prompt).complete ||
+      !vt::LoadItemDictionary(itemView, tables, source, prompt).complete) {
     return state.SkipWithError("the dictionaries did not load");
   }
   const std::string path = std::string(dir) + "/npc_folder.txt";

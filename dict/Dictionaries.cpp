@@ -178,20 +178,6 @@ DictionaryLoad LoadItemDictionary(LineBuffer& view, NameTables& tables, const Di
   return LoadHalf(view, tables.ItemNames, tables.ItemAliases, source, "item_db", true, prompt);
 }
 
-DictionaryLoad ReloadEngDB(LineBuffer& mobView, LineBuffer& itemView, NameTables& tables, const DictionarySource& source,
-                           Prompt& prompt) {
-  DictionaryLoad both = LoadMobDictionary(mobView, tables, source, prompt);
-  if (!both.complete) return both;
-  DictionaryLoad items = LoadItemDictionary(itemView, tables, source, prompt);
-  both.complete = items.complete;
-  both.files.insert(both.files.end(), items.files.begin(), items.files.end());
-  both.ownFiles.insert(both.ownFiles.end(), items.ownFiles.begin(), items.ownFiles.end());
-  both.imports += items.imports;
-  both.clientTable = std::move(items.clientTable);
-  both.notes.insert(both.notes.end(), items.notes.begin(), items.notes.end());
-  return both;
-}
-
 const NameTable& ChosenItemTable(const NameTables& tables, ItemNameStyle style) {
   return style == ItemNameStyle::Alias ? tables.ItemAliases : tables.ItemNames;
 }

@@ -88,12 +88,6 @@ DictionaryLoad LoadMobDictionary(LineBuffer& view, NameTables& tables, const Dic
 DictionaryLoad LoadItemDictionary(LineBuffer& view, NameTables& tables, const DictionarySource& source,
                                   Prompt& prompt);
 
-// Both dictionaries, monsters first; the item half is read only when the
-// monster half loaded completely. Returns whether both did, with every file
-// read and every note of both.
-DictionaryLoad ReloadEngDB(LineBuffer& mobView, LineBuffer& itemView, NameTables& tables, const DictionarySource& source,
-                           Prompt& prompt);
-
 // Which text the script tools write for an item: the choice of the
 // "Items names type" group, 0 for the alias and anything else for the name.
 enum class ItemNameStyle { Alias = 0, Name = 1 };

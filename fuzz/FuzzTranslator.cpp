@@ -59,12 +59,23 @@ bool SecondFieldIsANumber(const std::string& line) {
 }
 
 bool LeftAlone(const Translator& t, const std::string& line) {
-  if (ExtractField(line, ',', 1).empty() || LeftStr(line, 2) == "//" ||
+  if (ExtractField(line, ',', 1).empty() || line.rfind("//", 0) == 0 ||
       fuzz::CountOf(line, t.delimiter) < t.delimitersNeeded) {
     return true;
   }
   if (t.firstKept < 0) return !IsMonsterLine(line);
   return t.firstKept == 1 && SecondFieldIsANumber(line);
+}
+
+// Where the text after the n-th delimiter begins, or past the end.
+size_t AfterDelimiter(const std::string& line, char delimiter, int n) {
+  size_t at = 0;
+  for (int k = 0; k < n; ++k) {
+    at = line.find(delimiter, at);
+    if (at == std::string::npos) return line.size() + 1;
+    ++at;
+  }
+  return at;
 }
 
 // The bytes before and after the name field, which a rewrite keeps.
@@ -74,8 +85,8 @@ std::pair<std::string, std::string> Outside(const Translator& t, const std::stri
     const size_t earlier = line.rfind('\t', last - 1);
     return {line.substr(0, earlier + 1), line.substr(last)};
   }
-  const size_t head = static_cast<size_t>(DelimiterPos(line, t.delimiter, t.firstKept));
-  const size_t tail = static_cast<size_t>(DelimiterPos(line, t.delimiter, t.tailFrom));
+  const size_t head = std::min(AfterDelimiter(line, t.delimiter, t.firstKept), line.size());
+  const size_t tail = AfterDelimiter(line, t.delimiter, t.tailFrom);
   return {line.substr(0, head), tail <= line.size() ? line.substr(tail - 1) : std::string()};
 }
 
@@ -111,7 +122,7 @@ bool CheckTranslator(std::string_view batchName, const Input& in) {
   if (t.firstKept == 1) {
     size_t kept = 0;
     for (const std::string& line : in.lines) {
-      kept += ExtractField(line, ',', 1).size() > 0 && LeftStr(line, 2) != "//" &&
+      kept += ExtractField(line, ',', 1).size() > 0 && line.rfind("//", 0) != 0 &&
               line.find(',') != std::string::npos && SecondFieldIsANumber(line);
     }
     fuzz::Check((kept > 0) == (!prompt.lines.empty() && prompt.lines.back() == kNoLine),

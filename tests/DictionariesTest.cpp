@@ -113,13 +113,13 @@ TEST_F(DictionaryTest, ReloadForgetsWhatTheNewFileNoLongerHolds) {
 TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
   WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
   WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n20000,Later,Later Item\n");
-  EXPECT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
+  EXPECT_TRUE(test::LoadBothDictionaries(mobView, itemView, tables, Source(), prompt).complete);
   EXPECT_EQ(tables.MobNames[1002], "Poring");
   EXPECT_EQ(tables.ItemNames[20000], "Later Item");
 
   // A negative item ID: the monster half is complete, the item half stops.
   WriteBytes(dir.File("item_db.txt"), "502,Orange,Orange Potion\n-7,X,Y\n503,Y,Yellow\n");
-  EXPECT_FALSE(ReloadEngDB(mobView, itemView, tables, Source("/"), prompt).complete);
+  EXPECT_FALSE(test::LoadBothDictionaries(mobView, itemView, tables, Source("/"), prompt).complete);
   EXPECT_EQ(prompt.shown, std::vector<std::string>{"Index Error"});
   EXPECT_EQ(tables.ItemNames[502], "Orange Potion");
   EXPECT_EQ(tables.ItemNames[501], "");
@@ -130,12 +130,12 @@ TEST_F(DictionaryTest, ReloadReadsBothFilesAndStopsAtTheFirstFailure) {
 TEST_F(DictionaryTest, AMissingFileChangesNothing) {
   WriteBytes(dir.File("mob_db.txt"), "1002,PORING,Poring\n");
   WriteBytes(dir.File("item_db.txt"), "501,Red_Potion,Red Potion\n");
-  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
+  ASSERT_TRUE(test::LoadBothDictionaries(mobView, itemView, tables, Source(), prompt).complete);
 
   std::filesystem::remove(dir.File("item_db.txt"));
   WriteBytes(dir.File("mob_db.txt"), "1003,LUNATIC,Lunatic\n");
   try {
-    ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete;
+    test::LoadBothDictionaries(mobView, itemView, tables, Source(), prompt).complete;
     FAIL() << "no error";
   } catch (const FileOpenError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -146,7 +146,7 @@ TEST_F(DictionaryTest, AMissingFileChangesNothing) {
   EXPECT_EQ(itemView.Lines(), std::vector<std::string>{"501,Red_Potion,Red Potion"});
 
   std::filesystem::remove(dir.File("mob_db.txt"));
-  EXPECT_THROW(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete, FileOpenError);
+  EXPECT_THROW(test::LoadBothDictionaries(mobView, itemView, tables, Source(), prompt).complete, FileOpenError);
   EXPECT_EQ(tables.MobNames[1003], "Lunatic");
   EXPECT_EQ(mobView.Lines(), std::vector<std::string>{"1003,LUNATIC,Lunatic"});
 }
@@ -168,7 +168,7 @@ struct LoadedServer {
 LoadedServer LoadServer(const std::string& root, ServerMode mode = ServerMode::Renewal) {
   LoadedServer server;
   RecordingPrompt prompt;
-  server.load = ReloadEngDB(server.mobView, server.itemView, server.tables, {root, mode}, prompt);
+  server.load = test::LoadBothDictionaries(server.mobView, server.itemView, server.tables, {root, mode}, prompt);
   EXPECT_TRUE(prompt.shown.empty()) << root;
   return server;
 }
@@ -256,7 +256,7 @@ TEST(ServerDictionaries, ALoadTellsItsOwnFilesFromTheirImports) {
 TEST_F(DictionaryTest, AFolderMayHoldEitherFormAndTheTxtFileComesFirst) {
   WriteBytes(dir.File("mob_db.yml"), "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Puddle Slime\n");
   WriteBytes(dir.File("item_db.conf"), "item_db: (\n{ Id: 501; AegisName: \"Red_Tonic\"; Name: \"Red Tonic\" },\n)\n");
-  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, Source(), prompt).complete);
+  ASSERT_TRUE(test::LoadBothDictionaries(mobView, itemView, tables, Source(), prompt).complete);
   EXPECT_EQ(tables.MobNames[1002], "Puddle Slime");
   EXPECT_EQ(tables.ItemAliases[501], "Red_Tonic");
   EXPECT_EQ(itemView.Lines(), std::vector<std::string>{"501,Red_Tonic,Red Tonic"});

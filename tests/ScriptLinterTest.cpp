@@ -646,7 +646,7 @@ TEST_P(LintScriptGolden, ReportsExactlyThePlantedProblems) {
   NameTables tables;
   LineBuffer mobView, itemView;
   test::RecordingPrompt prompt;
-  ASSERT_TRUE(ReloadEngDB(mobView, itemView, tables, {VT_SAMPLE_DIC}, prompt).complete);
+  ASSERT_TRUE(test::LoadBothDictionaries(mobView, itemView, tables, {VT_SAMPLE_DIC}, prompt).complete);
 
   std::vector<std::string> files;
   for (const auto& f : fs::recursive_directory_iterator(dir)) {

@@ -117,7 +117,7 @@ TEST(Servers, TheDictionariesLoadWithNoNotesButMissingImports) {
     LineBuffer mobView, itemView;
     NameTables tables;
     test::RecordingPrompt prompt;
-    const DictionaryLoad load = ReloadEngDB(mobView, itemView, tables, DictionarySource(root), prompt);
+    const DictionaryLoad load = test::LoadBothDictionaries(mobView, itemView, tables, DictionarySource(root), prompt);
     EXPECT_TRUE(load.complete);
     EXPECT_TRUE(prompt.shown.empty());
     for (const DictionaryNote& note : load.notes) {
@@ -169,7 +169,7 @@ TEST(Servers, TheDatabaseCommandsGiveTheRootsOwnDatabasesBack) {
     test::RecordingPrompt prompt;
     // The files the dictionaries were read from: those the database commands take.
     const std::vector<std::string> databases =
-        ReloadEngDB(mobView, itemView, tables, DictionarySource(root), prompt).files;
+        test::LoadBothDictionaries(mobView, itemView, tables, DictionarySource(root), prompt).files;
     ASSERT_FALSE(databases.empty());
     std::cout << "[ servers ] " << databases.size() << " databases\n";
     for (const std::string& file : databases) {

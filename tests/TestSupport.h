@@ -31,6 +31,22 @@ class RecordingPrompt : public Prompt {
   std::vector<int> lines;
 };
 
+// Both dictionaries as the front ends read them: monsters first, the items
+// only when the monsters loaded to the end; every file read and every note.
+inline DictionaryLoad LoadBothDictionaries(LineBuffer& mobView, LineBuffer& itemView, NameTables& tables,
+                                           const DictionarySource& source, Prompt& prompt) {
+  DictionaryLoad both = LoadMobDictionary(mobView, tables, source, prompt);
+  if (!both.complete) return both;
+  DictionaryLoad items = LoadItemDictionary(itemView, tables, source, prompt);
+  both.complete = items.complete;
+  both.files.insert(both.files.end(), items.files.begin(), items.files.end());
+  both.ownFiles.insert(both.ownFiles.end(), items.ownFiles.begin(), items.ownFiles.end());
+  both.imports += items.imports;
+  both.clientTable = std::move(items.clientTable);
+  both.notes.insert(both.notes.end(), items.notes.begin(), items.notes.end());
+  return both;
+}
+
 struct Entry {
   std::string text;
   int line;

@@ -45,15 +45,7 @@ TEST(ExtractField, TakesFieldNAsItIs) {
   }
 }
 
-TEST(DelimiterPos, FindsTheNthDelimiterOrPastTheEnd) {
-  EXPECT_EQ(DelimiterPos("a,b,c", ',', 1), 2);
-  EXPECT_EQ(DelimiterPos("a,b,c", ',', 2), 4);
-  EXPECT_EQ(DelimiterPos("a,b,c", ',', 3), 6);
-  EXPECT_EQ(DelimiterPos("a,b,", ',', 2), 4);
-  EXPECT_EQ(DelimiterPos("abc", ',', 1), 4);
-}
-
-TEST(SubStringAndLeftStr, ClampToTheText) {
+TEST(SubString, ClampsToTheText) {
   EXPECT_EQ(SubString("abc", 3, 5), "c");
   EXPECT_EQ(SubString("abc", 4, 1), "");
   EXPECT_EQ(SubString("abc", 2, 0), "");
@@ -61,16 +53,6 @@ TEST(SubStringAndLeftStr, ClampToTheText) {
   EXPECT_EQ(SubString("abc", -5, 2), "ab");
   EXPECT_EQ(SubString("abc", 1, -1), "");
   EXPECT_EQ(SubString("", 1, 3), "");
-  for (int count : {-1, 0, 1, 2, 3, 5}) EXPECT_EQ(LeftStr("abc", count), SubString("abc", 1, count)) << count;
-  EXPECT_EQ(LeftStr("abc", 5), "abc");
-}
-
-TEST(Pos, FindsTheFirstOccurrenceByteForByte) {
-  EXPECT_EQ(Pos("item", "GetItem"), 0);
-  EXPECT_EQ(Pos("Item", "GetItem"), 4);
-  EXPECT_EQ(Pos("", "GetItem"), 0);
-  EXPECT_EQ(Pos("a", ""), 0);
-  EXPECT_EQ(Pos("ab", "xabab"), 2);
 }
 
 TEST(LowerCase, LowersAsciiCapitalsOnly) {

@@ -18,27 +18,11 @@ std::string_view ExtractField(std::string_view text, char delim, int n) {
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-int DelimiterPos(std::string_view text, char delim, int n) {
-  int count = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == delim && ++count == n) return static_cast<int>(i) + 1;
-  }
-  return static_cast<int>(text.size()) + 1;
-}
-
 std::string_view SubString(std::string_view text, int start, int count) {
   const int64_t length = static_cast<int64_t>(text.size());
   if (start > length || count < 1) return {};
   const int64_t from = start < 1 ? 1 : start;
   return text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(count));
-}
-
-std::string_view LeftStr(std::string_view text, int count) { return SubString(text, 1, count); }
-
-int Pos(std::string_view needle, std::string_view text) {
-  if (needle.empty() || text.empty()) return 0;
-  const size_t at = text.find(needle);
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 void LowerCaseInto(std::string& out, std::string_view text) {

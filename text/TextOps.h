@@ -13,19 +13,9 @@ namespace vt {
 // text holds fewer than n - 1 delimiters or n < 1.
 std::string_view ExtractField(std::string_view text, char delim, int n);
 
-// Position (1-based) of the n-th delim, or Length + 1 when there are fewer.
-int DelimiterPos(std::string_view text, char delim, int n);
-
 // At most count characters from position start; a start below 1 counts as 1
 // without shortening count; empty when start > Length or count < 1.
 std::string_view SubString(std::string_view text, int start, int count);
-
-// The first count characters; empty when count < 1.
-std::string_view LeftStr(std::string_view text, int count);
-
-// Position (1-based) where needle first begins in text, byte for byte; 0 when
-// it does not occur or either is empty.
-int Pos(std::string_view needle, std::string_view text);
 
 // A copy with A..Z lowered; no other byte changes.
 std::string LowerCase(std::string_view text);
