@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <optional>
+
+#include <CLI/CLI.hpp>
 
 #include "commands/CommandTable.h"
 #include "commands/ServerRun.h"
@@ -33,53 +36,127 @@ struct Options {
   std::vector<std::string> files;
 };
 
-void PrintHelp(std::ostream& out) {
-  out << kUsage
-      << "\nRuns one command of the vardanetool window over text files, exactly as the window does.\n\n"
-         "Commands (the file types of the window's GO choice):\n";
+// The command line as the parser fills it, before its words mean anything.
+struct Arguments {
+  std::string dic;
+  std::string mode = "renewal";
+  std::string itemNames;
+  std::string names = "alias";
+  std::string output;
+  bool inPlace = false;
+  std::string command;
+  std::vector<std::string> files;
+};
+
+// A value from a fixed set; the parser prefixes the option's name.
+CLI::Validator OneOf(std::string first, std::string second) {
+  return CLI::Validator(
+      [first, second](const std::string& value) {
+        return value == first || value == second ? std::string() : "takes " + first + " or " + second;
+      },
+      "", "");
+}
+
+// --help: the usage lines first, then the description, the options and the
+// footer as the parser writes them.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string) const override { return ""; }
+  std::string make_description(const CLI::App* app) const override {
+    return std::string(kUsage) + app->get_description();
+  }
+};
+
+std::string CommandList() {
+  std::string list = "Commands (the file types of the window's GO choice):\n";
   size_t width = 0;
   for (const Command& c : Commands()) width = std::max(width, c.batchName.size());
   for (const Command& c : Commands()) {
-    out << "  " << c.batchName << std::string(width + 2 - c.batchName.size(), ' ') << c.summary << '\n';
+    list += "  " + std::string(c.batchName) + std::string(width + 2 - c.batchName.size(), ' ') + std::string(c.summary) + '\n';
   }
-  out << "\nOptions, before or after COMMAND (\"--\" ends them):\n"
-         "  --dic DIR           a dictionary folder (mob_db and item_db as .txt, .yml or .conf), or\n"
-         "                      a server's root folder (one holding db/), read as the server reads\n"
-         "                      it (default: dic/ beside the program, else "
-      << kUserDataFolderName << kPathSeparator << "vardanetool" << kPathSeparator
-      << "dic,\n"
-         "                      else the installed samples)\n"
-         "  --mode renewal|pre-renewal\n"
-         "                      the databases a server root's YAML imports and db/re/ or\n"
-         "                      db/pre-re/ give (default: renewal)\n"
-         "  --item-names FILE   the client's item names (ID#Name# lines) over the dictionary's\n"
-         "                      (default: "
-      << kClientItemNameTable
-      << " in the --dic folder, if there)\n"
-         "  --names alias|name  item names written by the script commands (default: alias)\n"
-         "  -o OUT              write the text to OUT (one FILE)\n"
-         "  -i                  write each FILE over itself; a FILE in which no line changed is left\n"
-         "                      untouched\n"
-         "  --help, --version\n"
-         "\nlint-script without FILE, given a server's root folder as --dic, lints the scripts that\n"
-         "server loads, in its order, from its script lists (npc/re/scripts_main.conf, or\n"
-         "npc/pre-re/ with --mode pre-renewal, else npc/scripts_main.conf); a listed file that is\n"
-         "missing is a finding. With a server's root folder, a callfunc must name a function of a\n"
-         "script the server loads or of a FILE.\n"
-         "\nmob-db and item-db take databases in txt, YAML and libconfig form, told by their content;\n"
-         "in the newer forms they rewrite each entry's Name and no other byte.\n"
-         "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
-         "that ended the file's first line (CR LF, LF or CR), and the last line ends as it did in\n"
-         "the file. Messages go to standard error as FILE:LINE: TEXT, or FILE: TEXT when they\n"
-         "concern no line; check-script and lint-script print their findings to standard output.\n"
-         "\nExit status:\n"
-         "  0  done, nothing reported\n"
-         "  1  done, and a problem was reported: an Index Error in a command that goes on, a line\n"
-         "     left unchanged because it cannot be translated safely, a finding of check-script or\n"
-         "     lint-script\n"
-         "  2  an error: a file or dictionary that cannot be read or written, a command that stopped\n"
-         "     (nothing is written for that file, except on standard output when reading the file\n"
-         "     fails after its text began to go out)\n";
+  return list;
+}
+
+// The options, each once: the parser and --help both come from here.
+std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
+  auto app = std::make_unique<CLI::App>(
+      "\nRuns one command of the vardanetool window over text files, exactly as the window does.\n\n" + CommandList(),
+      "vardanetool-cli");
+  app->formatter(std::make_shared<HelpFormatter>());
+  app->get_formatter()->column_width(22);
+  app->set_help_flag();
+  // An option given twice: the last one holds, as in most tools.
+  app->option_defaults()->group("Options, before or after COMMAND (\"--\" ends them)")->multi_option_policy(
+      CLI::MultiOptionPolicy::TakeLast);
+  // Unknown options are told apart from files after parsing.
+  app->allow_extras();
+  app->add_option("--dic", a.dic,
+                  "a dictionary folder (mob_db and item_db as .txt, .yml or .conf), or\n"
+                  "a server's root folder (one holding db/), read as the server reads\n"
+                  "it (default: dic/ beside the program, else " +
+                      std::string(kUserDataFolderName) + kPathSeparator + "vardanetool" + kPathSeparator +
+                      "dic,\n"
+                      "else the installed samples)")
+      ->option_text("DIR");
+  app->add_option("--mode", a.mode,
+                  "the databases a server root's YAML imports and db/re/ or\n"
+                  "db/pre-re/ give (default: renewal)")
+      ->option_text("renewal|pre-renewal")
+      ->check(OneOf("renewal", "pre-renewal"));
+  app->add_option("--item-names", a.itemNames,
+                  "the client's item names (ID#Name# lines) over the dictionary's\n"
+                  "(default: " +
+                      std::string(kClientItemNameTable) + " in the --dic folder, if there)")
+      ->option_text("FILE");
+  app->add_option("--names", a.names, "item names written by the script commands (default: alias)")
+      ->option_text("alias|name")
+      ->check(OneOf("alias", "name"));
+  app->add_option("-o", a.output, "write the text to OUT (one FILE)")->option_text("OUT");
+  app->add_flag("-i", a.inPlace,
+                "write each FILE over itself; a FILE in which no line changed is left\n"
+                "untouched");
+  app->add_flag("--help", "print this help and end");
+  app->add_flag("--version", "print the version and end");
+  // In the usage lines, not a section of their own.
+  app->add_option("COMMAND", a.command)->group("");
+  app->add_option("FILE", a.files)->group("");
+  app->footer(
+      "lint-script without FILE, given a server's root folder as --dic, lints the scripts that\n"
+      "server loads, in its order, from its script lists (npc/re/scripts_main.conf, or\n"
+      "npc/pre-re/ with --mode pre-renewal, else npc/scripts_main.conf); a listed file that is\n"
+      "missing is a finding. With a server's root folder, a callfunc must name a function of a\n"
+      "script the server loads or of a FILE.\n"
+      "\nmob-db and item-db take databases in txt, YAML and libconfig form, told by their content;\n"
+      "in the newer forms they rewrite each entry's Name and no other byte.\n"
+      "\nWithout -o or -i the text goes to standard output. Every line ends with the line break\n"
+      "that ended the file's first line (CR LF, LF or CR), and the last line ends as it did in\n"
+      "the file. Messages go to standard error as FILE:LINE: TEXT, or FILE: TEXT when they\n"
+      "concern no line; check-script and lint-script print their findings to standard output.\n"
+      "\nExit status:\n"
+      "  0  done, nothing reported\n"
+      "  1  done, and a problem was reported: an Index Error in a command that goes on, a line\n"
+      "     left unchanged because it cannot be translated safely, a finding of check-script or\n"
+      "     lint-script\n"
+      "  2  an error: a file or dictionary that cannot be read or written, a command that stopped\n"
+      "     (nothing is written for that file, except on standard output when reading the file\n"
+      "     fails after its text began to go out)");
+  return app;
+}
+
+void PrintHelp(std::ostream& out) {
+  Arguments unused;
+  out << MakeParser(unused)->help();
+}
+
+// The parser's errors begin with the option's name and a colon: said the
+// way the rest of our usage errors are.
+std::string UsageText(const CLI::ParseError& error) {
+  const std::string what = error.what();
+  const size_t colon = what.find(": ");
+  if (colon == std::string::npos) return what;
+  const std::string option = what.substr(0, colon);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return option + " needs a value";
+  return option + " " + what.substr(colon + 2);
 }
 
 int UsageError(std::ostream& err, const std::string& why) {
@@ -91,55 +168,28 @@ int UsageError(std::ostream& err, const std::string& why) {
 // Options may come before or after COMMAND; after "--" every argument is a
 // COMMAND or FILE, so a file may begin with "-".
 std::optional<Options> Parse(const std::vector<std::string>& args, const std::string& defaultDic, std::ostream& err) {
-  Options o;
-  o.dictionaries.folder = defaultDic;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return UsageError(err, a + " needs a value"), std::nullopt;
-      return args[++i];
-    };
-    if (optionsEnded || a.empty() || a[0] != '-') {
-      if (o.command) {
-        o.files.push_back(a);
-        continue;
-      }
-      o.command = FindCommand(a);
-      if (!o.command) return UsageError(err, "unknown command " + a), std::nullopt;
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--dic") {
-      const auto v = value();
-      if (!v) return std::nullopt;
-      o.dictionaries.folder = *v;
-    } else if (a == "--mode") {
-      const auto v = value();
-      if (!v) return std::nullopt;
-      if (*v != "renewal" && *v != "pre-renewal") {
-        return UsageError(err, "--mode takes renewal or pre-renewal"), std::nullopt;
-      }
-      o.dictionaries.mode = *v == "renewal" ? ServerMode::Renewal : ServerMode::PreRenewal;
-    } else if (a == "--item-names") {
-      const auto v = value();
-      if (!v) return std::nullopt;
-      o.dictionaries.itemNameTable = *v;
-    } else if (a == "--names") {
-      const auto v = value();
-      if (!v) return std::nullopt;
-      if (*v != "alias" && *v != "name") return UsageError(err, "--names takes alias or name"), std::nullopt;
-      o.style = *v == "alias" ? ItemNameStyle::Alias : ItemNameStyle::Name;
-    } else if (a == "-o") {
-      const auto v = value();
-      if (!v) return std::nullopt;
-      o.output = *v;
-    } else if (a == "-i") {
-      o.inPlace = true;
-    } else {
-      return UsageError(err, "unknown option " + a), std::nullopt;
-    }
+  Arguments a;
+  a.dic = defaultDic;
+  const std::unique_ptr<CLI::App> parser = MakeParser(a);
+  try {
+    // The parser takes the arguments last first.
+    parser->parse(std::vector<std::string>(args.rbegin(), args.rend()));
+  } catch (const CLI::ParseError& error) {
+    return UsageError(err, UsageText(error)), std::nullopt;
   }
-  if (!o.command) return UsageError(err, "no command given"), std::nullopt;
+  // The parser keeps the "--" it saw among what it did not take.
+  for (const std::string& left : parser->remaining()) {
+    if (left != "--") return UsageError(err, "unknown option " + left), std::nullopt;
+  }
+  Options o;
+  o.dictionaries = {a.dic, a.mode == "renewal" ? ServerMode::Renewal : ServerMode::PreRenewal, a.itemNames};
+  o.style = a.names == "alias" ? ItemNameStyle::Alias : ItemNameStyle::Name;
+  if (parser->count("-o") > 0) o.output = a.output;
+  o.inPlace = a.inPlace;
+  o.files = a.files;
+  if (a.command.empty() && parser->count("COMMAND") == 0) return UsageError(err, "no command given"), std::nullopt;
+  o.command = FindCommand(a.command);
+  if (!o.command) return UsageError(err, "unknown command " + a.command), std::nullopt;
   if (o.files.empty() && !(o.command->ReadsServerScripts() && IsServerRoot(o.dictionaries.folder))) {
     return UsageError(err, o.command->ReadsServerScripts() ? "no file given, and --dic is no server's root folder"
                                                            : "no file given"),

@@ -226,6 +226,9 @@ TEST_F(CliTest, AcceptsOptionsAfterTheCommand) {
   EXPECT_EQ(Cli({"mob-db", dir.File("a.txt"), "-o", dir.File("o.txt")}).status, 0);
   EXPECT_EQ(ReadBytes(dir.File("o.txt")), "1002,A,Poring\n");
   EXPECT_EQ(Cli({"fix-script", dir.File("s.txt"), "--names", "name"}).out, "getitem \"Orange Potion\",1;\n");
+  // Given twice, the last holds.
+  EXPECT_EQ(Cli({"--names", "alias", "fix-script", dir.File("s.txt"), "--names", "name"}).out,
+            "getitem \"Orange Potion\",1;\n");
   EXPECT_EQ(Cli({"mob-db", "-i", dir.File("a.txt")}).status, 0);
   EXPECT_EQ(ReadBytes(dir.File("a.txt")), "1002,A,Poring\n");
   const Outcome dashed = Cli({"mob-db", "--", "-i"});
