@@ -14,7 +14,31 @@
 
 namespace vt {
 
-template <typename Value>
+// Texts compared byte for byte.
+struct ExactText {
+  static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  static bool Equal(std::string_view a, std::string_view b) { return a == b; }
+};
+
+// Texts compared with A to Z in any case, as the server compares script
+// words: a look-up needs no lowered copy of the text.
+struct AsciiCaseless {
+  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+  static size_t Hash(std::string_view text) {
+    uint64_t hash = 14695981039346656037u;  // FNV-1a
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
+    return static_cast<size_t>(hash ^ hash >> 32);
+  }
+  static bool Equal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+  }
+};
+
+template <typename Value, typename Compare = ExactText>
 class TextIndex {
  public:
   // The value stored for text, or null.
@@ -73,7 +97,7 @@ class TextIndex {
     Value value;
   };
 
-  static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  static size_t Hash(std::string_view text) { return Compare::Hash(text); }
 
   // The slot that holds text, or the empty one where it would go.
   size_t SlotFor(std::string_view text, size_t hash) const {
@@ -81,7 +105,7 @@ class TextIndex {
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       if (slots_[i] == kEmpty) return i;
       const Entry& entry = entries_[slots_[i]];
-      if (entry.hash == hash && entry.text == text) return i;
+      if (entry.hash == hash && Compare::Equal(entry.text, text)) return i;
     }
   }
 
