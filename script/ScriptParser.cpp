@@ -326,11 +326,11 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
   const std::string_view s(text.data() + base, length);
   size_t count = first;
   bool space = true;
-  const auto push = [&](Kind kind, size_t begin, size_t end) {
-    // Room is made in steps and kept for the next blocks: a token costs a
-    // compare and a write, not a call.
-    if (count == tokens.size()) tokens.resize(2 * count + 64);
-    const uint32_t mark = kind == Kind::Punct ? Mark(std::string_view(text).substr(base + begin, end - begin)) : 0;
+  // Room for the most tokens the line can make (one a byte, and the ";" after
+  // an open string), made in steps and kept for the next blocks: a token then
+  // costs a write, not a call.
+  if (tokens.size() < count + length + 2) tokens.resize(2 * (count + length + 2));
+  const auto push = [&](Kind kind, size_t begin, size_t end, uint32_t mark = 0) {
     tokens[count++] = Lexeme{kind, space, index, base + begin, base + end, mark};
     space = false;
   };
@@ -361,7 +361,7 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
         push(Kind::BadString, i, s.size());
         text += ';';  // after the line's "\n"
         space = true;
-        push(Kind::Punct, s.size() + 1, s.size() + 2);
+        push(Kind::Punct, s.size() + 1, s.size() + 2, Mark(";"));
         return count;
       }
       push(Kind::String, i, end);
@@ -376,7 +376,7 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
         closed = true;
         return count;
       }
-      push(Kind::Punct, i, i + length);
+      push(Kind::Punct, i, i + length, Mark(s.substr(i, length)));
       i += length;
     } else {
       push(Kind::Stray, i, i + 1);
@@ -489,8 +489,7 @@ class BlockParse {
       ParseAssignment();
     } else if (IsNpcCall()) {
       pos_ += 4;
-      std::vector<std::pair<size_t, size_t>> arguments;
-      ParseArguments(mode, arguments, nullptr, {});
+      ParseArguments(mode, nullptr, {});
     } else {
       ParseCallStatement(mode);
     }
@@ -537,13 +536,12 @@ class BlockParse {
       Fail(name, std::string(word) + " is no script command");
     }
     ++pos_;
-    std::vector<std::pair<size_t, size_t>> arguments;
     const std::string* signature = SignatureOf(command, word);
-    ParseArguments(mode, arguments, signature, word);
-    CheckArgumentCount(name, arguments.size(), signature);
-    if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
+    ParseArguments(mode, signature, word);
+    CheckArgumentCount(name, arguments_.size(), signature);
+    if (SameWord(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
     if (SameWord(word, "menu")) {
-      for (size_t k = 1; k < arguments.size(); k += 2) NoteJump(arguments[k]);
+      for (size_t k = 1; k < arguments_.size(); k += 2) NoteJump(arguments_[k]);
     }
   }
 
@@ -557,8 +555,8 @@ class BlockParse {
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
   // has none, "mes (1, 2);" has them. With a signature, no more are taken
   // than it allows: what follows is the next statement's, or too many.
-  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments, const std::string* signature,
-                      std::string_view command) {
+  void ParseArguments(Mode mode, const std::string* signature, std::string_view command) {
+    arguments_.clear();
     const Lexeme& first = Peek();
     if (Is(first, ";") || Is(first, "{") || Is(first, "}") || first.kind == Kind::End) return;
     if (mode == Mode::ForStep && Is(first, ")")) return;
@@ -573,7 +571,7 @@ class BlockParse {
     const auto argument = [&] {
       const size_t begin = pos_;
       ParseSubexpr(-1);
-      arguments.emplace_back(begin, pos_);
+      arguments_.emplace_back(begin, pos_);
     };
     bool parenthesised = false;
     if (Is(first, "(")) {
@@ -585,16 +583,16 @@ class BlockParse {
         ExpectClose(first);
         Operators(-1);
       }
-      arguments.emplace_back(begin, pos_);
+      arguments_.emplace_back(begin, pos_);
     } else {
       argument();
     }
-    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments.size())) {
+    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments_.size())) {
       ++pos_;
       argument();
     }
     if (signature && (signature->empty() || Is(Peek(), ","))) {
-      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments.size());
+      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments_.size());
     }
     if (parenthesised) ExpectClose(first);
   }
@@ -1217,6 +1215,9 @@ class BlockParse {
   int depth_ = 0;
   int forParenLine_ = 0;
   std::vector<Curly> curly_;
+  // The statement's arguments (their first token and the one after), filled
+  // by ParseArguments: no statement's arguments hold another's.
+  std::vector<std::pair<size_t, size_t>> arguments_;
   std::unordered_map<std::string, int> labels_;  // lowered name: line
   std::vector<std::pair<std::string, int>> jumps_;
   std::unordered_map<std::string, LocalFunction> functions_;
