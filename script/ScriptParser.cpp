@@ -46,16 +46,17 @@ struct Lexeme {
 
 // What each byte is to the tokeniser, looked up once a byte: this runs over
 // every byte of every script block.
-enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4 };
+enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4, kInWord = 8 };
 
 constexpr std::array<uint8_t, 256> MakeTraits() {
   std::array<uint8_t, 256> traits{};
   for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) traits[c] = kSpace;
-  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord;
-  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord;
-  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord;
-  traits['_'] = kAlnum | kStartsWord;
+  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  traits['_'] = kAlnum | kStartsWord | kInWord;
   for (unsigned char c : {'@', '#', '\'', '.', '$'}) traits[c] = kStartsWord;
+  traits['\''] |= kInWord;
   return traits;
 }
 constexpr std::array<uint8_t, 256> kTraits = MakeTraits();
@@ -109,7 +110,7 @@ size_t WordEnd(std::string_view s, size_t at) {
     default:
       break;
   }
-  while (at < s.size() && (IsAlnum(s[at]) || s[at] == '\'')) ++at;
+  while (at < s.size() && Has(s[at], kInWord)) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }
@@ -368,7 +369,8 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
       i = end;
     } else if (StartsWord(c)) {
       const size_t end = WordEnd(s, i);
-      push(IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
+      // Only a word that begins with a digit can be a number.
+      push(IsDigit(c) && IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
       i = end;
     } else if (const size_t length = PunctLength(s, i)) {
       if (c == '{') ++depth;
