@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -24,15 +25,30 @@ struct ExactText {
 // words: a look-up needs no lowered copy of the text.
 struct AsciiCaseless {
   static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+  // Eight bytes at a time, each with its 0x20 bit set: texts that differ
+  // only in the case of A to Z hash alike (some others do too, which costs a
+  // compare, never a wrong answer).
   static size_t Hash(std::string_view text) {
-    uint64_t hash = 14695981039346656037u;  // FNV-1a
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
-    return static_cast<size_t>(hash ^ hash >> 32);
+    constexpr uint64_t kFold = 0x2020202020202020u;
+    constexpr uint64_t kMix = 0xff51afd7ed558ccdu;
+    uint64_t hash = text.size();
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+      uint64_t bytes;
+      std::memcpy(&bytes, text.data() + at, 8);
+      hash = (hash ^ (bytes | kFold)) * kMix;
+      hash ^= hash >> 32;
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, text.data() + at, text.size() - at);
+    hash = (hash ^ (rest | kFold)) * kMix;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash * kMix ^ hash >> 29);
   }
   static bool Equal(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-      if (Lower(a[i]) != Lower(b[i])) return false;
+      if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) return false;  // most are written alike
     }
     return true;
   }
