@@ -853,6 +853,20 @@ class BlockParse {
 
   bool ParseKeyword() {
     const Lexeme& k = Peek();
+    // Every keyword begins with one of these letters; most commands do not.
+    switch (Lower(text_[k.begin])) {
+      case 'b':
+      case 'c':
+      case 'd':
+      case 'f':
+      case 'i':
+      case 'p':
+      case 's':
+      case 'w':
+        break;
+      default:
+        return false;
+    }
     if (IsKeyword(k, "if")) {
       ++pos_;
       curly_.emplace_back(Construct::If, k.line);
