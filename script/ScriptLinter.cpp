@@ -154,7 +154,7 @@ class ScriptLinter::FileLint {
     std::string text;
     std::vector<ParserStep> steps;
   };
-  static constexpr size_t kBatchSteps = 256;
+  static constexpr size_t kBatchSteps = 1024;
 
   void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0) {
     const size_t begin = batch_.text.size();
