@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -302,8 +304,22 @@ bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
   const Dictionary needed = o.command->dictionary;
   const bool mobs = needed == Dictionary::Mobs || needed == Dictionary::Both;
   const bool items = needed == Dictionary::Items || needed == Dictionary::Both;
-  return (!mobs || LoadDictionary(o.dictionaries, true, tables, err)) &&
-         (!items || LoadDictionary(o.dictionaries, false, tables, err));
+  if (!mobs || !items) {
+    return (!mobs || LoadDictionary(o.dictionaries, true, tables, err)) &&
+           (!items || LoadDictionary(o.dictionaries, false, tables, err));
+  }
+  // Both: the items load on a thread of their own while the monsters load
+  // (each half into its own tables); what the items' tell is printed after
+  // the monsters', and only when those loaded, as if one came after the other.
+  std::ostringstream itemsErr;
+  std::future<bool> itemsLoaded = std::async(std::launch::async, [&o, &tables, &itemsErr] {
+    return LoadDictionary(o.dictionaries, false, tables, itemsErr);
+  });
+  const bool mobsLoaded = LoadDictionary(o.dictionaries, true, tables, err);
+  const bool itemsOk = itemsLoaded.get();
+  if (!mobsLoaded) return false;
+  err << itemsErr.str();
+  return itemsOk;
 }
 
 // One command over one file, its messages printed as they come.

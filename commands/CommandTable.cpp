@@ -1,7 +1,10 @@
 #include "commands/CommandTable.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <optional>
+#include <utility>
 
 #include "script/CommentWriter.h"
 #include "script/ScriptChecker.h"
@@ -45,10 +48,26 @@ std::optional<ServerNames> KnownServerNames(const CallScope& scope) {
   return names;
 }
 
+// What the linter knows of the server beyond the dictionaries.
+struct ServerKnowledge {
+  std::optional<FunctionNames> functions;
+  std::optional<ServerNames> names;
+};
+
+// The server's names are read on a thread of their own while the scripts'
+// functions are gathered: neither needs the other.
+ServerKnowledge ReadServerKnowledge(const CallScope& scope) {
+  std::future<std::optional<ServerNames>> names = std::async(std::launch::async, KnownServerNames, std::cref(scope));
+  ServerKnowledge knowledge{KnownFunctions(scope), std::nullopt};
+  knowledge.names = names.get();
+  return knowledge;
+}
+
 // One linter for all files of a call.
 struct LintCall : CommandCall {
-  LintCall(const NameTables& tables, const CallScope& scope)
-      : linter(tables, KnownFunctions(scope), KnownServerNames(scope)) {}
+  LintCall(const NameTables& tables, const CallScope& scope) : LintCall(tables, ReadServerKnowledge(scope)) {}
+  LintCall(const NameTables& tables, ServerKnowledge knowledge)
+      : linter(tables, std::move(knowledge.functions), std::move(knowledge.names)) {}
   ScriptLinter linter;
 };
 

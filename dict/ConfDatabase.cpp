@@ -1,5 +1,6 @@
 #include "dict/ConfDatabase.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -24,15 +25,25 @@ namespace {
 // The server's parser gives up at about this depth too; real files nest four.
 constexpr size_t kMaxDepth = 10000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsHexDigit(char c) { return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
 int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 // A setting name is [A-Za-z0-9*][-A-Za-z0-9_*.]*, as the servers' scanner has
 // it: drop lists name items by their alias, and aliases such as 3rd_Floor_Pass
 // begin with a digit.
-bool IsNameStart(char c) { return IsLetter(c) || IsDigit(c) || c == '*'; }
-bool IsNameChar(char c) { return IsNameStart(c) || c == '_' || c == '-' || c == '.'; }
+constexpr bool IsNameStart(char c) { return IsLetter(c) || IsDigit(c) || c == '*'; }
+// Looked up, not compared: the aliases of a database are read byte by byte.
+constexpr std::array<bool, 256> MakeNameChars() {
+  std::array<bool, 256> chars{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    chars[c] = IsNameStart(ch) || ch == '_' || ch == '-' || ch == '.';
+  }
+  return chars;
+}
+constexpr std::array<bool, 256> kNameChars = MakeNameChars();
+bool IsNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -88,6 +99,12 @@ struct Word {
 // are names, 1_400 and 1e5 numbers, and -0x10 the integer -0 before the
 // name x10.
 Word ScanWord(std::string_view text, size_t pos) {
+  // Most words are setting names: a letter that begins no boolean can begin
+  // nothing but a name.
+  const char first = CharAt(text, pos);
+  if (IsLetter(first) && (first | 0x20) != 't' && (first | 0x20) != 'f') {
+    return {WordKind::Name, SkipWhile(text, pos + 1, IsNameChar) - pos};
+  }
   Word best;
   auto offer = [&best](WordKind kind, size_t length) {
     if (length > best.length) best = {kind, length};

@@ -46,6 +46,8 @@ bool MayBeFirstField(std::string_view field) {
 }  // namespace
 
 std::optional<Definition> ReadDefinition(std::string_view line) {
+  // Most lines are code, indented: no first field can begin there.
+  if (line.empty() || IsBlank(line[0])) return std::nullopt;
   const size_t tab1 = line.find('\t');
   if (tab1 != npos && MayBeFirstField(line.substr(0, tab1))) {
     const size_t tab2 = line.find('\t', tab1 + 1);

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "text/TextOps.h"
-
 namespace vt {
 
 bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int64_t id) {
@@ -15,17 +13,11 @@ bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int
 LintDictionary::LintDictionary(const NameTables& tables) : tables_(tables) {
   itemTexts_.Reserve(tables.ItemNames.Size() + tables.ItemAliases.Size());
   for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
-    for (const auto& [id, text] : *table) {
-      LowerCaseInto(lowered_, text);
-      itemTexts_.Insert(lowered_, true);
-    }
+    for (const auto& [id, text] : *table) itemTexts_.Insert(text, true);
   }
 }
 
-bool LintDictionary::IsItemText(std::string_view text) const {
-  LowerCaseInto(lowered_, text);
-  return itemTexts_.Find(lowered_) != nullptr;
-}
+bool LintDictionary::IsItemText(std::string_view text) const { return itemTexts_.Find(text) != nullptr; }
 
 bool LintDictionary::IsItemAlias(std::string_view alias) const {
   // Every alias counts, with a name or without: the server knows the item.

@@ -1,7 +1,7 @@
 #pragma once
 // What the linter asks of the dictionaries: which item and monster IDs they
 // name (straight from the name tables), and which texts name an item (an index
-// of the lowered texts, built once per run).
+// of their texts, built once per run).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,8 +36,7 @@ class LintDictionary {
   static bool Names(const NameTable& names, const NameTable& aliases, int64_t id);
 
   const NameTables& tables_;
-  TextIndex<bool> itemTexts_;    // lowered
-  mutable std::string lowered_;  // IsItemText's buffer
+  TextIndex<bool, AsciiCaseless> itemTexts_;
   // Made at the first look-up: most scripts name no item by alias.
   mutable std::optional<AliasIndex> itemAliases_;
   mutable std::optional<AliasIndex> mobAliases_;

@@ -28,6 +28,14 @@ bool IsWordByte(unsigned char c) { return kClasses[c] == kWordStart || kClasses[
 }  // namespace
 
 size_t StringEnd(std::string_view line, size_t open) {
+  // Most strings hold no backslash: then the next quote closes them, and
+  // memchr finds it faster than a walk byte by byte.
+  const char* from = line.data() + open + 1;
+  const size_t left = line.size() - open - 1;
+  if (const void* quote = std::memchr(from, '"', left)) {
+    const size_t length = static_cast<size_t>(static_cast<const char*>(quote) - from);
+    if (!std::memchr(from, '\\', length)) return open + 2 + length;
+  }
   for (size_t i = open + 1; i < line.size(); ++i) {
     const unsigned char c = At(line, i);
     if (c == '"') return i + 1;
@@ -57,8 +65,9 @@ bool ScriptLexer::Next(Token& token) {
     }
     const unsigned char c = At(line_, pos_);
     switch (kClasses[c]) {
-      case kOther:
-        ++pos_;
+      case kOther:  // blanks and marks come in runs: passed over here
+        do ++pos_;
+        while (pos_ < n && kClasses[At(line_, pos_)] == kOther);
         continue;
       case kDigit:  // a number, or a word glued to one: no token
         while (pos_ < n && IsWordByte(At(line_, pos_))) ++pos_;

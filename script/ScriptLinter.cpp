@@ -88,10 +88,21 @@ class ScriptLinter::FileLint {
                  [this](int first, int last, std::string_view function) {
                    guards_.push_back({first, last, std::string(function)});
                  }},
-                [this](int line, std::string message) { Report(line, std::move(message)); }) {
+                [this](int line, std::string message) {
+                  parserFindings_.push_back({parserFindingsAt_, {line, std::move(message), EntryKind::Problem}});
+                }) {
     if (linter.serverNames_) {
       conditional_.emplace(*linter.serverNames_,
                            [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
+    }
+  }
+
+  // A file left unfinished (a read failed) leaves no batch running on it.
+  ~FileLint() {
+    try {
+      linter_.parserThread_.Wait();
+    } catch (...) {
+      // the read's failure is the one the caller hears of
     }
   }
 
@@ -101,12 +112,15 @@ class ScriptLinter::FileLint {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
     Code(line, i, 0);
-    parser_.Line(line, i);
+    ToParser(ParserStep::Line, i, line);
   }
 
   void End() {
     if (lexer_.InComment()) Report(lexer_.CommentLine(), "Unterminated comment");
     CloseBlocks();
+    SendBatch();
+    linter_.parserThread_.Wait();
+    TakeParserFindings();
     CheckFunctionCalls();
   }
 
@@ -124,6 +138,69 @@ class ScriptLinter::FileLint {
 
  private:
   void Report(int line, std::string text) { findings_.push_back({line, std::move(text), EntryKind::Problem}); }
+
+  // The parser reads the blocks on the linter's thread of its own while the
+  // linter reads on: its steps go there in batches, each with the count of
+  // the linter's findings so far, so that its findings take their places
+  // among those at the end of the file as if the two had taken turns.
+  struct ParserStep {
+    enum Op : uint8_t { StartBlock, Line, EndBlock } op;
+    int line;
+    size_t from;        // Line: the byte the block's code begins at
+    size_t begin, end;  // Line: its bytes in the batch's text
+    size_t findingsAt;
+  };
+  struct ParserBatch {
+    std::string text;
+    std::vector<ParserStep> steps;
+  };
+  static constexpr size_t kBatchSteps = 1024;
+
+  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0) {
+    const size_t begin = batch_.text.size();
+    batch_.text.append(line);
+    batch_.steps.push_back({op, i, from, begin, batch_.text.size(), findings_.size()});
+    if (batch_.steps.size() == kBatchSteps) SendBatch();
+  }
+
+  // Starts the batch once the one before it is parsed.
+  void SendBatch() {
+    if (batch_.steps.empty()) return;
+    linter_.parserThread_.Start([this, batch = std::move(batch_)] { Parse(batch); });
+    batch_ = {};
+  }
+
+  // On the parser's thread.
+  void Parse(const ParserBatch& batch) {
+    for (const ParserStep& step : batch.steps) {
+      parserFindingsAt_ = step.findingsAt;
+      switch (step.op) {
+        case ParserStep::StartBlock:
+          parser_.StartBlock(step.line);
+          break;
+        case ParserStep::Line:
+          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from);
+          break;
+        case ParserStep::EndBlock:
+          if (parser_.InBlock()) parser_.EndBlock();
+          break;
+      }
+    }
+  }
+
+  // The parser's findings among the linter's, once the parser is done.
+  void TakeParserFindings() {
+    std::vector<Finding> merged;
+    merged.reserve(findings_.size() + parserFindings_.size());
+    size_t next = 0;
+    for (auto& [at, finding] : parserFindings_) {
+      for (; next < at; ++next) merged.push_back(std::move(findings_[next]));
+      merged.push_back(std::move(finding));
+    }
+    for (; next < findings_.size(); ++next) merged.push_back(std::move(findings_[next]));
+    findings_ = std::move(merged);
+    parserFindings_.clear();
+  }
 
   // Once a run for each feature: its code is skipped wherever it stands.
   void NoteUnknownFeature(std::string_view name, int line) {
@@ -171,8 +248,8 @@ class ScriptLinter::FileLint {
       if (brace != npos) {
         blocks_.push_back(i);
         Code(line, i, brace + 1);
-        parser_.StartBlock(i);
-        parser_.Line(line, i, brace + 1);
+        ToParser(ParserStep::StartBlock, i);
+        ToParser(ParserStep::Line, i, line, brace + 1);
       }
     }
   }
@@ -206,7 +283,7 @@ class ScriptLinter::FileLint {
   }
 
   void CloseBlocks() {
-    if (parser_.InBlock()) parser_.EndBlock();
+    ToParser(ParserStep::EndBlock, kNoLine);
     for (int line : blocks_) Report(line, "Block not closed");
     blocks_.clear();
     CheckLabelCalls();
@@ -407,7 +484,13 @@ class ScriptLinter::FileLint {
   std::vector<Finding> findings_;
   std::string rewritten_;  // a line as the conditional comments leave it
   std::optional<ConditionalComments> conditional_;
-  // Declared last: its reports go to findings_.
+  ParserBatch batch_;  // the steps not yet sent
+  // Written on the parser's thread, read once it is done: its findings, each
+  // with the count of the linter's findings before it, and the count its
+  // current step came with.
+  std::vector<std::pair<size_t, Finding>> parserFindings_;
+  size_t parserFindingsAt_ = 0;
+  // Declared last: its reports go to the members above.
   ScriptParser parser_;
 };
 

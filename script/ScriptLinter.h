@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dict/Dictionaries.h"
+#include "files/BackgroundJob.h"
 #include "script/FunctionScan.h"
 #include "script/LintDictionary.h"
 #include "script/ServerNames.h"
@@ -49,6 +50,8 @@ class ScriptLinter {
   std::optional<FunctionNames> serverFunctions_;
   std::optional<ServerNames> serverNames_;
   std::unordered_set<std::string> unknownFeatures_;  // noted once a run
+  // Parses the script blocks while the linter reads on; one for the run.
+  BackgroundJob parserThread_;
 };
 
 }  // namespace vt

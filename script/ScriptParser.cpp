@@ -46,15 +46,15 @@ struct Lexeme {
 
 // What each byte is to the tokeniser, looked up once a byte: this runs over
 // every byte of every script block.
-enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4 };
+enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4, kInWord = 8 };
 
 constexpr std::array<uint8_t, 256> MakeTraits() {
   std::array<uint8_t, 256> traits{};
   for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) traits[c] = kSpace;
-  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord;
-  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord;
-  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord;
-  traits['_'] = kAlnum | kStartsWord;
+  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
+  traits['_'] = kAlnum | kStartsWord | kInWord;
   for (unsigned char c : {'@', '#', '\'', '.', '$'}) traits[c] = kStartsWord;
   return traits;
 }
@@ -109,7 +109,7 @@ size_t WordEnd(std::string_view s, size_t at, bool apostrophe) {
     default:
       break;
   }
-  while (at < s.size() && (IsAlnum(s[at]) || (apostrophe && s[at] == '\''))) ++at;
+  while (at < s.size() && (Has(s[at], kInWord) || (apostrophe && s[at] == '\''))) ++at;
   if (at < s.size() && s[at] == '$') ++at;
   return at;
 }
@@ -327,11 +327,11 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
   const std::string_view s(text.data() + base, length);
   size_t count = first;
   bool space = true;
-  const auto push = [&](Kind kind, size_t begin, size_t end) {
-    // Room is made in steps and kept for the next blocks: a token costs a
-    // compare and a write, not a call.
-    if (count == tokens.size()) tokens.resize(2 * count + 64);
-    const uint32_t mark = kind == Kind::Punct ? Mark(std::string_view(text).substr(base + begin, end - begin)) : 0;
+  // Room for the most tokens the line can make (one a byte, and the ";" after
+  // an open string), made in steps and kept for the next blocks: a token then
+  // costs a write, not a call.
+  if (tokens.size() < count + length + 2) tokens.resize(2 * (count + length + 2));
+  const auto push = [&](Kind kind, size_t begin, size_t end, uint32_t mark = 0) {
     tokens[count++] = Lexeme{kind, space, index, base + begin, base + end, mark};
     space = false;
   };
@@ -362,14 +362,15 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
         push(Kind::BadString, i, s.size());
         text += ';';  // after the line's "\n"
         space = true;
-        push(Kind::Punct, s.size() + 1, s.size() + 2);
+        push(Kind::Punct, s.size() + 1, s.size() + 2, Mark(";"));
         return count;
       }
       push(Kind::String, i, end);
       i = end;
     } else if (StartsWord(c)) {
       const size_t end = WordEnd(s, i, apostropheInWords);
-      push(IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
+      // Only a word that begins with a digit can be a number.
+      push(IsDigit(c) && IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
       i = end;
     } else if (const size_t length = PunctLength(s, i)) {
       if (c == '{') ++depth;
@@ -377,7 +378,7 @@ size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size
         closed = true;
         return count;
       }
-      push(Kind::Punct, i, i + length);
+      push(Kind::Punct, i, i + length, Mark(s.substr(i, length)));
       i += length;
     } else {
       push(Kind::Stray, i, i + 1);
@@ -490,8 +491,7 @@ class BlockParse {
       ParseAssignment();
     } else if (IsNpcCall()) {
       pos_ += 4;
-      std::vector<std::pair<size_t, size_t>> arguments;
-      ParseArguments(mode, arguments, nullptr, {});
+      ParseArguments(mode, nullptr, {});
     } else {
       ParseCallStatement(mode);
     }
@@ -538,13 +538,12 @@ class BlockParse {
       Fail(name, std::string(word) + " is no script command");
     }
     ++pos_;
-    std::vector<std::pair<size_t, size_t>> arguments;
     const std::string* signature = SignatureOf(command, word);
-    ParseArguments(mode, arguments, signature, word);
-    CheckArgumentCount(name, arguments.size(), signature);
-    if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
+    ParseArguments(mode, signature, word);
+    CheckArgumentCount(name, arguments_.size(), signature);
+    if (SameWord(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
     if (SameWord(word, "menu")) {
-      for (size_t k = 1; k < arguments.size(); k += 2) NoteJump(arguments[k]);
+      for (size_t k = 1; k < arguments_.size(); k += 2) NoteJump(arguments_[k]);
     }
   }
 
@@ -558,8 +557,8 @@ class BlockParse {
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
   // has none, "mes (1, 2);" has them. With a signature, no more are taken
   // than it allows: what follows is the next statement's, or too many.
-  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments, const std::string* signature,
-                      std::string_view command) {
+  void ParseArguments(Mode mode, const std::string* signature, std::string_view command) {
+    arguments_.clear();
     const Lexeme& first = Peek();
     if (Is(first, ";") || Is(first, "{") || Is(first, "}") || first.kind == Kind::End) return;
     if (mode == Mode::ForStep && Is(first, ")")) return;
@@ -574,7 +573,7 @@ class BlockParse {
     const auto argument = [&] {
       const size_t begin = pos_;
       ParseSubexpr(-1);
-      arguments.emplace_back(begin, pos_);
+      arguments_.emplace_back(begin, pos_);
     };
     bool parenthesised = false;
     if (Is(first, "(")) {
@@ -586,16 +585,16 @@ class BlockParse {
         ExpectClose(first);
         Operators(-1);
       }
-      arguments.emplace_back(begin, pos_);
+      arguments_.emplace_back(begin, pos_);
     } else {
       argument();
     }
-    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments.size())) {
+    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments_.size())) {
       ++pos_;
       argument();
     }
     if (signature && (signature->empty() || Is(Peek(), ","))) {
-      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments.size());
+      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments_.size());
     }
     if (parenthesised) ExpectClose(first);
   }
@@ -858,6 +857,20 @@ class BlockParse {
 
   bool ParseKeyword() {
     const Lexeme& k = Peek();
+    // Every keyword begins with one of these letters; most commands do not.
+    switch (Lower(text_[k.begin])) {
+      case 'b':
+      case 'c':
+      case 'd':
+      case 'f':
+      case 'i':
+      case 'p':
+      case 's':
+      case 'w':
+        break;
+      default:
+        return false;
+    }
     if (IsKeyword(k, "if")) {
       ++pos_;
       curly_.emplace_back(Construct::If, k.line);
@@ -1232,6 +1245,9 @@ class BlockParse {
   int depth_ = 0;
   int forParenLine_ = 0;
   std::vector<Curly> curly_;
+  // The statement's arguments (their first token and the one after), filled
+  // by ParseArguments: no statement's arguments hold another's.
+  std::vector<std::pair<size_t, size_t>> arguments_;
   std::unordered_map<std::string, int> labels_;  // lowered name: line
   std::vector<std::pair<std::string, int>> jumps_;
   std::unordered_map<std::string, LocalFunction> functions_;

@@ -172,26 +172,19 @@ bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool ServerNames::Has(const TextIndex<int>& index, std::string_view name) const {
-  LowerCaseInto(lowered_, name);
-  return index.Find(lowered_) != nullptr;
-}
-bool ServerNames::IsCommand(std::string_view name) const { return Has(commands_, name); }
-bool ServerNames::IsConstant(std::string_view name) const { return Has(constants_, name); }
-const int* ServerNames::FindCommand(std::string_view name) const {
-  LowerCaseInto(lowered_, name);
-  return commands_.Find(lowered_);
-}
+bool ServerNames::IsCommand(std::string_view name) const { return commands_.Find(name) != nullptr; }
+bool ServerNames::IsConstant(std::string_view name) const { return constants_.Find(name) != nullptr; }
+const int* ServerNames::FindCommand(std::string_view name) const { return commands_.Find(name); }
 const std::string* ServerNames::Signature(std::string_view command) const {
   const int* signature = FindCommand(command);
   return signature ? SignatureAt(*signature) : nullptr;
 }
 void ServerNames::AddCommand(std::string_view name) {
-  if (!name.empty()) commands_.Insert(Lowered(name), -1);
+  if (!name.empty()) commands_.Insert(name, -1);
 }
 void ServerNames::AddCommand(std::string_view name, std::string_view signature) {
   if (name.empty()) return;
-  if (commands_.Insert(Lowered(name), static_cast<int>(signatures_.size())).second) {
+  if (commands_.Insert(name, static_cast<int>(signatures_.size())).second) {
     signatures_.emplace_back(signature);
   }
 }
@@ -216,7 +209,7 @@ void ServerNames::SetFeature(std::string_view name, std::optional<bool> on) {
   features_.emplace_back(name, on);
 }
 void ServerNames::AddConstant(std::string_view name) {
-  if (!name.empty()) constants_.Insert(Lowered(name), -1);
+  if (!name.empty()) constants_.Insert(name, -1);
 }
 
 void AddBuiltinCommands(std::string_view source, ServerNames& names) {

@@ -63,20 +63,17 @@ class ServerNames {
   void AddNote(std::string note) { notes_.push_back(std::move(note)); }
 
  private:
-  bool Has(const TextIndex<int>& index, std::string_view name) const;
+  using Caseless = TextIndex<int, AsciiCaseless>;
 
-  TextIndex<int> commands_;  // lowered: the index of its signature, or -1
+  Caseless commands_;  // the index of its signature, or -1
   std::vector<std::string> signatures_;
   std::vector<std::string> notes_;
   std::vector<std::pair<std::string, std::optional<bool>>> features_;  // a few
   TextIndex<int> maps_;  // as written: the server compares map names byte for byte
   bool mapsKnown_ = false;
-  TextIndex<int> constants_;  // lowered
+  Caseless constants_;
   bool known_ = false;
   bool wordsTakeApostrophe_ = true;
-  // The looked-up name lowered: the parser asks at every statement, and a
-  // fresh string each time would cost more than the look-up.
-  mutable std::string lowered_;
 };
 
 // Commands from src/map/script.cpp or script.c (BUILDIN_DEF lines, with

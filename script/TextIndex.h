@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -14,7 +15,46 @@
 
 namespace vt {
 
-template <typename Value>
+// Texts compared byte for byte.
+struct ExactText {
+  static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  static bool Equal(std::string_view a, std::string_view b) { return a == b; }
+};
+
+// Texts compared with A to Z in any case, as the server compares script
+// words: a look-up needs no lowered copy of the text.
+struct AsciiCaseless {
+  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+  // Eight bytes at a time, each with its 0x20 bit set: texts that differ
+  // only in the case of A to Z hash alike (some others do too, which costs a
+  // compare, never a wrong answer).
+  static size_t Hash(std::string_view text) {
+    constexpr uint64_t kFold = 0x2020202020202020u;
+    constexpr uint64_t kMix = 0xff51afd7ed558ccdu;
+    uint64_t hash = text.size();
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+      uint64_t bytes;
+      std::memcpy(&bytes, text.data() + at, 8);
+      hash = (hash ^ (bytes | kFold)) * kMix;
+      hash ^= hash >> 32;
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, text.data() + at, text.size() - at);
+    hash = (hash ^ (rest | kFold)) * kMix;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash * kMix ^ hash >> 29);
+  }
+  static bool Equal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) return false;  // most are written alike
+    }
+    return true;
+  }
+};
+
+template <typename Value, typename Compare = ExactText>
 class TextIndex {
  public:
   // The value stored for text, or null.
@@ -73,7 +113,7 @@ class TextIndex {
     Value value;
   };
 
-  static size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+  static size_t Hash(std::string_view text) { return Compare::Hash(text); }
 
   // The slot that holds text, or the empty one where it would go.
   size_t SlotFor(std::string_view text, size_t hash) const {
@@ -81,7 +121,7 @@ class TextIndex {
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       if (slots_[i] == kEmpty) return i;
       const Entry& entry = entries_[slots_[i]];
-      if (entry.hash == hash && entry.text == text) return i;
+      if (entry.hash == hash && Compare::Equal(entry.text, text)) return i;
     }
   }
 

@@ -38,15 +38,6 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
-bool LowerCaseEquals(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
-
 namespace {
 
 int HexDigitValue(char c) {

@@ -22,8 +22,16 @@ std::string LowerCase(std::string_view text);
 // The same into out, reusing its storage.
 void LowerCaseInto(std::string& out, std::string_view text);
 
-// Whether LowerCase(text) equals lower, without making the copy.
-bool LowerCaseEquals(std::string_view text, std::string_view lower);
+// Whether LowerCase(text) equals lower, without making the copy. Inline: the
+// linter asks it of every word, and most differ in length.
+inline bool LowerCaseEquals(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
 
 // An ID as the commands and the dictionaries read one, the way the C
 // library's atol reads a number: leading white space, optional sign, digits;
