@@ -356,15 +356,17 @@ TEST(DatabaseFormSniffer, TellsTheFormByTheFirstLineThatSaysAnything) {
   EXPECT_EQ(RunOn(MobDb, {"# a,B_C,x", "", "1002,A,x"}).lines, (Lines{"# a,B_C,B_c", "", "1002,A,English Name"}));
 }
 
-// The batch front end streams the file; a newer database is held until it
-// is parsed. Whatever the block size, the bytes written are those of the
-// text translated whole.
+// The batch front end streams the file; a newer database is taken whole and
+// parsed in the file's own bytes. Whatever the block size, the bytes written
+// are those of the text translated in memory, lone CRs and a libconfig
+// comment that runs past one included.
 TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
   const std::vector<std::string> files = {
       "# items\r\nBody:\r\n  - Id: 501\r\n    Name: x\r\n",
       "// comment\n501,A,x,1\n502,B,y\n",
       "/*\n*/\nitem_db: (\n{ Id: 501; Name: \"x\" }\n)",
       "# only comments, 501,A,x\n",
+      "item_db: (\r{ Id: 501 // x\rName: \"z\"\n Name: \"x\" },\r{ Id: 502\rName: \"y\" }\r\n)",
   };
   test::TempDir dir;
   const std::string path = dir.File("db.txt");

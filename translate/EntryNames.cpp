@@ -1,95 +1,63 @@
 #include "translate/EntryNames.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "dict/ConfDatabase.h"
 #include "dict/YamlDatabase.h"
-#include "files/HugePages.h"
+#include "files/LineScanner.h"
 
 namespace vt {
 
 namespace {
 
-// The held lines as one text, each followed by "\n", with where each begins.
-// Both grow in memory backed by huge pages where the system has them: a 10 MB
-// database then costs a few page faults instead of thousands, which took a
-// good part of the command's time.
-struct JoinedText {
-  ByteBlock buffer;
-  size_t size = 0;
-  size_t capacity = 0;
-  std::vector<size_t, HugePageAllocator<size_t>> lineStarts;
-
-  std::string_view Bytes() const { return {buffer.get(), size}; }
-
-  void Append(std::string_view line) {
-    if (size + line.size() + 1 > capacity) {
-      const size_t wanted = std::max({size + line.size() + 1, 2 * capacity, kFileBlock});
-      ByteBlock bigger = AllocateBytes(wanted);
-      if (size > 0) std::memcpy(bigger.get(), buffer.get(), size);
-      buffer = std::move(bigger);
-      capacity = wanted;
-    }
-    if (!line.empty()) std::memcpy(buffer.get() + size, line.data(), line.size());
-    size += line.size();
-    buffer[size++] = '\n';
-  }
-
-  int LineOf(size_t offset) const {
-    return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin()) - 1;
-  }
-};
-
-JoinedText Join(LineList& text) {
-  JoinedText joined;
-  for (int i = 0; text.HasLine(i); ++i) {
-    joined.lineStarts.push_back(joined.size);
-    joined.Append(text.Line(i));
-  }
-  return joined;
-}
-
-ParsedDatabase Parse(const JoinedText& joined, DatabaseForm form) {
+ParsedDatabase Parse(std::string_view text, DatabaseForm form) {
   try {
-    return form == DatabaseForm::Yaml ? ParseYamlDatabase(joined.Bytes()) : ParseConfDatabase(joined.Bytes());
+    return form == DatabaseForm::Yaml ? ParseYamlDatabase(text) : ParseConfDatabase(text);
   } catch (const DatabaseSyntaxError& error) {
     throw CommandError("Line " + std::to_string(error.Line() + 1) + ": " + error.what());
   }
 }
 
-// A new value for the bytes [begin, end) of one line.
-struct NameEdit {
-  int line;
-  size_t begin;
-  size_t end;
-  std::string value;
+// The zero-based line a byte of the text lies in, counted on from the byte
+// asked before (names come in the order of the text).
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : text_(text), next_(text.data()) {}
+  int LineOf(size_t offset) {
+    const char* const at = text_.data() + offset;
+    if (at < lineBegin_) {
+      next_ = text_.data();
+      line_ = -1;
+      scanner_.Forget();
+    }
+    ScannedLine scanned;
+    while (next_ <= at && scanner_.Next(next_, text_.data() + text_.size(), true, scanned)) {
+      lineBegin_ = next_;
+      next_ = scanned.Next();
+      ++line_;
+    }
+    return line_;
+  }
+
+ private:
+  std::string_view text_;
+  LineScanner scanner_;
+  const char* next_;                 // where the line after line_ begins
+  const char* lineBegin_ = nullptr;  // where line_ begins
+  int line_ = -1;
 };
 
-void ApplyEdits(LineList& text, const std::vector<NameEdit>& edits) {
-  std::string built;
-  for (size_t first = 0; first < edits.size();) {
-    const int line = edits[first].line;
-    const std::string_view old = text.Line(line);
-    built.clear();
-    size_t from = 0;
-    size_t e = first;
-    for (; e < edits.size() && edits[e].line == line; ++e) {
-      built.append(old.substr(from, edits[e].begin - from)).append(edits[e].value);
-      from = edits[e].end;
-    }
-    built.append(old.substr(from));
-    if (built != old) text.Replace(line, built);
-    first = e;
-  }
+bool HasLineBreak(std::string_view bytes) {
+  return std::memchr(bytes.data(), '\n', bytes.size()) || std::memchr(bytes.data(), '\r', bytes.size());
 }
 
 }  // namespace
 
-void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt, Log& log) {
-  const JoinedText joined = Join(text);
-  const ParsedDatabase parsed = Parse(joined, form);
-  std::vector<NameEdit> edits;
+void TranslateEntryNames(WholeText& text, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt, Log& log) {
+  const std::string_view bytes = text.Bytes();
+  const ParsedDatabase parsed = Parse(bytes, form);
+  std::vector<ByteEdit> edits;
+  LineCursor lines(bytes);
   std::string aliasName;
   for (const DatabaseEntry& entry : parsed.entries) {
     if (entry.id < 0) {
@@ -104,16 +72,16 @@ void TranslateEntryNames(LineList& text, DatabaseForm form, const DatabaseRules&
       name = aliasName;
     }
     if (entry.name == name) continue;  // See docs/behaviour.md, "A name that is already right keeps its bytes".
-    const int line = joined.LineOf(entry.nameBytes->begin);
-    if (joined.LineOf(entry.nameBytes->end - 1) != line) {
+    const ByteRange range = *entry.nameBytes;
+    if (HasLineBreak(bytes.substr(range.begin, range.end - range.begin))) {
+      const int line = lines.LineOf(range.begin);
       log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line, EntryKind::Problem);
       continue;
     }
-    const size_t lineStart = joined.lineStarts[static_cast<size_t>(line)];
-    edits.push_back({line, entry.nameBytes->begin - lineStart, entry.nameBytes->end - lineStart,
+    edits.push_back({range.begin, range.end,
                      form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow) : ConfNameText(name)});
   }
-  ApplyEdits(text, edits);
+  text.Rewrite(edits);
 }
 
 }  // namespace vt
