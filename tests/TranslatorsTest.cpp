@@ -314,12 +314,19 @@ TEST(TranslateMobDb, NewerDatabasesStopAtABadIdAndRefuseWhatDoesNotParse) {
   EXPECT_EQ(text.Line(8), "    Name: |");  // a name over several lines stays
   EXPECT_EQ(log.entries, (std::vector<test::Entry>{{"Name written over several lines: left as it is #9", 8}}));
 
-  for (const Lines& broken : {Lines{"Header:", "  Type: MOB_DB", "Body:", "  - Id: 1002", "\tName: x"},
-                              Lines{"mob_db: (", "{ Id: 1002; Name: \"x }", ")"}}) {
+  // A text that does not parse tells nothing but its error: not the bad Id
+  // or the Name over two lines before it.
+  for (const Lines& broken :
+       {Lines{"Header:", "  Type: MOB_DB", "Body:", "  - Id: 1002", "\tName: x"},
+        Lines{"mob_db: (", "{ Id: 1002; Name: \"x }", ")"},
+        Lines{"Body:", "  - Id: 1003", "    Name: \"a", "      b\"", "  - Id: -1", "  - Id: 1002", "\tName: x"}}) {
     LineBuffer brokenText(broken);
-    SilentLog silent;
-    EXPECT_THROW(TranslateMobDb(brokenText, ExampleTables(), prompt, silent), CommandError);
+    RecordingPrompt brokenPrompt;
+    test::RecordingLog brokenLog;
+    EXPECT_THROW(TranslateMobDb(brokenText, ExampleTables(), brokenPrompt, brokenLog), CommandError);
     EXPECT_EQ(brokenText.Lines(), broken);
+    EXPECT_TRUE(brokenPrompt.shown.empty());
+    EXPECT_TRUE(brokenLog.entries.empty());
   }
 }
 

@@ -10,9 +10,14 @@ namespace vt {
 
 namespace {
 
-ParsedDatabase Parse(std::string_view text, DatabaseForm form) {
+// Reads the text, handing each entry to onEntry as it is read.
+void Parse(std::string_view text, DatabaseForm form, const OnEntry& onEntry) {
   try {
-    return form == DatabaseForm::Yaml ? ParseYamlDatabase(text) : ParseConfDatabase(text);
+    if (form == DatabaseForm::Yaml) {
+      ParseYamlDatabase(text, onEntry);
+    } else {
+      ParseConfDatabase(text, onEntry);
+    }
   } catch (const DatabaseSyntaxError& error) {
     throw CommandError("Line " + std::to_string(error.Line() + 1) + ": " + error.what());
   }
@@ -51,37 +56,60 @@ bool HasLineBreak(std::string_view bytes) {
   return std::memchr(bytes.data(), '\n', bytes.size()) || std::memchr(bytes.data(), '\r', bytes.size());
 }
 
-}  // namespace
+// What an entry tells the user: an Id the command cannot take, or a Name it
+// cannot rewrite. Told only once the whole text has parsed, so a text that
+// does not parse tells nothing but its error.
+struct Finding {
+  int line;
+  bool badId;
+};
 
-void TranslateEntryNames(WholeText& text, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt, Log& log) {
-  const std::string_view bytes = text.Bytes();
-  const ParsedDatabase parsed = Parse(bytes, form);
+// The new Name values of the entries, in the order of the text, made as the
+// entries are read: none of them is held.
+std::vector<ByteEdit> NameEdits(std::string_view bytes, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt,
+                                Log& log) {
   std::vector<ByteEdit> edits;
+  std::vector<Finding> findings;
+  bool stopped = false;
   LineCursor lines(bytes);
   std::string aliasName;
-  for (const DatabaseEntry& entry : parsed.entries) {
+  Parse(bytes, form, [&](DatabaseEntry&& entry) {
+    if (stopped) return;
     if (entry.id < 0) {
-      prompt.Show(rules.badIdMessage, entry.line);
-      if (rules.stopAtBadId) break;
-      continue;
+      findings.push_back({entry.line, true});
+      stopped = rules.stopAtBadId;
+      return;
     }
-    if (!entry.nameBytes || entry.nameBytes->end <= entry.nameBytes->begin) continue;  // nothing to write into
+    if (!entry.nameBytes || entry.nameBytes->end <= entry.nameBytes->begin) return;  // nothing to write into
     std::string_view name = rules.names[entry.id];
     if (name.empty()) {
       NameFromAlias(aliasName, entry.alias ? std::string_view(*entry.alias) : std::string_view());
       name = aliasName;
     }
-    if (entry.name == name) continue;  // See docs/behaviour.md, "A name that is already right keeps its bytes".
+    if (entry.name == name) return;  // See docs/behaviour.md, "A name that is already right keeps its bytes".
     const ByteRange range = *entry.nameBytes;
     if (HasLineBreak(bytes.substr(range.begin, range.end - range.begin))) {
-      const int line = lines.LineOf(range.begin);
-      log.Add("Name written over several lines: left as it is #" + std::to_string(line + 1), line, EntryKind::Problem);
-      continue;
+      findings.push_back({lines.LineOf(range.begin), false});
+      return;
     }
     edits.push_back({range.begin, range.end,
                      form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow) : ConfNameText(name)});
+  });
+  for (const Finding& finding : findings) {
+    if (finding.badId) {
+      prompt.Show(rules.badIdMessage, finding.line);
+    } else {
+      log.Add("Name written over several lines: left as it is #" + std::to_string(finding.line + 1), finding.line,
+              EntryKind::Problem);
+    }
   }
-  text.Rewrite(edits);
+  return edits;
+}
+
+}  // namespace
+
+void TranslateEntryNames(WholeText& text, DatabaseForm form, const DatabaseRules& rules, Prompt& prompt, Log& log) {
+  text.Rewrite(NameEdits(text.Bytes(), form, rules, prompt, log));
 }
 
 }  // namespace vt
