@@ -79,6 +79,9 @@ void LineReader::ReadMore() {
 }
 
 std::string_view LineReader::Ahead(size_t atLeast) {
+  // The first block takes its turn as reading a line would take it: a text
+  // whose first block tells enough is then read on as any other, no copy made.
+  if (begin_ == end_ && !ended_) ReadMore();
   while (static_cast<size_t>(end_ - begin_) < atLeast && !ended_) Gather(atLeast);
   return {begin_, static_cast<size_t>(end_ - begin_)};
 }
