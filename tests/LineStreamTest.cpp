@@ -178,7 +178,9 @@ TEST(LineStream, ATextTakenWholeIsRewrittenByByteRanges) {
     LineStream text(in, &out);
     const LineStream::Start start = text.Ahead(7);
     EXPECT_EQ(start.bytes.substr(0, 7), "head\r\nB") << "block " << block;
-    if (start.whole) EXPECT_EQ(start.bytes, bytes) << "block " << block;
+    if (start.whole) {
+      EXPECT_EQ(start.bytes, bytes) << "block " << block;
+    }
     const std::unique_ptr<WholeText> whole = text.TakeWhole();
     EXPECT_EQ(whole->Bytes(), bytes) << "block " << block;
     EXPECT_FALSE(text.Changed());
