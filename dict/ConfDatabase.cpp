@@ -1,6 +1,5 @@
 #include "dict/ConfDatabase.h"
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -33,17 +32,27 @@ int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 // it: drop lists name items by their alias, and aliases such as 3rd_Floor_Pass
 // begin with a digit.
 constexpr bool IsNameStart(char c) { return IsLetter(c) || IsDigit(c) || c == '*'; }
-// Looked up, not compared: the aliases of a database are read byte by byte.
-constexpr std::array<bool, 256> MakeNameChars() {
-  std::array<bool, 256> chars{};
-  for (int c = 0; c < 256; ++c) {
-    const char ch = static_cast<char>(c);
-    chars[c] = IsNameStart(ch) || ch == '_' || ch == '-' || ch == '.';
+// Tables: blanks and names make up most of a file, and a byte's test was a chain of
+// compares.
+struct NameChars {
+  bool in[256] = {};
+  constexpr NameChars() {
+    for (int c = 0; c < 256; ++c) {
+      const char b = static_cast<char>(c);
+      in[c] = IsNameStart(b) || b == '_' || b == '-' || b == '.';
+    }
   }
-  return chars;
-}
-constexpr std::array<bool, 256> kNameChars = MakeNameChars();
-bool IsNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
+};
+constexpr NameChars kNameChars;
+bool IsNameChar(char c) { return kNameChars.in[static_cast<unsigned char>(c)]; }
+struct BlankChars {
+  bool in[256] = {};
+  constexpr BlankChars() {
+    for (const char c : {' ', '\t', '\n', '\r', '\f'}) in[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr BlankChars kBlankChars;
+bool IsBlank(char c) { return kBlankChars.in[static_cast<unsigned char>(c)]; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -99,11 +108,17 @@ struct Word {
 // are names, 1_400 and 1e5 numbers, and -0x10 the integer -0 before the
 // name x10.
 Word ScanWord(std::string_view text, size_t pos) {
-  // Most words are setting names: a letter that begins no boolean can begin
-  // nothing but a name.
+  // A letter other than those of true and false begins a name and nothing
+  // else: the keys of every setting, and most of the values.
   const char first = CharAt(text, pos);
   if (IsLetter(first) && (first | 0x20) != 't' && (first | 0x20) != 'f') {
     return {WordKind::Name, SkipWhile(text, pos + 1, IsNameChar) - pos};
+  }
+  // Digits and "_" up to the end of the name they would make are an integer:
+  // a float, an L, a hex number or a name would go on past them.
+  if (IsDigit(first)) {
+    const size_t end = SkipWhile(text, pos + 1, IsNameChar);
+    if (SkipWhile(text, pos + 1, IsDigitOrSeparator) == end) return {WordKind::Integer, end - pos};
   }
   Word best;
   auto offer = [&best](WordKind kind, size_t length) {
@@ -138,10 +153,22 @@ Word ScanWord(std::string_view text, size_t pos) {
 // order it counts each byte once.
 class LineCounter {
  public:
-  explicit LineCounter(std::string_view text) : text_(text) {}
+  explicit LineCounter(std::string_view text)
+      : text_(text), hasCr_(std::memchr(text.data(), '\r', text.size()) != nullptr) {}
 
   int LineOf(size_t pos) {
     if (pos < counted_) counted_ = 0, line_ = 0;  // only an error looks back
+    // Every entry asks for its line: in a text without CR an LF is a line,
+    // and memchr finds them many bytes at a time.
+    while (!hasCr_ && counted_ < pos) {
+      const void* lf = std::memchr(text_.data() + counted_, '\n', pos - counted_);
+      if (!lf) {
+        counted_ = pos;
+        break;
+      }
+      counted_ = static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) + 1;
+      ++line_;
+    }
     for (; counted_ < pos; ++counted_) {
       const char c = text_[counted_];
       if (c == '\r' || (c == '\n' && (counted_ == 0 || text_[counted_ - 1] != '\r'))) ++line_;
@@ -151,6 +178,7 @@ class LineCounter {
 
  private:
   std::string_view text_;
+  bool hasCr_;
   size_t counted_ = 0;
   int line_ = 0;
 };
@@ -192,7 +220,7 @@ struct OpenEntry {
 
 class ConfReader {
  public:
-  explicit ConfReader(std::string_view text) : text_(text), lines_(text) {}
+  ConfReader(std::string_view text, const OnEntry& onEntry) : text_(text), onEntry_(onEntry), lines_(text) {}
 
   ParsedDatabase Read() {
     static constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -246,7 +274,7 @@ class ConfReader {
   void SkipBlank() {
     while (!AtEnd()) {
       const char c = text_[pos_];
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      if (IsBlank(c)) {
         ++pos_;
       } else if (c == '#' || (c == '/' && At(pos_ + 1) == '/')) {
         const size_t end = text_.find('\n', pos_);
@@ -387,7 +415,11 @@ class ConfReader {
   void FinishEntry() {
     switch (open_.id) {
       case OpenEntry::IdState::Numeric:
-        result_.entries.push_back(std::move(open_.entry));
+        if (onEntry_) {
+          onEntry_(std::move(open_.entry));
+        } else {
+          result_.entries.push_back(std::move(open_.entry));
+        }
         break;
       case OpenEntry::IdState::OutOfRange:
         result_.skipped.push_back({open_.entry.line, "Entry Id is out of range"});
@@ -516,6 +548,7 @@ class ConfReader {
   }
 
   std::string_view text_;
+  const OnEntry& onEntry_;
   LineCounter lines_;
   size_t pos_ = 0;
   std::vector<Frame> stack_;
@@ -526,7 +559,9 @@ class ConfReader {
 
 }  // namespace
 
-ParsedDatabase ParseConfDatabase(std::string_view text) { return ConfReader(text).Read(); }
+ParsedDatabase ParseConfDatabase(std::string_view text, const OnEntry& onEntry) {
+  return ConfReader(text, onEntry).Read();
+}
 
 std::string ConfNameText(std::string_view name) {
   static constexpr char kHex[] = "0123456789ABCDEF";

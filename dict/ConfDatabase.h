@@ -23,8 +23,9 @@ namespace vt {
 // text (the alias from AegisName or SpriteName). imports stays empty: this
 // form has none. Throws DatabaseSyntaxError for a text the server could not
 // read (an unterminated string, block or comment, a bracket left open, a
-// value missing, a setting of an entry given twice).
-ParsedDatabase ParseConfDatabase(std::string_view text);
+// value missing, a setting of an entry given twice). Given onEntry, the
+// entries go to it as they are read, and none is kept.
+ParsedDatabase ParseConfDatabase(std::string_view text, const OnEntry& onEntry = nullptr);
 
 // name as a Name value: always double-quoted, with what a quoted text cannot
 // hold as it is escaped, so that ParseConfDatabase reads back exactly name.

@@ -5,6 +5,8 @@
 // entries it had to pass over.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,8 +53,15 @@ struct DatabaseSkip {
   std::string message;
 };
 
+// Where a reader may hand each entry as soon as it is read, instead of
+// keeping it in ParsedDatabase::entries: a translation needs each entry once,
+// so a large database's entries are never all held at once.
+using OnEntry = std::function<void(DatabaseEntry&&)>;
+
 struct ParsedDatabase {
-  std::vector<DatabaseEntry> entries;  // in the order of the file
+  // In the order of the file. A deque: the entries of a 10 MB database take
+  // about 6 MB, and a vector held them twice at each doubling.
+  std::deque<DatabaseEntry> entries;
   std::vector<DatabaseImport> imports;
   std::vector<DatabaseSkip> skipped;
 };

@@ -262,7 +262,7 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-void ReadEntry(EventReader& events, ParsedDatabase& db) {
+void ReadEntry(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) {
   const int entryLine = events.Line();
   DatabaseEntry entry;
   entry.nameInFlow = events.IsFlowMapping();
@@ -283,7 +283,11 @@ void ReadEntry(EventReader& events, ParsedDatabase& db) {
   const std::optional<int32_t> number = id ? WholeNumber(*id) : std::nullopt;
   if (number) {
     entry.id = *number;
-    db.entries.push_back(std::move(entry));
+    if (onEntry) {
+      onEntry(std::move(entry));
+    } else {
+      db.entries.push_back(std::move(entry));
+    }
   } else if (id) {
     db.skipped.push_back({entryLine, "Entry has no numeric Id: its Id is \"" + *id + "\""});
   } else {
@@ -291,11 +295,11 @@ void ReadEntry(EventReader& events, ParsedDatabase& db) {
   }
 }
 
-void ReadBody(EventReader& events, ParsedDatabase& db) {
+void ReadBody(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) {
   if (events.Type() != YAML_SEQUENCE_START_EVENT) return;
   while (events.Next() != YAML_SEQUENCE_END_EVENT) {
     if (events.Type() == YAML_MAPPING_START_EVENT) {
-      ReadEntry(events, db);
+      ReadEntry(events, db, onEntry);
     } else {
       db.skipped.push_back({events.Line(), "Entry has no Id"});
       events.SkipNode();
@@ -432,7 +436,7 @@ bool ReadsBackPlain(std::string_view text, bool inFlow) {
 
 }  // namespace
 
-ParsedDatabase ParseYamlDatabase(std::string_view text) {
+ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry) {
   EventReader events(text);
   ParsedDatabase db;
   events.Next();                                           // the start of the stream
@@ -442,8 +446,8 @@ ParsedDatabase ParseYamlDatabase(std::string_view text) {
   if (events.Type() != YAML_MAPPING_START_EVENT) {
     throw DatabaseSyntaxError(events.Line(), "Not a database: the file's top level is not a mapping of keys");
   }
-  ForEachValue(events, [&db](const std::string& key, EventReader& value) {
-    if (key == "Body") ReadBody(value, db);
+  ForEachValue(events, [&db, &onEntry](const std::string& key, EventReader& value) {
+    if (key == "Body") ReadBody(value, db, onEntry);
     if (key == "Footer") ReadFooter(value, db);
   });
   // The end of the document and what follows it: the start of the next

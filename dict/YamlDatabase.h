@@ -15,8 +15,9 @@ namespace vt {
 // there are no bytes to replace; so does a Name its anchor runs into
 // (`Name: &a:b`). Throws DatabaseSyntaxError for text that is
 // not YAML (with libyaml's own words for what is wrong) and for a file whose
-// top level is not a mapping.
-ParsedDatabase ParseYamlDatabase(std::string_view text);
+// top level is not a mapping. Given onEntry, the entries go to it as they are
+// read, and none is kept.
+ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry = nullptr);
 
 // The text to write as a Name value so that a YAML reader reads back name:
 // the name itself where it reads back unchanged as a plain scalar in its

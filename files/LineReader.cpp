@@ -69,12 +69,59 @@ void LineReader::ReadMore() {
   char* start = next_.get() + room_ - kept;
   if (kept > 0) std::memcpy(start, begin_, kept);
   std::swap(buffer_, next_);
+  taken_ += nextRead_;
   if (grown) next_ = AllocateBytes(room_ + blockSize_);  // the old buffer is too small now
   begin_ = start;
   end_ = buffer_.get() + room_ + nextRead_;
   ended_ = nextRead_ < nextWanted_;
   scanner_.Forget();
   if (!ended_) ReadAhead();
+}
+
+std::string_view LineReader::Ahead(size_t atLeast) {
+  // The first block takes its turn as reading a line would take it: a text
+  // whose first block tells enough is then read on as any other, no copy made.
+  if (begin_ == end_ && !ended_) ReadMore();
+  while (static_cast<size_t>(end_ - begin_) < atLeast && !ended_) Gather(atLeast);
+  return {begin_, static_cast<size_t>(end_ - begin_)};
+}
+
+void LineReader::Gather(size_t atLeast) {
+  reading_.Wait();
+  const size_t kept = static_cast<size_t>(end_ - begin_);
+  const size_t have = kept + nextRead_;
+  // What is still wanted: up to the file's end where its size is known, else
+  // as much again as is held, so a pipe read whole is copied a few times only.
+  const uint64_t size = file_.SizeHint();
+  const uint64_t read = taken_ + nextRead_;
+  const uint64_t rest = size > read ? size - read : std::max<uint64_t>(have, blockSize_);
+  const size_t more = atLeast > have ? static_cast<size_t>(std::min<uint64_t>(atLeast - have, rest)) : 0;
+  // A block past it, where the file's end is found (or what it grew by); the
+  // buffer takes its turn as next_ later, so it holds room and a block too.
+  const size_t capacity = std::max(have + more + blockSize_, room_ + blockSize_);
+  ByteBlock gathered = AllocateBytes(capacity);
+  if (kept > 0) std::memcpy(gathered.get(), begin_, kept);
+  if (nextRead_ > 0) std::memcpy(gathered.get() + kept, next_.get() + room_, nextRead_);
+  taken_ += nextRead_;
+  size_t held = have;
+  bool ended = nextRead_ < nextWanted_;
+  if (!ended) {
+    const size_t got = file_.Read(gathered.get() + held, capacity - held);
+    taken_ += got;
+    ended = got < capacity - held;
+    held += got;
+  }
+  buffer_ = std::move(gathered);
+  begin_ = buffer_.get();
+  end_ = begin_ + held;
+  ended_ = ended;
+  nextRead_ = 0;
+  scanner_.Forget();
+  if (ended_) {
+    next_.reset();  // nothing more is read into it: the text's bytes are all in buffer_
+  } else {
+    ReadAhead();
+  }
 }
 
 // A line longer than the room: the room doubles until it holds the line, and

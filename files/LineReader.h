@@ -6,6 +6,7 @@
 // longer than a block.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "files/BackgroundJob.h"
 #include "files/BlockReader.h"
@@ -30,6 +31,12 @@ class LineReader {
     begin_ = line.Next();
     return true;
   }
+  // The bytes not yet handed out, read on until there are at least atLeast
+  // of them or the file has ended (AllRead): one buffer, which the lines
+  // handed out after it lie in. A text wanted whole is read straight into a
+  // buffer of the file's size. Earlier lines are no longer valid.
+  std::string_view Ahead(size_t atLeast);
+  bool AllRead() const { return ended_; }
   uint64_t SizeHint() const { return file_.SizeHint(); }
   // See BlockReader::Close.
   void Close();
@@ -40,6 +47,9 @@ class LineReader {
   void ReadAhead();
   // Room in next_ for an unfinished line of kept bytes.
   void GrowNext(size_t kept);
+  // One step of Ahead: the block read ahead and more joined to the bytes not
+  // yet handed out.
+  void Gather(size_t atLeast);
 
   BlockReader file_;
   // Each buffer: room_ bytes, where the unfinished end of the block before
@@ -50,6 +60,7 @@ class LineReader {
   ByteBlock next_;         // the block being read
   size_t nextWanted_ = 0;  // the size asked for there
   size_t nextRead_ = 0;    // what was read there
+  uint64_t taken_ = 0;     // what was read into the buffers before next_'s block
   const char* begin_;      // the bytes read and not yet handed out
   const char* end_;
   bool ended_ = false;

@@ -447,10 +447,10 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfALargeFile) {
   EXPECT_EQ(goesOn.out.size(), lines.size() + 7);
 }
 
-// mob-db holds a YAML database's lines until it is read whole; a held line
-// longer than the blocks they are kept in (a comment of megabytes) is kept
-// whole too.
-TEST_F(CliTest, AHeldLineLongerThanABlockComesOutWhole) {
+// mob-db reads a file ahead until a line tells its form, then takes a YAML
+// database whole: a comment of megabytes before it, longer than the blocks
+// the file is read in, comes out whole too.
+TEST_F(CliTest, ALineLongerThanABlockBeforeTheFormComesOutWhole) {
   const std::string comment = "# " + std::string(3u << 20, 'x') + "\n";
   WriteBytes(dir.File("mob_db.yml"), comment + "Body:\n  - Id: 1002\n    Name: x\n");
   const Outcome r = Cli({"mob-db", dir.File("mob_db.yml")});
@@ -469,8 +469,17 @@ TEST_F(CliTest, ACommandThatStopsPrintsNothingOfAPipeEither) {
   // More than the blocks the text is written in.
   std::string lines, translated;
   for (int i = 0; i < 150000; ++i) lines += "1002,A,x\n", translated += "1002,A,Poring\n";
-  for (const auto& [input, status, output] : std::vector<std::tuple<std::string, int, std::string>>{
-           {lines + "-1,B,y\n1113,C,z\n", 2, ""}, {lines + "1113,C,z", 0, translated + "1113,C,Drops"}}) {
+  // A YAML database is read whole from the pipe, which tells no size.
+  std::string entries = "Body:\n", translatedEntries = entries;
+  for (int i = 0; i < 150000; ++i) {
+    entries += "  - Id: 1002\n    Name: x\n";
+    translatedEntries += "  - Id: 1002\n    Name: Poring\n";
+  }
+  for (const auto& [input, status, output] :
+       std::vector<std::tuple<std::string, int, std::string>>{{lines + "-1,B,y\n1113,C,z\n", 2, ""},
+                                                              {lines + "1113,C,z", 0, translated + "1113,C,Drops"},
+                                                              {entries + "  - Id: -1\n", 2, ""},
+                                                              {entries, 0, translatedEntries}}) {
     std::thread writer([&fifo, input = input] { std::ofstream(fifo, std::ios::binary) << input; });
     const Outcome r = Cli({"mob-db", fifo});
     writer.join();

@@ -41,34 +41,40 @@ void TranslateMobDb(Document& document) {
   document.EndStep("Translate Mob_DB");
 }
 
+// In each form of the database: a YAML or libconfig one is taken whole by the
+// command, and its edit is still one step.
 TEST(Document, LoadCommandUndoRedoAndSaveAreByteForByte) {
-  const std::string folder = std::string(VT_TEST_DATA) + "/mob-db/realistic/";
-  const std::string input = ReadBytes(folder + "input.txt");
-  const std::string expected = ReadBytes(folder + "expected.txt");
-  TempDir dir;
-  const std::string path = dir.File("mob_db.txt");
-  WriteBytes(path, input);
+  for (const std::string form : {"realistic", "yaml", "conf"}) {
+    SCOPED_TRACE(form);
+    const std::string folder = std::string(VT_TEST_DATA) + "/mob-db/" + form + "/";
+    const std::string input = ReadBytes(folder + "input.txt");
+    const std::string expected = ReadBytes(folder + "expected.txt");
+    TempDir dir;
+    const std::string path = dir.File("mob_db.txt");
+    WriteBytes(path, input);
 
-  Document document;
-  document.Load(path);
-  EXPECT_EQ(document.Path(), path);
-  document.SaveAs(dir.File("loaded.txt"));
-  EXPECT_EQ(ReadBytes(dir.File("loaded.txt")), input);
+    Document document;
+    document.Load(path);
+    EXPECT_EQ(document.Path(), path);
+    document.SaveAs(dir.File("loaded.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("loaded.txt")), input);
 
-  TranslateMobDb(document);
-  ASSERT_TRUE(document.CanUndo());
-  EXPECT_EQ(document.UndoName(), "Translate Mob_DB");
-  document.SaveAs(dir.File("translated.txt"));
-  EXPECT_EQ(ReadBytes(dir.File("translated.txt")), expected);
+    TranslateMobDb(document);
+    ASSERT_TRUE(document.CanUndo());
+    EXPECT_EQ(document.UndoName(), "Translate Mob_DB");
+    document.SaveAs(dir.File("translated.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("translated.txt")), expected);
 
-  document.Undo();
-  EXPECT_EQ(document.RedoName(), "Translate Mob_DB");
-  document.SaveAs(dir.File("undone.txt"));
-  EXPECT_EQ(ReadBytes(dir.File("undone.txt")), input);
-  document.Redo();
-  document.SaveAs(dir.File("redone.txt"));
-  EXPECT_EQ(ReadBytes(dir.File("redone.txt")), expected);
-  EXPECT_EQ(document.Path(), dir.File("redone.txt"));  // the document takes the name it is saved under
+    document.Undo();
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(document.RedoName(), "Translate Mob_DB");
+    document.SaveAs(dir.File("undone.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("undone.txt")), input);
+    document.Redo();
+    document.SaveAs(dir.File("redone.txt"));
+    EXPECT_EQ(ReadBytes(dir.File("redone.txt")), expected);
+    EXPECT_EQ(document.Path(), dir.File("redone.txt"));  // the document takes the name it is saved under
+  }
 }
 
 TEST(Document, UnsavedWorkThroughUndoRedoAndSaves) {

@@ -150,50 +150,55 @@ TEST(LineStream, RefusesAnyOrderButLineAfterLine) {
   EXPECT_THROW(text.Line(3), std::out_of_range);
 }
 
-// A held stretch reads and replaces lines in any order; the saved bytes are
-// those of the same replacements on the text loaded whole, wherever the
-// blocks end, and nothing held goes out before it is released.
-TEST(LineStream, HeldLinesAreReplacedInAnyOrder) {
+// A text taken whole is the file's bytes, read ahead without passing a
+// line, and is rewritten by byte ranges: the saved bytes are those of the
+// same lines replaced in the text loaded whole (every line with the first
+// line's break), wherever the blocks end, and nothing goes out before the
+// rewrite. A list in memory gives its lines joined by "\n" (a lone CR
+// where one ended the line), and the same ranges of that text replace the
+// same lines.
+TEST(LineStream, ATextTakenWholeIsRewrittenByByteRanges) {
   TempDir dir;
   const std::string path = dir.File("in.txt");
-  const std::string bytes = "head\r\nBody:\r\n  - Id: 1\r\n    Name: x\r\ntail\r\nlast";
+  const std::string bytes = "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast";
   WriteBytes(path, bytes);
   LineBuffer expected(ReadTextFile(path));
   expected.Replace(0, "HEAD");
   expected.Replace(3, "    Name: One");
-  expected.Replace(2, "  - Id: 01");
   expected.Replace(5, "LAST");
   const std::string wanted = test::SavedBytes(expected);
+  const size_t x = bytes.find(" x") + 1;
+  const size_t last = bytes.find("last");
+  const std::vector<ByteEdit> edits = {{0, 4, "HEAD"}, {x, x + 1, "One"}, {last, last + 4, "LAST"}};
 
   for (size_t block = 1; block <= bytes.size() + 1; ++block) {
     std::string saved;
     LineReader in(path, FileOps::System(), block);
     BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);
     LineStream text(in, &out);
-    EXPECT_EQ(text.Line(0), "head");
-    text.Replace(0, "HEAD");
-    ASSERT_TRUE(text.HasLine(1));
-    text.Hold();
-    for (int i = 1; i <= 4; ++i) ASSERT_TRUE(text.HasLine(i));
-    EXPECT_EQ(text.Line(3), "    Name: x");
-    text.Replace(3, "    Name: One");
-    std::string id = "  - Id: 01";
-    text.Take(2, id);  // a held line: copied
-    EXPECT_EQ(id, "");
-    EXPECT_EQ(text.Line(2), "  - Id: 01");
-    EXPECT_EQ(saved, "HEAD\r\n") << "block " << block;  // only what came before the hold
-    text.Release();
-    EXPECT_THROW(text.Line(3), std::logic_error);  // released lines are gone
-    text.Replace(4, "tail");
-    EXPECT_EQ(text.Line(5), "last");
-    std::string last = "LAST";
-    text.Take(5, last);  // the current line: taken whole
-    EXPECT_EQ(last, "");
-    EXPECT_EQ(text.Line(5), "LAST");
+    const LineStream::Start start = text.Ahead(7);
+    EXPECT_EQ(start.bytes.substr(0, 7), "head\r\nB") << "block " << block;
+    if (start.whole) {
+      EXPECT_EQ(start.bytes, bytes) << "block " << block;
+    }
+    const std::unique_ptr<WholeText> whole = text.TakeWhole();
+    EXPECT_EQ(whole->Bytes(), bytes) << "block " << block;
+    EXPECT_FALSE(text.Changed());
+    whole->Rewrite(edits);
+    EXPECT_TRUE(text.Changed());
+    EXPECT_THROW(text.Ahead(1), std::logic_error);  // its lines are passed
     text.Finish();
     out.Flush();
     EXPECT_EQ(saved, wanted) << "block " << block;
   }
+
+  LineBuffer held(ReadTextFile(path));
+  const std::unique_ptr<WholeText> joined = held.TakeWhole();
+  EXPECT_EQ(joined->Bytes(), "head\nBody:\n  - Id: 1\n    Name: x\rtail\nlast\n");  // the lone CR kept
+  const size_t joinedX = joined->Bytes().find(" x") + 1;
+  const size_t joinedLast = joined->Bytes().find("last");
+  joined->Rewrite({{0, 4, "HEAD"}, {joinedX, joinedX + 1, "One"}, {joinedLast, joinedLast + 4, "LAST"}});
+  EXPECT_EQ(held.Lines(), expected.Lines());
 }
 
 // Counts what has been read, to tell when the first block went out.

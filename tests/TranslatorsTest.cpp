@@ -314,12 +314,19 @@ TEST(TranslateMobDb, NewerDatabasesStopAtABadIdAndRefuseWhatDoesNotParse) {
   EXPECT_EQ(text.Line(8), "    Name: |");  // a name over several lines stays
   EXPECT_EQ(log.entries, (std::vector<test::Entry>{{"Name written over several lines: left as it is #9", 8}}));
 
-  for (const Lines& broken : {Lines{"Header:", "  Type: MOB_DB", "Body:", "  - Id: 1002", "\tName: x"},
-                              Lines{"mob_db: (", "{ Id: 1002; Name: \"x }", ")"}}) {
+  // A text that does not parse tells nothing but its error: not the bad Id
+  // or the Name over two lines before it.
+  for (const Lines& broken :
+       {Lines{"Header:", "  Type: MOB_DB", "Body:", "  - Id: 1002", "\tName: x"},
+        Lines{"mob_db: (", "{ Id: 1002; Name: \"x }", ")"},
+        Lines{"Body:", "  - Id: 1003", "    Name: \"a", "      b\"", "  - Id: -1", "  - Id: 1002", "\tName: x"}}) {
     LineBuffer brokenText(broken);
-    SilentLog silent;
-    EXPECT_THROW(TranslateMobDb(brokenText, ExampleTables(), prompt, silent), CommandError);
+    RecordingPrompt brokenPrompt;
+    test::RecordingLog brokenLog;
+    EXPECT_THROW(TranslateMobDb(brokenText, ExampleTables(), brokenPrompt, brokenLog), CommandError);
     EXPECT_EQ(brokenText.Lines(), broken);
+    EXPECT_TRUE(brokenPrompt.shown.empty());
+    EXPECT_TRUE(brokenLog.entries.empty());
   }
 }
 
@@ -356,15 +363,17 @@ TEST(DatabaseFormSniffer, TellsTheFormByTheFirstLineThatSaysAnything) {
   EXPECT_EQ(RunOn(MobDb, {"# a,B_C,x", "", "1002,A,x"}).lines, (Lines{"# a,B_C,B_c", "", "1002,A,English Name"}));
 }
 
-// The batch front end streams the file; a newer database is held until it
-// is parsed. Whatever the block size, the bytes written are those of the
-// text translated whole.
+// The batch front end streams the file; a newer database is taken whole and
+// parsed in the file's own bytes. Whatever the block size, the bytes written
+// are those of the text translated in memory, lone CRs and a libconfig
+// comment that runs past one included.
 TEST(TranslateItemDb, StreamsAsItTranslatesWhole) {
   const std::vector<std::string> files = {
       "# items\r\nBody:\r\n  - Id: 501\r\n    Name: x\r\n",
       "// comment\n501,A,x,1\n502,B,y\n",
       "/*\n*/\nitem_db: (\n{ Id: 501; Name: \"x\" }\n)",
       "# only comments, 501,A,x\n",
+      "item_db: (\r{ Id: 501 // x\rName: \"z\"\n Name: \"x\" },\r{ Id: 502\rName: \"y\" }\r\n)",
   };
   test::TempDir dir;
   const std::string path = dir.File("db.txt");

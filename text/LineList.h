@@ -2,11 +2,13 @@
 // The seams between the commands and whatever shows their work: the working
 // text (and the dictionary views, which are line lists too), the log and the
 // message box.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/TextLines.h"
+#include "text/WholeText.h"
 
 namespace vt {
 
@@ -20,10 +22,9 @@ namespace vt {
 // time (LineStream), which refuses any other order.
 //
 // A command that must read later lines before it can rewrite an earlier one
-// (a YAML database entry spans lines, and its keys come in any order) holds
-// the text: from Hold() on, every line it has read stays readable and
-// replaceable, in any order, until Release(). A list held in memory holds
-// every line anyway.
+// (a YAML database entry spans lines, and its keys come in any order) takes
+// the text whole instead (TakeWhole): one buffer it parses and rewrites by
+// byte ranges.
 class LineList {
  public:
   virtual ~LineList() = default;
@@ -40,10 +41,11 @@ class LineList {
     Replace(i, text);
     text.clear();
   }
-  // The current line and every line read after it stay readable and
-  // replaceable until Release.
-  virtual void Hold() {}
-  virtual void Release() {}
+  // The text as one buffer, asked before line 0 is visited and in place of
+  // visiting lines; the list lives longer than what it gives. A list in
+  // memory gives its lines joined, each followed by "\n" (a lone CR where
+  // one ended it in the file).
+  virtual std::unique_ptr<WholeText> TakeWhole();
   // The line breaks the lines are saved with.
   virtual const LineBreaks& Breaks() const = 0;
   // Whether line i ended with a lone CR in the file: a line break here, but

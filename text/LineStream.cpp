@@ -1,7 +1,5 @@
 #include "text/LineStream.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -20,24 +18,17 @@ bool SameBreak(std::string_view a, std::string_view b) { return a.size() == b.si
 int LineStream::Count() const { throw std::logic_error("a streamed text has no line count"); }
 
 bool LineStream::HasOtherLine(int i) const {
-  if (Held(i)) return true;
   MoveTo(i);
   return exists_;
 }
 
 std::string_view LineStream::OtherLine(int i) const {
-  if (const HeldLine* held = Held(i)) return held->text;
   MoveTo(i);
   if (!exists_) throw std::out_of_range("line index");
   return replaced_ ? std::string_view(replacement_) : line_.text;
 }
 
 void LineStream::Replace(int i, std::string_view text) {
-  if (HeldLine* held = Held(i)) {
-    held->text = Keep(text);
-    changed_ = true;
-    return;
-  }
   if (i != current_) throw std::logic_error("only the current line of a stream can be replaced");
   if (!exists_) throw std::out_of_range("line index");
   replacement_.assign(text);
@@ -46,44 +37,48 @@ void LineStream::Replace(int i, std::string_view text) {
 }
 
 void LineStream::Take(int i, std::string& text) {
-  if (Held(i) || i != current_ || !exists_) return LineList::Take(i, text);  // Replace's cases
+  if (i != current_ || !exists_) return LineList::Take(i, text);  // Replace's cases
   replacement_.swap(text);
   text.clear();
   replaced_ = true;
   changed_ = true;
 }
 
-void LineStream::Hold() {
-  if (holdFrom_ < 0) holdFrom_ = current_ < 0 ? 0 : current_;
+LineStream::Start LineStream::Ahead(size_t atLeast) {
+  if (current_ >= 0) throw std::logic_error("a streamed text is read ahead only before its first line");
+  const std::string_view bytes = in_.Ahead(atLeast);
+  return {bytes, in_.AllRead()};
 }
 
-void LineStream::Release() {
-  for (const HeldLine& line : held_) WriteOut(line.text, line.lineBreak);
-  held_.clear();
-  heldBytes_.clear();
-  heldNext_ = nullptr;
-  heldFree_ = 0;
-  holdFrom_ = -1;
+// The file's bytes in the reader's one buffer, whose lines the stream then
+// hands out as it does any others: the text goes out as the lines go by, in
+// runs of unchanged lines, with the breaks of any other text.
+class LineStream::Whole final : public WholeText {
+ public:
+  Whole(LineStream& stream, std::string_view bytes) : stream_(stream), bytes_(bytes) {}
+  std::string_view Bytes() const override { return bytes_; }
+  void Rewrite(const std::vector<ByteEdit>& edits) override { stream_.Rewrite(bytes_.data(), edits); }
+
+ private:
+  LineStream& stream_;
+  std::string_view bytes_;
+};
+
+std::unique_ptr<WholeText> LineStream::TakeWhole() {
+  const Start start = Ahead(std::numeric_limits<size_t>::max());
+  return std::make_unique<Whole>(*this, start.bytes);
 }
 
-std::string_view LineStream::Keep(std::string_view text) const {
-  if (text.size() > heldFree_) {
-    // A line longer than a block gets a block of its own.
-    const size_t size = std::max(text.size(), kFileBlock);
-    heldBytes_.push_back(AllocateBytes(size));
-    heldNext_ = heldBytes_.back().get();
-    heldFree_ = size;
+void LineStream::Rewrite(const char* base, const std::vector<ByteEdit>& edits) {
+  std::string built;
+  auto edit = edits.begin();
+  for (int i = current_ + 1; edit != edits.end() && HasLine(i); ++i) {
+    const std::string_view line = line_.text;
+    const auto lineBegin = static_cast<size_t>(line.data() - base);
+    if (edit->begin > lineBegin + line.size()) continue;
+    edit = EditLine(line, lineBegin, edit, edits.end(), built);
+    if (built != line) Take(i, built);
   }
-  if (!text.empty()) std::memcpy(heldNext_, text.data(), text.size());
-  const std::string_view kept(heldNext_, text.size());
-  heldNext_ += text.size();
-  heldFree_ -= text.size();
-  return kept;
-}
-
-LineStream::HeldLine* LineStream::Held(int i) const {
-  if (holdFrom_ < 0 || i < holdFrom_ || i >= current_) return nullptr;
-  return &held_[static_cast<size_t>(i - holdFrom_)];
 }
 
 void LineStream::WriteOut(std::string_view text, bool lineBreak) const {
@@ -100,7 +95,6 @@ void LineStream::WriteRun() const {
 }
 
 void LineStream::Finish() {
-  Release();
   while (HasLine(current_ + 1)) {
   }
   if (out_) WriteRun();
@@ -108,7 +102,6 @@ void LineStream::Finish() {
 
 void LineStream::Leave() const {
   const std::string_view text = replaced_ ? std::string_view(replacement_) : line_.text;
-  if (holdFrom_ >= 0) return held_.push_back({Keep(text), !line_.lineBreak.empty()});
   if (!out_) return;
   if (replaced_ || !SameBreak(line_.lineBreak, breaks_.text)) return WriteOut(text, !line_.lineBreak.empty());
   if (text.data() != runEnd_) {

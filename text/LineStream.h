@@ -3,13 +3,14 @@
 // as a command visits them, and each written out, as replaced or as read,
 // once the command goes on to the next. Only the current line is held, so a
 // file of any size costs the memory of a block. Lines must be visited in the
-// order LineList sets; any other order throws std::logic_error. Lines held
-// (LineList::Hold) are kept as copies until they are released.
+// order LineList sets; any other order throws std::logic_error. A text taken
+// whole (TakeWhole) is read into one buffer, and its lines are then handed
+// out from there.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "files/BlockWriter.h"
-#include "files/HugePages.h"
 #include "files/LineReader.h"
 #include "text/LineList.h"
 
@@ -40,13 +41,20 @@ class LineStream final : public LineList {
   }
   void Replace(int i, std::string_view text) override;
   void Take(int i, std::string& text) override;
-  void Hold() override;
-  void Release() override;
+  // The rest of the file read into one buffer; its Rewrite writes the text
+  // out. Throws std::logic_error once a line was visited.
+  std::unique_ptr<WholeText> TakeWhole() override;
+  // The text's first bytes, lines with their breaks, without passing a line:
+  // at least atLeast of them, or the whole text. Before line 0 is visited.
+  struct Start {
+    std::string_view bytes;
+    bool whole;
+  };
+  Start Ahead(size_t atLeast);
   const LineBreaks& Breaks() const override { return breaks_; }
   bool EndsWithLoneCr(int i) const override { return i == current_ && exists_ && line_.lineBreak == "\r"; }
 
-  // Releases what is held, then reads and writes out the lines the command
-  // did not reach.
+  // Reads and writes out the lines the command did not reach.
   void Finish();
   // Whether a line was replaced.
   bool Changed() const { return changed_; }
@@ -56,19 +64,14 @@ class LineStream final : public LineList {
   std::string_view OtherLine(int i) const;
   // Reading moves the stream on, which the const reads of LineList do too.
   void MoveTo(int i) const;
-  struct HeldLine {
-    std::string_view text;  // in heldBytes_
-    bool lineBreak;         // whether it ended with a break in the file
-  };
-  // The held line i, or null when line i is not held.
-  HeldLine* Held(int i) const;
-  // A copy of text among the held bytes, which never move.
-  std::string_view Keep(std::string_view text) const;
+  class Whole;
+  // The edits of a whole text at base, each line they change replaced as the
+  // lines go by.
+  void Rewrite(const char* base, const std::vector<ByteEdit>& edits);
   void WriteOut(std::string_view text, bool lineBreak) const;
   // Writes out the run of unchanged lines.
   void WriteRun() const;
-  // The current line, as the command left it, is held, joins the run or goes
-  // out.
+  // The current line, as the command left it, joins the run or goes out.
   void Leave() const;
 
   LineReader& in_;
@@ -85,15 +88,6 @@ class LineStream final : public LineList {
   // once a line breaks the run or the block is about to be reused.
   mutable const char* runBegin_ = nullptr;
   mutable const char* runEnd_ = nullptr;
-  // While holding: the first held line, and the lines from it to the one
-  // before the current line.
-  // Their bytes go one after the other into large blocks, not a string each:
-  // a held database of a million lines costs a few allocations.
-  mutable int holdFrom_ = -1;
-  mutable std::vector<HeldLine, HugePageAllocator<HeldLine>> held_;
-  mutable std::vector<ByteBlock> heldBytes_;
-  mutable char* heldNext_ = nullptr;  // where the next held bytes go
-  mutable size_t heldFree_ = 0;       // bytes left there
 };
 
 // Calls visit with text as a LineStream where it is one, else as it is: a

@@ -1,5 +1,6 @@
 #include "translate/DatabaseForm.h"
 
+#include "files/LineScanner.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -44,6 +45,18 @@ std::optional<DatabaseForm> DatabaseFormSniffer::Next(std::string_view line) {
     if (IsKeyFollowedBy(text, key, ":=")) return DatabaseForm::Conf;
   }
   return DatabaseForm::Txt;
+}
+
+std::optional<DatabaseForm> TellDatabaseForm(std::string_view start, bool whole) {
+  DatabaseFormSniffer sniffer;
+  LineScanner scanner;
+  const char* const end = start.data() + start.size();
+  ScannedLine line;
+  for (const char* from = start.data(); scanner.Next(from, end, whole, line); from = line.Next()) {
+    if (const std::optional<DatabaseForm> form = sniffer.Next(line.text)) return form;
+  }
+  if (whole) return DatabaseForm::Txt;
+  return std::nullopt;
 }
 
 }  // namespace vt

@@ -21,4 +21,9 @@ class DatabaseFormSniffer {
   bool first_ = true;
 };
 
+// The form of a text from its first bytes: as the first line that tells it
+// (read as a LineScanner reads lines), txt when the text is whole and none
+// does, nothing while more bytes are needed.
+std::optional<DatabaseForm> TellDatabaseForm(std::string_view start, bool whole);
+
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "translate/DatabaseTranslation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "text/LineRewrite.h"
 #include "text/LineStream.h"
@@ -40,14 +41,32 @@ bool TranslateTxtLine(Lines& text, int i, const DatabaseRules& rules, Prompt& pr
   return true;
 }
 
-// The lines from `from` on, a txt database's.
+// The lines of a txt database.
 template <typename Lines>
-void TranslateTxtLines(Lines& text, int from, const DatabaseRules& rules, Prompt& prompt) {
+void TranslateTxtLines(Lines& text, const DatabaseRules& rules, Prompt& prompt) {
   std::string built;
   std::string aliasName;
-  for (int i = from; text.HasLine(i); ++i) {
+  for (int i = 0; text.HasLine(i); ++i) {
     if (!TranslateTxtLine(text, i, rules, prompt, built, aliasName)) return;
   }
+}
+
+// The form of a streamed text, told from its first bytes: a stream passes
+// no line it has not written. The bytes asked for grow until a line tells
+// it, so leading comments of any length are read only as far as needed.
+DatabaseForm FormOf(LineStream& text) {
+  for (size_t wanted = size_t{64} << 10;; wanted *= 2) {
+    const LineStream::Start start = text.Ahead(wanted);
+    if (const std::optional<DatabaseForm> form = TellDatabaseForm(start.bytes, start.whole)) return *form;
+  }
+}
+
+DatabaseForm FormOf(LineList& text) {
+  DatabaseFormSniffer sniffer;
+  for (int i = 0; text.HasLine(i); ++i) {
+    if (const std::optional<DatabaseForm> form = sniffer.Next(text.Line(i))) return *form;
+  }
+  return DatabaseForm::Txt;
 }
 
 }  // namespace
@@ -61,25 +80,13 @@ void NameFromAlias(std::string& out, std::string_view alias) {
 
 void TranslateDatabase(LineList& text, const DatabaseRules& rules, Prompt& prompt, Log& log) {
   // See docs/behaviour.md, "Databases of the newer forms are translated in place".
-  // Comments and blank lines come before anything that tells the form; they
-  // are held until it is known, then go with the rest.
-  text.Hold();
-  DatabaseFormSniffer sniffer;
-  int told = 0;  // the line that told the form, or the end
-  std::optional<DatabaseForm> form;
-  for (; !form && text.HasLine(told); ++told) form = sniffer.Next(text.Line(told));
-  if (form && *form != DatabaseForm::Txt) {
-    TranslateEntryNames(text, *form, rules, prompt, log);
-    text.Release();
-    return;
-  }
-  std::string built;
-  std::string aliasName;
-  for (int i = 0; i < told; ++i) {
-    if (!TranslateTxtLine(text, i, rules, prompt, built, aliasName)) return text.Release();
-  }
-  text.Release();
-  VisitLines(text, [&](auto& lines) { TranslateTxtLines(lines, told, rules, prompt); });
+  // A newer form is taken whole (an entry's Name may come before its Id); a
+  // txt one goes a line at a time.
+  VisitLines(text, [&](auto& lines) {
+    const DatabaseForm form = FormOf(lines);
+    if (form == DatabaseForm::Txt) return TranslateTxtLines(lines, rules, prompt);
+    TranslateEntryNames(*lines.TakeWhole(), form, rules, prompt, log);
+  });
 }
 
 }  // namespace vt
