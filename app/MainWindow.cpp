@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -24,6 +26,7 @@
 #include "app/TextEncoding.h"
 #include "app/UserGuide.h"
 #include "app/WaitCursor.h"
+#include "commands/BackgroundRun.h"
 #include "commands/CommandSummary.h"
 #include "commands/FileShape.h"
 #include "commands/MissingNames.h"
@@ -485,6 +488,25 @@ void MainWindow::CreateMenus() {
   encodingLabel = new QLabel(statusBar());
   encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
   statusBar()->addPermanentWidget(encodingLabel);
+  progressBar = new QProgressBar(statusBar());
+  progressBar->setObjectName(QStringLiteral("progressBar"));
+  progressBar->setMaximumWidth(180);
+  progressBar->setVisible(false);
+  statusBar()->addPermanentWidget(progressBar);
+  stopAction = new QAction(QStringLiteral("&Stop"), this);
+  stopAction->setObjectName(QStringLiteral("stopAction"));
+  stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+  stopAction->setToolTip(QStringLiteral("Stop, and take back what was done (Escape)"));
+  stopAction->setEnabled(false);
+  connect(stopAction, &QAction::triggered, this, [this] {
+    if (progress_) progress_->Cancel();
+  });
+  addAction(stopAction);
+  stopButton = new QToolButton(statusBar());
+  stopButton->setObjectName(QStringLiteral("stopButton"));
+  stopButton->setDefaultAction(stopAction);
+  stopButton->setVisible(false);
+  statusBar()->addPermanentWidget(stopButton);
   ShowInEncoding(kAutomaticEncoding);
 }
 
@@ -514,6 +536,7 @@ void MainWindow::LoadDictionariesAtStart() {
 
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
+  cancelled_ = false;
   runEnd_ = vt::CommandEnd::Done;
   boxSeconds_ = 0;
   document_.BeginStep();
@@ -525,7 +548,9 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   const QString caption = running_ ? CommandCaption(*running_) : QString(action->text()).remove(QLatin1Char('&'));
   // Lines changed before an error make a step too: nothing is undone by itself.
   const int linesChanged = document_.EndStep(caption.toStdString());
-  if (running_) {
+  if (running_ && cancelled_) {
+    ShowStatus(caption + QStringLiteral(": stopped, nothing changed"));
+  } else if (running_) {
     vt::CommandOutcome outcome;
     outcome.rewrites = running_->Rewrites();
     outcome.linesChanged = linesChanged;
@@ -568,7 +593,79 @@ void MainWindow::Execute(const vt::Command& command) {
   const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
   const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_, scope);
   const std::string file = LocalPath(documentName_);
-  runEnd_ = vt::RunCommand(command, {document_, tables_, *checkLog, prompt, ItemStyle(), codePage_, file, call.get()});
+  const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
+  // See docs/behaviour.md, "Long work shows progress and can be stopped".
+  const bool ended = RunWatched(
+      [&](vt::Log& log, vt::Prompt& workPrompt, vt::Progress& progress) {
+        vt::CommandContext context{document_, tables_, log, workPrompt, style, codePage_, file, call.get()};
+        context.progress = &progress;
+        runEnd_ = vt::RunCommand(command, context);
+      },
+      *checkLog, prompt);
+  if (!ended) document_.AbandonStep();
+}
+
+bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
+                            vt::Prompt& prompt) {
+  vt::SharedProgress progress;
+  vt::BackgroundRun run(log, prompt);
+  run.Start([&] { work(run.WorkLog(), run.WorkPrompt(), progress); });
+  progress_ = &progress;
+  QElapsedTimer waited;
+  waited.start();
+  bool shown = false;
+  try {
+    // Until the delay is up the window only waits: a short command neither
+    // flickers nor lets the user start another.
+    for (bool ended = false; !ended;) {
+      if (!shown && waited.elapsed() >= progressDelay.count()) {
+        shown = true;
+        ShowLongWork(true);
+      }
+      if (shown) {
+        progressBar->setMaximum(static_cast<int>(std::max<int64_t>(progress.Total(), 1)));
+        progressBar->setValue(static_cast<int>(progress.Done()));
+        progressBar->setFormat(QStringLiteral("%1 of %2 lines")
+                                   .arg(QLocale().toString(progress.Done()), QLocale().toString(progress.Total())));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      }
+      ended = run.Wait(std::chrono::milliseconds(shown ? 20 : 10));
+    }
+  } catch (...) {
+    progress.Cancel();  // a message box that failed: the work is taken back
+    while (!run.Wait(std::chrono::milliseconds(20))) {
+    }
+  }
+  progress_ = nullptr;
+  if (shown) ShowLongWork(false);
+  try {
+    run.Finish(!progress.CancelRequested());
+  } catch (const vt::Cancelled&) {
+    cancelled_ = true;
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::ShowLongWork(bool running) {
+  // The text is not read while the work rewrites it; it shows again after.
+  textView->Model().SetPaused(running);
+  menuBar()->setEnabled(!running);
+  centralWidget()->setEnabled(!running);
+  if (running) {
+    pausedActions_.clear();
+    for (QAction* action : findChildren<QAction*>()) {
+      if (action != stopAction && action->isEnabled()) pausedActions_ << action;
+    }
+    for (QAction* action : pausedActions_) action->setEnabled(false);
+  } else {
+    for (QAction* action : pausedActions_) action->setEnabled(true);
+    pausedActions_.clear();
+    textView->viewport()->update();
+  }
+  progressBar->setVisible(running);
+  stopButton->setVisible(running);
+  stopAction->setEnabled(running);
 }
 
 void MainWindow::ShowChangedLines() { textView->Model().RowsChanged(document_.TakeChangedLines()); }
@@ -950,6 +1047,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (progress_) return event->ignore();  // Stop first: the work is taken back then
   if (!MaySetTextAside()) return event->ignore();
   settings_.SetGeometry(saveGeometry());
   for (QSplitter* splitter : {panes, logAndDictionaries}) {

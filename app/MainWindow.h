@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QToolButton>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "document/Document.h"
 
 class QAction;
+class QProgressBar;
 class QMenu;
 class QSettings;
 class QSplitter;
@@ -82,6 +84,14 @@ class MainWindow : public QMainWindow {
   QList<QAction*> encodingActions;
   QLabel* statusLabel;
   QLabel* encodingLabel;  // in the status line: the encoding the text is shown in
+  // In the status line while long work runs: lines done of all, and Stop
+  // (Escape), which takes back what the work did.
+  QProgressBar* progressBar;
+  QToolButton* stopButton;
+  QAction* stopAction;
+  // How long work runs before the progress bar shows and the window takes
+  // nothing but Stop; 0 shows it at once.
+  std::chrono::milliseconds progressDelay{500};
   QAction* resetLayoutAction;
 
   // The action list, in its order: a shared shortcut belongs to the first.
@@ -193,6 +203,14 @@ class MainWindow : public QMainWindow {
   // stands open is not the command's. See docs/behaviour.md, "A message names
   // its line".
   bool Answered(const std::function<bool()>& box);
+  // Runs a command's work off the interface thread (see Execute); log and
+  // prompt are the ones the work reports to. True when it ran to its end,
+  // false when the user stopped it (nothing of it stays).
+  bool RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
+                  vt::Prompt& prompt);
+  // The window while long work runs: a progress bar and Stop, everything
+  // else disabled; and back.
+  void ShowLongWork(bool running);
   void ShowStatus(const QString& text);
   vt::ItemNameStyle ItemStyle() const;
   // The folder, mode and client's table the window's choices name.
@@ -241,6 +259,9 @@ class MainWindow : public QMainWindow {
   QList<QAction*> commandActions_;
   const vt::Command* running_ = nullptr;          // the command RunAction reports and records
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
+  bool cancelled_ = false;                        // the user stopped it
+  vt::SharedProgress* progress_ = nullptr;        // of the work running, while it runs
+  QList<QAction*> pausedActions_;                 // disabled while long work runs
   double boxSeconds_ = 0;                         // its message and question boxes stood open, not its time
   bool shown_ = false;                            // the splitters are put where they were left on first show
   bool resetPending_ = false;                     // Reset Layout waits for the window to reach its first size

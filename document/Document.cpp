@@ -75,6 +75,14 @@ int Document::EndStep(const std::string& name) {
   return count;
 }
 
+void Document::AbandonStep() {
+  if (!recording_) return;
+  recording_ = false;
+  Step step{{}, std::move(pending_)};
+  Exchange(step);
+  pending_ = {};
+}
+
 const std::string& Document::UndoName() const {
   static const std::string none;
   return CanUndo() ? steps_[done_ - 1].name : none;

@@ -49,6 +49,9 @@ class Document : public LineList {
   // the step replaced (a line replaced twice, not in a row, counts twice).
   void BeginStep();
   int EndStep(const std::string& name);
+  // Ends the step by taking back every line it replaced: the text and the
+  // history stand as they did at BeginStep (a command the user stopped).
+  void AbandonStep();
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
   // The name of the step Undo or Redo would take back or do again.

@@ -220,5 +220,72 @@ TEST(Document, AStepOfAMillionLinesHoldsTheirPlacesNotTheirText) {
   EXPECT_TRUE(document.TakeChangedLines().Empty());
 }
 
+// A progress that asks to stop once the command has come past line `at`.
+class StopAt : public Progress {
+ public:
+  explicit StopAt(int64_t at) : at_(at) {}
+  void Report(int64_t done, int64_t total) override {
+    reports.emplace_back(done, total);
+    if (done >= at_) stop_ = true;
+  }
+  bool CancelRequested() const override { return stop_; }
+  std::vector<std::pair<int64_t, int64_t>> reports;
+
+ private:
+  int64_t at_;
+  bool stop_ = false;
+};
+
+// Every command that rewrites, stopped halfway through a text it rewrites
+// line by line: the text and the history stand as before it ran. Run to its
+// end, it reports the whole text done.
+TEST(Document, ACommandStoppedHalfwayLeavesNothingBehind) {
+  TempDir dir;
+  const int count = 3 * ProgressLines::kReportEvery;
+  const std::pair<const char*, std::string> cases[] = {
+      {"mob-db", "1002,PORING,x,1"},          {"item-db", "501,Red_Potion,x,0"},
+      {"mob-list", "1002,x,5"},               {"item-list", "501,x,1"},
+      {"spawn", "m,1,1\tmonster\tx\t1002,5"}, {"fix-script", "getitem 501,1;"},
+      {"add-comments", "getitem 501,1;"},
+  };
+  NameTables tables;
+  LineBuffer mobs, items;
+  SilentPrompt prompt;
+  SilentLog log;
+  LoadMobDictionary(mobs, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  LoadItemDictionary(items, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  for (const auto& [name, line] : cases) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += line + "\n";
+    WriteBytes(dir.File("text.txt"), bytes);
+    Document document;
+    document.Load(dir.File("text.txt"));
+    const Lines before = LinesOf(document);
+    const Command& command = *FindCommand(name);
+    StopAt stop(ProgressLines::kReportEvery);
+    CommandContext context{document, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252),
+                           document.Path(), nullptr};
+    context.progress = &stop;
+    document.BeginStep();
+    EXPECT_THROW(RunCommand(command, context), Cancelled) << name;
+    EXPECT_NE(LinesOf(document)[0], line) << name << ": the command rewrote nothing before it stopped";
+    document.AbandonStep();
+    EXPECT_TRUE(LinesOf(document) == before) << name;
+    EXPECT_FALSE(document.CanUndo()) << name;
+    EXPECT_FALSE(document.Modified()) << name;
+    EXPECT_EQ(document.TakeChangedLines().first, 0) << name;  // what the view must show again
+    EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, int64_t{count})) << name;
+    EXPECT_EQ(stop.reports.back().first, ProgressLines::kReportEvery) << name;
+
+    StopAt never(count + 1);
+    context.progress = &never;
+    document.BeginStep();
+    EXPECT_EQ(RunCommand(command, context), CommandEnd::Done) << name;
+    EXPECT_EQ(document.EndStep(name), count) << name;
+    EXPECT_EQ(never.reports.size(), 5u) << name;  // lines 0, 16384, 32768, the line past the last, the end
+    EXPECT_EQ(never.reports.back(), std::make_pair(int64_t{count}, int64_t{count})) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vt

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -215,6 +216,69 @@ TEST_F(WindowTest, TheStatusLineIsWholeAtTheFirstSize) {
   whole("load");
   Trigger(form->itemDbAction);
   whole("command");
+}
+
+// Long work shows a progress bar and Stop in the status line; Escape stops
+// it, and the text, its history and the Check Log stand as before.
+TEST_F(WindowTest, EscapeStopsALongCommandAndTakesItBack) {
+  auto form = Open();
+  std::string many;
+  for (int i = 0; i < 400000; ++i) many += "1002,PORING,x,1\n";
+  Load(*form, many, "mob_db.txt");
+  form->checkLog->Add("kept", vt::kNoLine, vt::EntryKind::Note);
+  form->progressDelay = std::chrono::milliseconds(0);  // long at once
+  bool barShown = false;
+  QString barText;
+  // Pressed once the window shows the work's progress.
+  QTimer::singleShot(0, form.get(), [&] {
+    barShown = form->progressBar->isVisible() && form->stopButton->isVisible();
+    barText = form->progressBar->text();
+    EXPECT_FALSE(form->menuBar()->isEnabled());
+    EXPECT_FALSE(form->goAction->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+  });
+  Trigger(form->mobDbAction);
+  EXPECT_TRUE(barShown);
+  EXPECT_TRUE(barText.endsWith(" of 400,000 lines")) << barText.toStdString();
+  EXPECT_EQ(form->WorkingText().Line(0), "1002,PORING,x,1");
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,x,1");
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->statusLabel->text(), "Translate Mob_DB: stopped, nothing changed");
+  ASSERT_EQ(form->checkLog->Entries().size(), 1u);
+  EXPECT_EQ(form->checkLog->Entries()[0].text, "kept");
+  EXPECT_FALSE(form->progressBar->isVisible());
+  EXPECT_TRUE(form->menuBar()->isEnabled());
+  EXPECT_TRUE(form->goAction->isEnabled());
+  EXPECT_EQ(Shown(form->textView, 0), "1002,PORING,x,1");
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+
+  // Not stopped, it runs to its end as one step.
+  Trigger(form->mobDbAction);
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,Poring,1");
+  EXPECT_TRUE(form->undoAction->isEnabled());
+  EXPECT_TRUE(form->statusLabel->text().startsWith("Translate Mob_DB: 400,000 lines changed"))
+      << form->statusLabel->text().toStdString();
+  Trigger(form->undoAction);
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,x,1");
+}
+
+// A command's messages and log entries reach the window from the work's
+// thread in their order, the progress bar shown or not.
+TEST_F(WindowTest, AWatchedCommandShowsItsMessagesAndLogInOrder) {
+  for (const int delay : {0, 500}) {
+    auto form = Open();
+    form->progressDelay = std::chrono::milliseconds(delay);
+    Load(*form, "501,Red_Potion,x,0\n-5,BAD,y,0\n502,Orange_Potion,z,0\n-6,BAD,w,0\n", "item_db.txt");
+    dialogs.messages.clear();
+    Trigger(form->itemDbAction);
+    EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red_Potion,Red Potion,0", "-5,BAD,y,0",
+                                                      "502,Orange_Potion,Orange Potion,0", "-6,BAD,w,0"}));
+    EXPECT_EQ(dialogs.messages.size(), 2) << delay;
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    Trigger(form->exitAction);
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+  }
 }
 
 TEST_F(WindowTest, AGrownWindowGivesItsRoomToTheTextTheLogAndTheDictionaries) {
