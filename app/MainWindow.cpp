@@ -602,7 +602,10 @@ void MainWindow::Execute(const vt::Command& command) {
         runEnd_ = vt::RunCommand(command, context);
       },
       *checkLog, prompt);
-  if (!ended) document_.AbandonStep();
+  if (ended) return;
+  document_.AbandonStep();
+  // The lines are the ones the view showed before: repainted, not measured again.
+  document_.TakeChangedLines();
 }
 
 bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
@@ -639,7 +642,7 @@ bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::
   progress_ = nullptr;
   if (shown) ShowLongWork(false);
   try {
-    run.Finish(!progress.CancelRequested());
+    run.Finish();
   } catch (const vt::Cancelled&) {
     cancelled_ = true;
     return false;

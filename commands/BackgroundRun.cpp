@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/Progress.h"
+
 namespace vt {
 
 BackgroundRun::BackgroundRun(Log& log, Prompt& prompt) : log_(log), prompt_(prompt) {}
@@ -75,14 +77,24 @@ bool BackgroundRun::Wait(std::chrono::milliseconds wait) {
   return ended_;
 }
 
-void BackgroundRun::Finish(bool keepLog) {
+void BackgroundRun::Finish() {
   if (thread_.joinable()) thread_.join();
   std::unique_lock<std::mutex> lock(mutex_);
-  if (keepLog) {
-    PassEntries(lock);
-  } else {
+  bool cancelled = false;
+  if (error_) {
+    try {
+      std::rethrow_exception(error_);
+    } catch (const Cancelled&) {
+      cancelled = true;
+    } catch (...) {
+      // Thrown below, once the entries made before it are in the log.
+    }
+  }
+  if (cancelled) {
     cleared_ = false;
     entries_.clear();
+  } else {
+    PassEntries(lock);
   }
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }

@@ -34,9 +34,9 @@ class BackgroundRun {
   // Waits up to `wait` for the work to end; a message it shows meanwhile is
   // shown here, after the log entries made before it. True once it ended.
   bool Wait(std::chrono::milliseconds wait);
-  // Once the work ended: its log entries go to the log (keepLog) or are
-  // dropped, and an error that ended the work is thrown here.
-  void Finish(bool keepLog);
+  // Once the work ended: its log entries go to the log, unless it was
+  // cancelled (Cancelled), and an error that ended it is thrown here.
+  void Finish();
 
  private:
   class KeptLog : public Log {
