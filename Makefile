@@ -8,7 +8,7 @@
 # cache settings to all of them (CI passes -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 CMAKE_ARGS ?=
 
-.PHONY: run test test-server test-windows build build-sanitize build-windows deps bench fuzz package clean
+.PHONY: run test test-server test-windows test-windows-window build build-sanitize build-windows build-windows-window deps deps-windows bench fuzz package package-windows clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,6 +25,21 @@ build-sanitize: deps
 build-windows: deps
 	@cmake --preset windows $(CMAKE_ARGS) > /dev/null
 	@cmake --build --preset windows
+
+# The window for Windows too (opt-in, not yet part of `make test`): it needs
+# Qt built for MinGW-w64, once per machine outside the clone
+# (scripts/build-qt-mingw.sh, 30 to 60 minutes the first time).
+MINGW_PREFIXES = $(shell scripts/build-qt-mingw.sh --prefix);$(shell scripts/build-jpeg-mingw.sh --prefix)
+
+build-windows-window: deps-windows
+	@cmake --preset windows-window $(CMAKE_ARGS) "-DVT_MINGW_PREFIXES=$(MINGW_PREFIXES)" > /dev/null
+	@cmake --build --preset windows-window
+
+test-windows-window: build build-windows-window
+	ctest --preset windows-window
+
+deps-windows: deps
+	@scripts/install-deps.sh --windows
 
 run: build
 	build/bin/vardanetool
@@ -47,6 +62,11 @@ test-windows: build build-windows
 package: build
 	cd build && cpack -G DEB
 
+# A zip for Windows that runs with nothing else installed
+# (build-windows-window/vardanetool-*-windows-x64.zip).
+package-windows: build-windows-window
+	scripts/package-windows.sh build-windows-window
+
 bench: build
 	bench/run.sh build
 
@@ -56,4 +76,4 @@ fuzz: deps
 	fuzz/run.sh build-fuzz
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-windows
+	rm -rf build build-sanitize build-fuzz build-windows build-windows-window

@@ -1,47 +1,10 @@
 #include "app/TextEncoding.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_cb.h>
-
-#include <stdexcept>
-#include <string>
-
 #include "app/DisplayText.h"
+#include "app/TextEncodingMultiByte.h"
 #include "text/AnsiCodePage.h"
 
 namespace vt::window {
-
-namespace {
-
-// ICU's names for the code pages of Windows, whose tables differ from the
-// plain Shift-JIS and EUC-KR in a few rows.
-const char* IcuName(int codePage) {
-  switch (codePage) {
-    case 932:
-      return "windows-31j";
-    case 949:
-      return "windows-949-2000";
-    case 936:
-      return "windows-936-2000";
-    case 950:
-      return "windows-950-2000";
-    default:
-      return nullptr;
-  }
-}
-
-// Bytes the code page cannot read show as U+FFFD, as in the other
-// encodings; ICU's own substitute for these tables is U+001A, which shows as
-// nothing.
-void MarkUnreadable(const void*, UConverterToUnicodeArgs* args, const char*, int32_t, UConverterCallbackReason reason,
-                    UErrorCode* error) {
-  if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to read
-  *error = U_ZERO_ERROR;
-  const UChar mark = 0xFFFD;
-  ucnv_cbToUWriteUChars(args, &mark, 1, 0, error);
-}
-
-}  // namespace
 
 const std::vector<Encoding>& Encodings() {
   static const std::vector<Encoding> encodings = [] {
@@ -64,36 +27,8 @@ const std::vector<Encoding>& Encodings() {
   return encodings;
 }
 
-class TextDecoder::MultiByte {
- public:
-  explicit MultiByte(int codePage) {
-    UErrorCode error = U_ZERO_ERROR;
-    converter_ = ucnv_open(IcuName(codePage), &error);
-    if (U_FAILURE(error))
-      throw std::runtime_error(std::string("No converter for code page ") + std::to_string(codePage));
-    ucnv_setToUCallBack(converter_, MarkUnreadable, nullptr, nullptr, nullptr, &error);
-  }
-  ~MultiByte() { ucnv_close(converter_); }
-  MultiByte(const MultiByte&) = delete;
-  MultiByte& operator=(const MultiByte&) = delete;
-
-  QString operator()(std::string_view bytes) const {
-    // A character of these code pages is never longer in UTF-16 than in bytes.
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    UErrorCode error = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_toUChars(converter_, reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()),
-                      bytes.data(), static_cast<int32_t>(bytes.size()), &error);
-    text.truncate(U_FAILURE(error) ? 0 : length);
-    return text;
-  }
-
- private:
-  UConverter* converter_ = nullptr;
-};
-
 TextDecoder::TextDecoder(int codePage) : codePage_(codePage) {
-  if (IcuName(codePage)) multiByte_ = std::make_unique<MultiByte>(codePage);
+  if (IsMultiByteCodePage(codePage)) multiByte_ = std::make_unique<MultiByte>(codePage);
 }
 
 TextDecoder::~TextDecoder() = default;

@@ -34,7 +34,7 @@ class TextDecoder {
   QString operator()(std::string_view bytes) const;
 
  private:
-  class MultiByte;  // the code pages of more than one byte a character, through ICU
+  class MultiByte;  // the code pages of more than one byte a character (TextEncodingMultiByte.h)
 
   int codePage_;
   std::unique_ptr<MultiByte> multiByte_;

@@ -8,7 +8,9 @@ set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Libraries and headers of the target only; programs of this machine.
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# VT_MINGW_PREFIXES: more places of target libraries (Qt and libjpeg, built by
+# scripts/build-qt-mingw.sh and scripts/build-jpeg-mingw.sh).
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${VT_MINGW_PREFIXES})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -40,7 +40,7 @@ std::optional<FunctionNames> KnownFunctions(const CallScope& scope) {
 // The server's commands and constants, where its root holds a list of them.
 std::optional<ServerNames> KnownServerNames(const CallScope& scope) {
   if (scope.serverRoot.empty()) return std::nullopt;
-  ServerNames names = ReadServerNames(scope.serverRoot);
+  ServerNames names = ReadServerNames(scope.serverRoot, scope.mode);
   if (!names.Known()) return std::nullopt;
   return names;
 }

@@ -37,6 +37,7 @@ class Document : public LineList {
   std::string_view Line(int i) const override;
   void Replace(int i, std::string_view text) override;
   const LineBreaks& Breaks() const override { return lines_.Breaks(); }
+  bool EndsWithLoneCr(int i) const override { return lines_.EndsWithLoneCr(i); }
 
   // The undo history. A step is the lines one command replaced, each with
   // the span of the text it had: the loaded buffer and the arena of

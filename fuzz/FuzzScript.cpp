@@ -2,6 +2,7 @@
 // dictionary. None of them may throw: a number that does not parse keeps its
 // line.
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "FuzzSupport.h"
@@ -104,7 +105,21 @@ void FuzzLint(const fuzz::Input& in) {
   const std::vector<std::string> firstLines(in.lines.begin(), in.lines.begin() + static_cast<std::ptrdiff_t>(half));
   const std::vector<std::string> secondLines(in.lines.begin() + static_cast<std::ptrdiff_t>(half), in.lines.end());
   const LineBuffer first(firstLines), second(secondLines);
-  ScriptLinter linter(in.tables);
+  // A server's names on every other input: signatures, the features of
+  // conditional comments (one it cannot tell of) and a map list.
+  std::optional<ServerNames> server;
+  if (in.lines.size() % 2 == 0) {
+    server.emplace();
+    server->AddCommand("mes", "?");
+    server->AddCommand("next", "");
+    server->AddCommand("warp", "sii?");
+    server->SetFeature("RENEWAL", true);
+    server->SetFeature("PRERENEWAL", false);
+    server->SetFeature("LOADGRADESCRIPTS", std::nullopt);
+    server->AddMap("prontera");
+    server->SetKnown();
+  }
+  ScriptLinter linter(in.tables, std::nullopt, std::move(server));
   for (const LineBuffer* text : {&first, &second}) {
     fuzz::RecordingLog log;
     linter.Lint("npc.txt", *text, log);
@@ -113,7 +128,7 @@ void FuzzLint(const fuzz::Input& in) {
       const int line = log.entries[i].line;
       fuzz::Check(line >= 0 && line < text->Count(), "an entry leads to a line of its file");
       fuzz::Check(line >= previous, "entries come in the order of their lines");
-      fuzz::Check(log.kinds[i] == EntryKind::Problem, "every entry is a problem");
+      fuzz::Check(log.kinds[i] != EntryKind::OddLastBlock, "every entry is a problem or a note");
       previous = line;
     }
   }

@@ -4,6 +4,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/ScriptParser.h"
@@ -21,9 +22,13 @@ using namespace vt;
 const ServerNames& Names() {
   static const ServerNames names = [] {
     ServerNames n;
-    for (const char* command : {"mes", "close", "end", "set", "goto", "menu", "select", "getarg", "callsub"}) {
-      n.AddCommand(command);
-    }
+    for (const char* command : {"set", "goto", "menu", "select", "getarg", "callsub"}) n.AddCommand(command);
+    // Signatures of every shape: none, optional, repeated, and the odd "i?i".
+    const std::pair<const char*, const char*> withSignatures[] = {{"mes", "?"},      {"close", ""},       {"end", ""},
+                                                          {"next", ""},      {"getitem", "vi?"}, {"callfunc", "s*"},
+                                                          {"odd", "i?i"}};
+    for (const auto& [command, signature] : withSignatures) n.AddCommand(command, signature);
+    n.SetFeature("RENEWAL", true);
     n.SetKnown();
     return n;
   }();
@@ -38,6 +43,9 @@ std::vector<std::pair<int, std::string>> Run(const std::vector<std::string>& lin
   if (named) {
     options.names = &Names();
     options.isFunction = [](std::string_view name) { return name == "F_Global"; };
+    options.guarded = [&](int first, int last, std::string_view) {
+      if (first > last || first < 0 || last >= static_cast<int>(lines.size())) Fail("a guard covers lines it was given");
+    };
   }
   ScriptParser parser(options, [&](int line, std::string message) { found.emplace_back(line, std::move(message)); });
   for (size_t i = 0; i < lines.size(); ++i) {

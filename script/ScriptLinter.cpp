@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "script/ConditionalComments.h"
 #include "script/Definition.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptParser.h"
@@ -83,10 +84,19 @@ class ScriptLinter::FileLint {
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
+                 },
+                 [this](int first, int last, std::string_view function) {
+                   guards_.push_back({first, last, std::string(function)});
                  }},
-                [this](int line, std::string message) { Report(line, std::move(message)); }) {}
+                [this](int line, std::string message) { Report(line, std::move(message)); }) {
+    if (linter.serverNames_) {
+      conditional_.emplace(*linter.serverNames_,
+                           [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
+    }
+  }
 
   void Line(std::string_view line, int i) {
+    if (conditional_) line = conditional_->Apply(line, i, rewritten_);
     if (!lexer_.InComment()) {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
@@ -100,15 +110,28 @@ class ScriptLinter::FileLint {
     CheckFunctionCalls();
   }
 
-  // Problems by line; those of one line in the order they were found.
-  std::vector<std::pair<int, std::string>> Problems() {
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    return std::move(problems_);
+  struct Finding {
+    int line;
+    std::string text;
+    EntryKind kind;
+  };
+  // Findings by line; those of one line in the order they were found.
+  std::vector<Finding> Findings() {
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return std::move(findings_);
   }
 
  private:
-  void Report(int line, std::string text) { problems_.emplace_back(line, std::move(text)); }
+  void Report(int line, std::string text) { findings_.push_back({line, std::move(text), EntryKind::Problem}); }
+
+  // Once a run for each feature: its code is skipped wherever it stands.
+  void NoteUnknownFeature(std::string_view name, int line) {
+    if (!linter_.unknownFeatures_.insert(std::string(name)).second) return;
+    findings_.push_back({line, "Conditional comments on " + std::string(name) +
+                                   " are skipped: the server's root does not tell whether it has that feature",
+                         EntryKind::Note});
+  }
 
   void Define(const Definition& d, std::string_view line, int i) {
     CloseBlocks();
@@ -140,6 +163,7 @@ class ScriptLinter::FileLint {
           break;  // field 3 is the flag, no name
       }
     }
+    if (d.tabSeparated && d.kind != Kind::Function) CheckMaps(d, line, i);
     if (d.kind == Kind::Script || d.kind == Kind::Function) {
       // Fields 1 to 3 are data; the block opens at the first "{" of field 4.
       // Without TAB fields, the last "{" is the likeliest to open it.
@@ -202,6 +226,8 @@ class ScriptLinter::FileLint {
       CheckItemAlias(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "callfunc")) {
       NoteFunctionCall(line, FirstArgument(line, t.end), i);
+    } else if (LowerCaseEquals(word, "warp")) {
+      CheckWarpMap(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "callsub")) {
       NoteLabelCall(line, FirstArgument(line, t.end), i);
     } else if (LowerCaseEquals(word, "function")) {
@@ -265,10 +291,47 @@ class ScriptLinter::FileLint {
   // See docs/behaviour.md, "Calls of a function no script defines".
   void CheckFunctionCalls() {
     for (const auto& [line, name] : functionCalls_) {
+      if (Guarded(line, name)) continue;
       if (!linter_.serverFunctions_->Find(name) && !linter_.functions_.Find(name)) {
         Report(line, "Function " + name + " is defined in no script: the script stops here when it runs");
       }
     }
+  }
+
+  // See docs/behaviour.md, "Maps the server does not know".
+  void CheckMaps(const Definition& d, std::string_view line, int i) {
+    const std::string_view map = line.substr(0, line.find_first_of(",\t"));
+    if (map != "-") CheckMap(map, i);
+    if (d.kind == Kind::Warp && d.field4 != npos) {
+      // Field 4 of a warp: span x, span y, the map it leads to, x, y.
+      std::string_view to = line.substr(d.field4);
+      for (int skip = 0; skip < 2; ++skip) to = to.substr(std::min(to.find(','), to.size() - 1) + 1);
+      CheckMap(to.substr(0, to.find(',')), i);
+    }
+  }
+
+  void CheckMap(std::string_view map, int i) {
+    // The server drops the ".gat" of a map file's name.
+    if (map.size() > 4 && LowerCaseEquals(map.substr(map.size() - 4), ".gat")) map.remove_suffix(4);
+    if (!linter_.serverNames_ || map.empty() || linter_.serverNames_->HasMap(map)) return;
+    Report(i, "Map " + std::string(map) + " is not in the server's map list");
+  }
+
+  // `warp "map", x, y`: a map written out, but for the places the command
+  // knows by name.
+  void CheckWarpMap(std::string_view line, size_t at, int i) {
+    if (at >= line.size() || line[at] != '"') return;
+    const size_t end = StringEnd(line, at);
+    if (end == npos || !EndsArgument(line, end, ",")) return;
+    const std::string_view map = line.substr(at + 1, end - at - 2);
+    if (map != "Random" && map != "SavePoint" && map != "Save") CheckMap(map, i);
+  }
+
+  // See docs/behaviour.md, "Calls the chosen mode never makes".
+  bool Guarded(int line, const std::string& function) const {
+    return std::any_of(guards_.begin(), guards_.end(), [&](const Guard& g) {
+      return g.first <= line && line <= g.last && (g.function.empty() || g.function == function);
+    });
   }
 
   // The item argument at `at`, when it is a literal number or a plain quoted
@@ -284,7 +347,7 @@ class ScriptLinter::FileLint {
     };
     if (const auto number = ReadNumber(line, at)) {
       if (endsHere(number->second) && !dictionary.NamesItem(number->first)) {
-        Report(i, "Item ID not in the item dictionary");
+        Report(i, "Item ID " + std::string(line.substr(at, number->second - at)) + " is not in the item dictionary");
       }
     } else if (at < line.size() && line[at] == '"') {
       const size_t end = StringEnd(line, at);
@@ -305,7 +368,9 @@ class ScriptLinter::FileLint {
     if (const auto number = ReadNumber(field4, at)) {
       const size_t after = number->second;
       if (after < field4.size() && field4[after] != ',' && !IsBlank(field4[after])) return;
-      if (!dictionary.NamesMob(number->first)) Report(i, "Monster ID not in the monster dictionary");
+      if (!dictionary.NamesMob(number->first)) {
+        Report(i, "Monster ID " + std::string(field4.substr(at, after - at)) + " is not in the monster dictionary");
+      }
       return;
     }
     // See docs/behaviour.md, "Spawn lines whose monster the dictionary lacks".
@@ -331,8 +396,18 @@ class ScriptLinter::FileLint {
   std::unordered_set<std::string> labels_;
   std::vector<std::pair<int, std::string>> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
-  std::vector<std::pair<int, std::string>> problems_;
-  // Declared last: its reports go to problems_.
+  // Lines of code that never run in the chosen mode (function empty), or
+  // only where is_function(function) holds.
+  struct Guard {
+    int first;
+    int last;
+    std::string function;
+  };
+  std::vector<Guard> guards_;
+  std::vector<Finding> findings_;
+  std::string rewritten_;  // a line as the conditional comments leave it
+  std::optional<ConditionalComments> conditional_;
+  // Declared last: its reports go to findings_.
   ScriptParser parser_;
 };
 
@@ -346,7 +421,27 @@ void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log)
   const size_t functions = functions_.Size();
   FileLint lint(*this, static_cast<int>(files_.size()) - 1);
   try {
-    for (int i = 0; text.HasLine(i); ++i) lint.Line(text.Line(i), i);
+    // See docs/behaviour.md, "A lone CR is no line break in a script".
+    std::string joined;  // the pieces of a line the server reads as one
+    bool joining = false;
+    int line = 0;
+    for (int i = 0; text.HasLine(i); ++i) {
+      const std::string_view piece = text.Line(i);
+      const bool goesOn = text.EndsWithLoneCr(i);
+      if (!goesOn && !joining) {
+        lint.Line(piece, line++);
+        continue;
+      }
+      if (!joining) joined.clear();
+      joined.append(piece);
+      joining = goesOn;
+      if (goesOn) {
+        joined += '\r';
+      } else {
+        lint.Line(joined, line++);
+      }
+    }
+    if (joining) lint.Line(joined, line);
   } catch (...) {
     // A file that could not be read to its end defines nothing for the files
     // after it: they would be told of names in a file that was not checked.
@@ -356,7 +451,11 @@ void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log)
     throw;
   }
   lint.End();
-  for (auto& [line, problem] : lint.Problems()) log.Add(std::move(problem), line, EntryKind::Problem);
+  // What the server's root could not tell, once a run, with the first file.
+  if (files_.size() == 1 && serverNames_) {
+    for (const std::string& note : serverNames_->Notes()) log.Add(note, kNoLine, EntryKind::Note);
+  }
+  for (auto& finding : lint.Findings()) log.Add(std::move(finding.text), finding.line, finding.kind);
 }
 
 }  // namespace vt

@@ -4,6 +4,7 @@
 // of the scripts) and knows the dictionaries.
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "dict/Dictionaries.h"
@@ -47,6 +48,7 @@ class ScriptLinter {
   TextIndex<Place> functions_;
   std::optional<FunctionNames> serverFunctions_;
   std::optional<ServerNames> serverNames_;
+  std::unordered_set<std::string> unknownFeatures_;  // noted once a run
 };
 
 }  // namespace vt

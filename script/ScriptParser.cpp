@@ -157,12 +157,15 @@ size_t PunctLength(std::string_view s, size_t at) {
     case '|':
     case '&':
       return next == c || next == '=' ? 2 : 1;
+    case '*':  // "**" and "**=" are the power and its assignment
+      if (next == '*') return at + 2 < s.size() && s[at + 2] == '=' ? 3 : 2;
+      return next == '=' ? 2 : 1;
+    case '~':  // "~=" and "~!": a text matches, or does not match, a pattern
+      return next == '=' || next == '!' ? 2 : 1;
     case '=':
-    case '*':
     case '/':
     case '%':
     case '^':
-    case '~':
     case '!':
       return next == '=' ? 2 : 1;
     default:
@@ -181,7 +184,7 @@ bool IsAssignment(uint32_t mark) {
     case Mark("^="):
     case Mark("|="):
     case Mark("&="):
-    case Mark("~="):
+    case Mark("**="):
     case Mark("<<="):
     case Mark(">>="):
     case Mark("++"):
@@ -209,6 +212,8 @@ int Precedence(uint32_t mark) {
       return 5;
     case Mark("=="):
     case Mark("!="):
+    case Mark("~="):
+    case Mark("~!"):
       return 6;
     case Mark(">="):
     case Mark(">"):
@@ -225,6 +230,8 @@ int Precedence(uint32_t mark) {
     case Mark("/"):
     case Mark("%"):
       return 10;
+    case Mark("**"):
+      return 11;
     default:
       return -2;
   }
@@ -240,6 +247,11 @@ struct Curly {
   bool awaitingBrace = false;  // Switch: its "{" has not come yet
   bool hasDefault = false;     // Switch
   std::vector<std::string> cases;
+  // If: what its condition tells of the body before an else: it never runs
+  // in the chosen mode, or only where is_function(guard) holds.
+  bool neverRuns = false;
+  std::string guard;
+  int bodyLine = 0;
 };
 
 const char* NameOf(Construct c) {
@@ -440,9 +452,17 @@ class BlockParse {
     try {
       parse();
     } catch (const Fault& fault) {
-      if (!fault.quiet && !HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      if (!fault.quiet) ReportFault(fault);
       Recover(fault);
     }
+  }
+
+  void ReportFault(const Fault& fault) {
+    // A fault where the last one was is its echo; a statement with an open
+    // string is left to the string's own finding.
+    if (fault.at == reportedAt_ || HasBadString(statementStart_, fault.at)) return;
+    Report(fault.line, fault.message);
+    reportedAt_ = fault.at;
   }
 
   void ParseLine(Mode mode) {
@@ -467,6 +487,10 @@ class BlockParse {
     }
     if (IsAssignmentStatement()) {
       ParseAssignment();
+    } else if (IsNpcCall()) {
+      pos_ += 4;
+      std::vector<std::pair<size_t, size_t>> arguments;
+      ParseArguments(mode, arguments, nullptr, {});
     } else {
       ParseCallStatement(mode);
     }
@@ -508,19 +532,33 @@ class BlockParse {
     const std::string_view word = Text(name);
     if (IsKeyword(name, "else")) Fail(name, "else without if");
     if (!IsAlnum(word[0])) Fail(name, std::string(word) + " is a variable, not a command");
-    if (namesKnown_ && !IsCallable(word)) Fail(name, std::string(word) + " is no script command");
+    const int* command = namesKnown_ ? options_.names->FindCommand(word) : nullptr;
+    if (namesKnown_ && !command && !IsFunctionOfScripts(word)) {
+      Fail(name, std::string(word) + " is no script command");
+    }
     ++pos_;
     std::vector<std::pair<size_t, size_t>> arguments;
-    ParseArguments(mode, arguments);
+    const std::string* signature = SignatureOf(command, word);
+    ParseArguments(mode, arguments, signature, word);
+    CheckArgumentCount(name, arguments.size(), signature);
     if (SameWord(word, "goto") && !arguments.empty()) NoteJump(arguments[0]);
     if (SameWord(word, "menu")) {
       for (size_t k = 1; k < arguments.size(); k += 2) NoteJump(arguments[k]);
     }
   }
 
+  // The signature a call of word is counted against: a command's, when the
+  // server's source gave it. A function of the scripts takes any number.
+  const std::string* SignatureOf(const int* command, std::string_view word) const {
+    const std::string* signature = command ? options_.names->SignatureAt(*command) : nullptr;
+    return signature && (functions_.empty() || functions_.count(Lowered(word)) == 0) ? signature : nullptr;
+  }
+
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
-  // has none, "mes (1, 2);" has them.
-  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments) {
+  // has none, "mes (1, 2);" has them. With a signature, no more are taken
+  // than it allows: what follows is the next statement's, or too many.
+  void ParseArguments(Mode mode, std::vector<std::pair<size_t, size_t>>& arguments, const std::string* signature,
+                      std::string_view command) {
     const Lexeme& first = Peek();
     if (Is(first, ";") || Is(first, "{") || Is(first, "}") || first.kind == Kind::End) return;
     if (mode == Mode::ForStep && Is(first, ")")) return;
@@ -528,33 +566,89 @@ class BlockParse {
       pos_ += 2;
       return;
     }
+    // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+    // A command that takes none: what follows on a later line is the next
+    // statement, whose ";" is missing; on its own line it is too many.
+    if (signature && signature->empty() && first.line != tokens_[pos_ - 1].line) return;
     const auto argument = [&] {
       const size_t begin = pos_;
       ParseSubexpr(-1);
       arguments.emplace_back(begin, pos_);
     };
+    bool parenthesised = false;
     if (Is(first, "(")) {
       ++pos_;
       const size_t begin = pos_;
       ParseSubexpr(-1);
-      if (Is(Peek(), ",")) {
-        arguments.emplace_back(begin, pos_);
-        while (Is(Peek(), ",")) {
-          ++pos_;
-          argument();
-        }
+      parenthesised = Is(Peek(), ",");
+      if (!parenthesised) {
         ExpectClose(first);
-        return;
+        Operators(-1);
       }
-      ExpectClose(first);
-      Operators(-1);
+      arguments.emplace_back(begin, pos_);
     } else {
       argument();
     }
-    while (Is(Peek(), ",")) {
+    while (Is(Peek(), ",") && !TakesNoMore(signature, arguments.size())) {
       ++pos_;
       argument();
     }
+    if (signature && (signature->empty() || Is(Peek(), ","))) {
+      FailTooMany(signature->empty() ? first : Peek(), *signature, command, arguments.size());
+    }
+    if (parenthesised) ExpectClose(first);
+  }
+
+  // Where the server's walk over a signature stands after `count`
+  // arguments: the mark of the next, or "\0" at its end. A "*" stays where it
+  // is and takes every argument after it.
+  static char WalkedTo(const std::string& signature, size_t count) {
+    size_t at = 0;
+    for (size_t k = 0; k < count && at < signature.size() && signature[at] != '*'; ++k) ++at;
+    return at < signature.size() ? signature[at] : '\0';
+  }
+  static bool TakesNoMore(const std::string* signature, size_t count) {
+    return signature && WalkedTo(*signature, count) == '\0';
+  }
+
+  // Too few: the walk stops at an argument that is neither optional nor
+  // repeated.
+  void CheckArgumentCount(const Lexeme& name, size_t count, const std::string* signature) {
+    if (!signature) return;
+    const char next = WalkedTo(*signature, count);
+    if (next == '\0' || next == '?' || next == '*') return;
+    const int line = pos_ > 0 ? tokens_[pos_ - 1].line : name.line;
+    Fail(Peek(), line, CountMessage(Text(name), *signature, count));
+  }
+
+  // Too many: reported where the first one past the signature's end is.
+  [[noreturn]] void FailTooMany(const Lexeme& at, const std::string& signature, std::string_view command,
+                                 size_t count) {
+    size_t written = count;
+    while (Is(Peek(), ",")) {  // every argument written, to tell how many
+      ++pos_;
+      ParseSubexpr(-1);
+      ++written;
+    }
+    Fail(at, at.line, CountMessage(command, signature, written));
+  }
+
+  // "getitem takes 2 to 3 arguments, not 1".
+  static std::string CountMessage(std::string_view name, const std::string& signature, size_t count) {
+    const size_t least = std::min(signature.find_first_of("?*"), signature.size());
+    const bool unbounded = signature.find('*') != std::string::npos;
+    std::string takes = std::string(name) + " takes ";
+    if (signature.empty()) {
+      takes += "no";
+    } else if (unbounded) {
+      takes += std::to_string(least) + " or more";
+    } else if (least == signature.size()) {
+      takes += std::to_string(least);
+    } else {
+      takes += std::to_string(least) + " to " + std::to_string(signature.size());
+    }
+    takes += least == 1 && !unbounded && least == signature.size() ? " argument" : " arguments";
+    return takes + ", not " + std::to_string(count);
   }
 
   void ExpectEnd(Mode mode) {
@@ -582,8 +676,8 @@ class BlockParse {
     } else if (Is(t, "++") || Is(t, "--")) {
       ++pos_;
       ParseVariable();
-    } else if (Is(t, "-") || Is(t, "!") || Is(t, "~")) {
-      ++pos_;
+    } else if (Is(t, "-") || Is(t, "!") || Is(t, "~") || Is(t, "~!")) {
+      ++pos_;  // "~!x" before a value is "~" and "!": each binds as tightly
       ParseSubexpr(11);
     } else {
       ParseSimple();
@@ -619,6 +713,10 @@ class BlockParse {
       ++pos_;
     } else if (Is(t, "+") && Peek(1).kind == Kind::Number && !Peek(1).spaceBefore) {
       pos_ += 2;
+    } else if (IsNpcCall()) {
+      const Lexeme& name = Peek(3);
+      pos_ += 4;
+      ParseCall(name, nullptr);
     } else if (t.kind == Kind::String || t.kind == Kind::BadString) {
       // Literals side by side make one text on some servers.
       while (Peek().kind == Kind::String || Peek().kind == Kind::BadString) ++pos_;
@@ -643,10 +741,12 @@ class BlockParse {
     const std::string_view word = Text(name);
     const bool plain = IsAlnum(word[0]) && !IsDigit(word[0]);
     const bool paren = Is(Peek(1), "(");
-    if (plain && namesKnown_ && !IsCallable(word) && paren) Fail(name, std::string(word) + " is no script command");
-    if (plain && (paren || (namesKnown_ && IsCallable(word)))) {
+    const int* command = plain && namesKnown_ ? options_.names->FindCommand(word) : nullptr;
+    const bool callable = command || (plain && namesKnown_ && IsFunctionOfScripts(word));
+    if (plain && namesKnown_ && !callable && paren) Fail(name, std::string(word) + " is no script command");
+    if (plain && (paren || callable)) {
       ++pos_;
-      return ParseCall(name);
+      return ParseCall(name, SignatureOf(command, word));
     }
     ++pos_;
     if (Is(Peek(), "[")) ParseIndex();
@@ -658,21 +758,24 @@ class BlockParse {
   }
 
   // A call inside an expression: its arguments need parentheses.
-  void ParseCall(const Lexeme& name) {
+  void ParseCall(const Lexeme& name, const std::string* signature) {
     const Lexeme& open = Peek();
-    if (Is(open, ";")) return;
+    size_t count = 0;
+    if (Is(open, ";")) return CheckArgumentCount(name, count, signature);
     if (!Is(open, "(")) Fail(open, std::string(Text(name)) + " needs '(' before its arguments here");
     ++pos_;
-    if (Is(Peek(), ")")) {
-      ++pos_;
-      return;
-    }
-    ParseSubexpr(-1);
-    while (Is(Peek(), ",")) {
-      ++pos_;
+    if (!Is(Peek(), ")")) {
       ParseSubexpr(-1);
+      ++count;
+      while (Is(Peek(), ",") && !TakesNoMore(signature, count)) {
+        ++pos_;
+        ParseSubexpr(-1);
+        ++count;
+      }
+      if (signature && Is(Peek(), ",")) FailTooMany(Peek(), *signature, Text(name), count);
     }
     ExpectClose(open);
+    CheckArgumentCount(name, count, signature);
   }
 
   void ExpectClose(const Lexeme& open) {
@@ -687,12 +790,73 @@ class BlockParse {
     ParseSubexpr(-1);
   }
 
+  // See docs/behaviour.md, "Calls the chosen mode never makes".
+  void ParseIfCondition() {
+    const size_t from = pos_;
+    ParseCondition("if");
+    Curly& c = curly_.back();
+    c.neverRuns = false;
+    c.guard.clear();
+    c.bodyLine = Peek().line;
+    // The terms of a condition "(A && B && ...)": one that is false in the
+    // chosen mode keeps the body from running; is_function("X") guards it.
+    if (pos_ - from < 3 || !Is(tokens_[from], "(") || ParenEnd(from) != pos_ - 1) return;
+    const size_t close = pos_ - 1;
+    // The marks outside parentheses: first that none joins by "||" or "?",
+    // then the terms between the "&&".
+    for (int pass = 0; pass < 2; ++pass) {
+      size_t term = from + 1;
+      int nesting = 0;
+      for (size_t i = from + 1; i <= close; ++i) {
+        const Lexeme& t = tokens_[i];
+        if (Is(t, "(")) ++nesting;
+        if (Is(t, ")")) --nesting;
+        const bool end = i == close || (nesting == 0 && Is(t, "&&"));
+        if (pass == 0 && nesting == 0 && (Is(t, "||") || Is(t, "?"))) return;
+        if (pass == 1 && end) {
+          ReadTerm(term, i, c);
+          term = i + 1;
+        }
+      }
+    }
+  }
+
+  // One term of an if's condition, tokens [from, to): RENEWAL, PRERENEWAL or
+  // checkre(N), each perhaps after "!", or is_function("X").
+  void ReadTerm(size_t from, size_t to, Curly& c) const {
+    const bool negated = from < to && Is(tokens_[from], "!");
+    if (negated) ++from;
+    if (from >= to || tokens_[from].kind != Kind::Word) return;
+    const Lexeme& word = tokens_[from];
+    const std::optional<bool> feature = options_.names ? options_.names->Feature("RENEWAL") : std::nullopt;
+    const int renewal = feature.has_value() ? static_cast<int>(feature.value()) : -1;  // -1: the mode is not known
+    const bool call = to - from == 4 && Is(tokens_[from + 1], "(") && Is(tokens_[to - 1], ")");
+    std::optional<bool> value;
+    if (renewal >= 0 && to - from == 1 && IsKeyword(word, "renewal")) value = renewal == 1;
+    if (renewal >= 0 && to - from == 1 && IsKeyword(word, "prerenewal")) value = renewal == 0;
+    if (renewal >= 0 && call && IsKeyword(word, "checkre") && tokens_[from + 2].kind == Kind::Number) {
+      value = renewal == 1;
+    }
+    if (value && *value == negated) c.neverRuns = true;
+    if (call && !negated && IsKeyword(word, "is_function") && tokens_[from + 2].kind == Kind::String) {
+      const std::string_view quoted = Text(tokens_[from + 2]);
+      c.guard = std::string(quoted.substr(1, quoted.size() - 2));
+    }
+  }
+
+  // The body before an if's else (or its end) is read: what its condition
+  // told of it goes to the linter.
+  void EndGuard(const Curly& c) const {
+    if (!options_.guarded || (!c.neverRuns && c.guard.empty()) || pos_ == 0) return;
+    options_.guarded(c.bodyLine, tokens_[pos_ - 1].line, c.neverRuns ? std::string_view() : c.guard);
+  }
+
   bool ParseKeyword() {
     const Lexeme& k = Peek();
     if (IsKeyword(k, "if")) {
       ++pos_;
       curly_.emplace_back(Construct::If, k.line);
-      ParseCondition("if");
+      ParseIfCondition();
     } else if (IsKeyword(k, "while")) {
       ++pos_;
       curly_.emplace_back(Construct::While, k.line);
@@ -716,6 +880,9 @@ class BlockParse {
     } else if (IsKeyword(k, "default")) {
       ParseDefault();
     } else if (IsKeyword(k, "function")) {
+      ParseFunction();
+    } else if ((IsKeyword(k, "public") || IsKeyword(k, "private")) && IsKeyword(Peek(1), "function")) {
+      ++pos_;  // whether other NPCs may call it: the same function to the parser
       ParseFunction();
     } else {
       return false;
@@ -759,7 +926,7 @@ class BlockParse {
       // body stay whole, and a break in the body is still inside a loop.
       const size_t close = ParenEnd(openAt);
       if (close == npos || fault.quiet) throw;
-      if (!HasBadString(statementStart_, fault.at)) Report(fault.line, fault.message);
+      ReportFault(fault);
       depth_ = depth;
       pos_ = close + 1;
     }
@@ -880,14 +1047,16 @@ class BlockParse {
       switch (c.type) {
         case Construct::If:
           if (!c.elseSeen && IsKeyword(Peek(), "else")) {
+            EndGuard(c);
             ++pos_;
             if (IsKeyword(Peek(), "if")) {
               ++pos_;
-              return ParseCondition("if");
+              return ParseIfCondition();
             }
             c.elseSeen = true;
             return;
           }
+          if (!c.elseSeen) EndGuard(c);
           curly_.pop_back();
           break;
         case Construct::Do: {
@@ -911,12 +1080,14 @@ class BlockParse {
     }
   }
 
-  // After a fault: a missing ";" is taken as written; otherwise the rest of
-  // the statement is passed over, up to its ";" or a brace.
+  // After a fault: a missing ";" is taken as written when a statement can
+  // begin where it belongs; otherwise the rest of the statement is passed
+  // over, up to its ";", a brace, or a keyword or label that begins the next.
+  // See docs/behaviour.md, "One finding for each fault".
   void Recover(const Fault& fault) {
     depth_ = 0;
     pos_ = fault.at;
-    if (fault.missingSemicolon) {
+    if (fault.missingSemicolon && CanBeginStatement(Peek())) {
       pendingClose_ = true;
       return;
     }
@@ -924,6 +1095,10 @@ class BlockParse {
     for (;;) {
       const Lexeme& t = Peek();
       if (t.kind == Kind::End || Is(t, "{") || Is(t, "}")) return;
+      if (pos_ > fault.at && BeginsStatement(pos_)) {
+        pendingClose_ = true;
+        return;
+      }
       ++pos_;
       if (Is(t, "(") || Is(t, "[")) ++nesting;
       if ((Is(t, ")") || Is(t, "]")) && nesting > 0) --nesting;
@@ -932,6 +1107,26 @@ class BlockParse {
         return;
       }
     }
+  }
+
+  bool CanBeginStatement(const Lexeme& t) const {
+    return t.kind == Kind::Word || t.kind == Kind::Number || t.kind == Kind::String || t.kind == Kind::End ||
+           Is(t, ";") || Is(t, "{") || Is(t, "}") || Is(t, "++") || Is(t, "--");
+  }
+
+  // A keyword that only begins a statement, or a label first on its line:
+  // where parsing resumes after a fault.
+  bool BeginsStatement(size_t i) const {
+    const Lexeme& t = tokens_[i];
+    if (t.kind != Kind::Word && t.kind != Kind::Number) return false;
+    static constexpr std::string_view kKeywords[] = {"if",   "else",    "for",     "while",   "do",
+                                                     "switch", "case", "default", "function"};
+    for (std::string_view keyword : kKeywords) {
+      if (IsKeyword(t, keyword)) return true;
+    }
+    const bool firstOnLine = i == 0 || tokens_[i - 1].line < t.line;
+    return firstOnLine && i + 1 < tokens_.size() && Is(tokens_[i + 1], ":") &&
+           !(i + 2 < tokens_.size() && Is(tokens_[i + 2], ":") && !tokens_[i + 2].spaceBefore);
   }
 
   // Labels and jumps ---------------------------------------------------------
@@ -961,8 +1156,17 @@ class BlockParse {
   }
   std::string Describe(const Lexeme& t) const { return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'"; }
 
-  bool IsCallable(std::string_view word) const {
-    return options_.names->IsCommand(word) || functions_.count(Lowered(word)) > 0 ||
+  // "NPC"::Name: a function of another NPC, called by its name. The server
+  // takes it only written together, with no blank between.
+  bool IsNpcCall() const {
+    const auto glued = [this](size_t ahead) { return !Peek(ahead).spaceBefore; };
+    return Peek().kind == Kind::String && Is(Peek(1), ":") && glued(1) && Is(Peek(2), ":") && glued(2) &&
+           Peek(3).kind == Kind::Word && glued(3);
+  }
+
+  // A function of this script or of any script the server loads.
+  bool IsFunctionOfScripts(std::string_view word) const {
+    return (!functions_.empty() && functions_.count(Lowered(word)) > 0) ||
            (options_.isFunction && options_.isFunction(word));
   }
 
@@ -1009,6 +1213,7 @@ class BlockParse {
   size_t pos_ = 0;
   size_t statementStart_ = 0;
   bool pendingClose_ = false;
+  size_t reportedAt_ = npos;   // the token of the last fault reported
   int depth_ = 0;
   int forParenLine_ = 0;
   std::vector<Curly> curly_;

@@ -19,6 +19,10 @@ struct ScriptParserOptions {
   // Functions defined by "function<TAB>script<TAB>Name<TAB>{": the server
   // calls them by their name alone. Null: none.
   std::function<bool(std::string_view)> isFunction;
+  // Told of the lines of an if's body that never run in the chosen mode
+  // (function empty: RENEWAL, PRERENEWAL or checkre() make its condition
+  // false), or run only where is_function(function) holds. Null: not told.
+  std::function<void(int firstLine, int lastLine, std::string_view function)> guarded;
 };
 
 // Fed the lines of one block after another. Findings go to report(line,

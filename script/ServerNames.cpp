@@ -1,6 +1,7 @@
 #include "script/ServerNames.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "files/Errors.h"
@@ -88,9 +89,9 @@ std::string_view Trimmed(std::string_view line) {
   return line.substr(begin);
 }
 
-// The first argument of the macro call whose "(" stands at open: a quoted
-// text's content, or a name. Empty when it is neither.
-std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
+// Where argument `index` of the macro call whose "(" stands at open begins
+// (after its blanks), or npos when the call has no such argument.
+size_t ArgumentStart(std::string_view line, size_t open, int index) {
   size_t at = open + 1;
   for (int skipped = 0; skipped < index; ++skipped) {
     int depth = 0;
@@ -103,20 +104,44 @@ std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
       } else if (c == '(') {
         ++depth;
       } else if (c == ')') {
-        if (depth-- == 0) return {};
+        if (depth-- == 0) return std::string_view::npos;
       } else if (c == ',' && depth == 0) {
         break;
       }
     }
-    if (at >= line.size()) return {};
+    if (at >= line.size()) return std::string_view::npos;
     ++at;
   }
-  at = SkipBlanks(line, at);
-  if (at < line.size() && line[at] == '"') {
+  return SkipBlanks(line, at);
+}
+
+// Argument `index` of the macro call whose "(" stands at open: a quoted
+// text's content, or a name. Empty when it is neither.
+std::string_view ArgumentAt(std::string_view line, size_t open, int index) {
+  const size_t at = ArgumentStart(line, open, index);
+  if (at >= line.size()) return {};
+  if (line[at] == '"') {
     const size_t close = line.find('"', at + 1);
     return close == std::string_view::npos ? std::string_view{} : line.substr(at + 1, close - at - 1);
   }
   return NameAt(line, at);
+}
+
+// A command's signature, argument `index` of its macro call: a quoted text
+// of letters (the kinds of the arguments), "?" (the rest are optional) and
+// "*" (any number more). Null for anything else.
+std::optional<std::string_view> SignatureAt(std::string_view line, size_t open, int index) {
+  const size_t at = ArgumentStart(line, open, index);
+  if (at >= line.size() || line[at] != '"') return std::nullopt;
+  const size_t close = line.find('"', at + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view signature = line.substr(at + 1, close - at - 1);
+  for (char c : signature) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '?' || c == '*')) return std::nullopt;
+  }
+  const size_t after = SkipBlanks(line, close + 1);
+  if (after >= line.size() || (line[after] != ',' && line[after] != ')')) return std::nullopt;
+  return signature;
 }
 
 // Each call of a macro whose name begins with prefix, on lines that are not
@@ -147,17 +172,51 @@ bool ReadIfThere(const std::filesystem::path& path, std::string& text) {
 
 }  // namespace
 
-bool ServerNames::Has(const TextIndex<bool>& index, std::string_view name) const {
+bool ServerNames::Has(const TextIndex<int>& index, std::string_view name) const {
   LowerCaseInto(lowered_, name);
   return index.Find(lowered_) != nullptr;
 }
 bool ServerNames::IsCommand(std::string_view name) const { return Has(commands_, name); }
 bool ServerNames::IsConstant(std::string_view name) const { return Has(constants_, name); }
+const int* ServerNames::FindCommand(std::string_view name) const {
+  LowerCaseInto(lowered_, name);
+  return commands_.Find(lowered_);
+}
+const std::string* ServerNames::Signature(std::string_view command) const {
+  const int* signature = FindCommand(command);
+  return signature ? SignatureAt(*signature) : nullptr;
+}
 void ServerNames::AddCommand(std::string_view name) {
-  if (!name.empty()) commands_.Insert(Lowered(name), true);
+  if (!name.empty()) commands_.Insert(Lowered(name), -1);
+}
+void ServerNames::AddCommand(std::string_view name, std::string_view signature) {
+  if (name.empty()) return;
+  if (commands_.Insert(Lowered(name), static_cast<int>(signatures_.size())).second) {
+    signatures_.emplace_back(signature);
+  }
+}
+std::optional<bool> ServerNames::Feature(std::string_view condition) const {
+  std::optional<bool> found;
+  bool matched = false;
+  for (const auto& [name, on] : features_) {
+    if (name.compare(0, condition.size(), condition) != 0) continue;
+    if (on == true) return true;
+    if (!matched || !on) found = on;  // one the linter cannot tell outweighs one that is off
+    matched = true;
+  }
+  return matched ? found : std::nullopt;
+}
+void ServerNames::SetFeature(std::string_view name, std::optional<bool> on) {
+  for (auto& [known, state] : features_) {
+    if (known == name) {
+      state = on;
+      return;
+    }
+  }
+  features_.emplace_back(name, on);
 }
 void ServerNames::AddConstant(std::string_view name) {
-  if (!name.empty()) constants_.Insert(Lowered(name), true);
+  if (!name.empty()) constants_.Insert(Lowered(name), -1);
 }
 
 void AddBuiltinCommands(std::string_view source, ServerNames& names) {
@@ -173,11 +232,28 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
     const std::string_view name = NameAt(code, i + 1);
     if (i + 1 + name.size() < code.size() && code[i + 1 + name.size()] == '"') names.AddCommand(name);
   }
+  // Commands whose signature does not parse: how many, and the first (its
+  // name copied: the lines seen are gone once the walk is over).
+  size_t unread = 0;
+  std::string firstUnread;
   ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
     // BUILDIN_DEF2(function, "name", args): the script knows the name.
     const bool aliased = macro.find("DEF2") != std::string_view::npos;
-    names.AddCommand(ArgumentAt(line, open, aliased ? 1 : 0));
+    const std::string_view name = ArgumentAt(line, open, aliased ? 1 : 0);
+    if (const auto signature = SignatureAt(line, open, aliased ? 2 : 1)) {
+      names.AddCommand(name, *signature);
+    } else {
+      names.AddCommand(name);
+      if (!name.empty() && unread++ == 0) firstUnread = name;
+    }
   });
+  // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+  if (unread > 0) {
+    names.AddNote((unread == 1 ? "The signature of " + firstUnread + " does not parse"
+                               : "The signatures of " + std::to_string(unread) + " commands do not parse (the first: " +
+                                     firstUnread + ")") +
+                  ": their arguments are not counted");
+  }
 }
 
 void AddDocumentedCommands(std::string_view doc, ServerNames& names) {
@@ -239,8 +315,66 @@ void AddSourceConstants(std::string_view source, ServerNames& names) {
   });
 }
 
+// script->declare_conditional_feature("NAME", true): a feature the server
+// always has, or never (false), or one its build decides (anything else).
+void AddSourceFeatures(std::string_view source, ServerNames& names) {
+  ForEachMacroCall(source, "declare_conditional_feature", [&](std::string_view line, std::string_view, size_t open) {
+    const std::string_view name = ArgumentAt(line, open, 0);
+    const size_t at = ArgumentStart(line, open, 1);
+    if (name.empty() || at >= line.size()) return;
+    const std::string_view value = NameAt(line, at);
+    const size_t after = SkipBlanks(line, at + value.size());
+    const bool literal = after < line.size() && line[after] == ')' && (value == "true" || value == "false");
+    names.SetFeature(name, literal ? std::optional<bool>(value == "true") : std::nullopt);
+  });
+}
+
+namespace {
+
+// Where the value of each `setting: value` (or `=`) of a libconfig text
+// begins, comments left out: take(code, index).
+template <typename Take>
+void ForEachSetting(std::string_view conf, std::string_view setting, Take take) {
+  const std::string code = WithoutComments(conf, true);
+  for (size_t at = code.find(setting); at != std::string::npos; at = code.find(setting, at + 1)) {
+    if ((at > 0 && IsNameByte(code[at - 1])) || NameAt(code, at).size() != setting.size()) continue;
+    const size_t colon = SkipBlanks(code, at + setting.size());
+    if (colon < code.size() && (code[colon] == ':' || code[colon] == '=')) take(code, SkipBlanks(code, colon + 1));
+  }
+}
+
+// file_path: "db/map_index.txt" in the map index settings; empty when none.
+std::string MapIndexPath(std::string_view conf) {
+  std::string path;
+  ForEachSetting(conf, "file_path", [&](std::string_view code, size_t at) {
+    const size_t close = at < code.size() && code[at] == '"' ? code.find('"', at + 1) : std::string_view::npos;
+    if (close != std::string_view::npos) path = std::string(code.substr(at + 1, close - at - 1));
+  });
+  return path;
+}
+
+}  // namespace
+
+// load_gm_scripts: true in the script settings gives LOADGMSCRIPTS.
+void AddConfFeatures(std::string_view conf, ServerNames& names) {
+  ForEachSetting(conf, "load_gm_scripts", [&](std::string_view code, size_t at) {
+    const std::string value = Lowered(NameAt(code, at));
+    names.SetFeature("LOADGMSCRIPTS",
+                     value == "true" ? std::optional<bool>(true) : value == "false" ? std::optional<bool>(false) : std::nullopt);
+  });
+}
+
+void AddMapIndex(std::string_view text, ServerNames& names) {
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trimmed(line.substr(0, line.find("//")));
+    size_t end = 0;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    if (end > 0) names.AddMap(line.substr(0, end));
+  });
+}
+
 // See docs/behaviour.md, "The server's own commands and constants".
-ServerNames ReadServerNames(const std::string& root) {
+ServerNames ReadServerNames(const std::string& root, ServerMode mode) {
   ServerNames names;
   const std::filesystem::path base = PathFromBytes(root);
   std::string text;
@@ -249,10 +383,33 @@ ServerNames ReadServerNames(const std::string& root) {
     add(text, names);
     return true;
   };
-  bool fromSource = read("src/map/script.cpp", AddBuiltinCommands);
-  fromSource = read("src/map/script.c", AddBuiltinCommands) || fromSource;
+  // See docs/behaviour.md, "Conditional comments".
+  const auto fromCode = [](std::string_view source, ServerNames& into) {
+    AddBuiltinCommands(source, into);
+    AddSourceFeatures(source, into);
+  };
+  bool fromSource = read("src/map/script.cpp", fromCode);
+  fromSource = read("src/map/script.c", fromCode) || fromSource;
+  // The mode and the settings decide what the build or the settings would.
+  names.SetFeature("TRUE", true);
+  names.SetFeature("FALSE", false);
+  names.SetFeature("RENEWAL", mode == ServerMode::Renewal);
+  names.SetFeature("PRERENEWAL", mode == ServerMode::PreRenewal);
+  names.SetFeature("LOADGMSCRIPTS", std::nullopt);
+  read("conf/map/script.conf", AddConfFeatures);
+  read("conf/import/script.conf", AddConfFeatures);
+  // See docs/behaviour.md, "Maps the server does not know".
+  std::string mapIndex = "db/map_index.txt";
+  if (ReadIfThere(base / PathFromBytes("conf/common/map-index.conf"), text)) {
+    const std::string named = MapIndexPath(text);
+    if (!named.empty()) mapIndex = named;
+  }
+  read(mapIndex.c_str(), AddMapIndex);
   if (fromSource) {
     read("src/custom/script_def.inc", AddBuiltinCommands);
+  } else {
+    // See docs/behaviour.md, "Each call has as many arguments as its command takes".
+    names.AddNote("No src/map/script.c or script.cpp: the arguments of calls are not counted");
   }
   // Constants alone would make every command look unknown.
   if (fromSource || read("doc/script_commands.txt", AddDocumentedCommands)) names.SetKnown();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running vardanetool need, from Debian's packages
 # (the Windows cross build too: MinGW-w64, Wine to run its tests, and libyaml's
-# sources in third_party/, since Debian has no MinGW build of libyaml).
+# sources in third_party/, since Debian has no MinGW build of libyaml; with
+# --windows also Qt and libjpeg built for MinGW-w64 from Debian's sources).
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ packages=(
   xvfb xauth mawk time
   clang libclang-rt-14-dev
   help2man dpkg-dev desktop-file-utils
-  g++-mingw-w64-x86-64-posix wine64
+  g++-mingw-w64-x86-64-posix wine64 zip fonts-dejavu-core
 )
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,14 +32,30 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# libyaml's sources for the Windows cross build, from Debian's source package
-# (the version the Linux build links). apt-get source needs a deb-src entry:
-# when there is none, the deb entries of debian.sources are repeated as one.
-compgen -G "$root/third_party/libyaml-*/src/api.c" > /dev/null && exit 0
+# apt-get source needs a deb-src entry: when there is none, the deb entries
+# of debian.sources are repeated as one.
 if ! grep -Eqs '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
   sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
     | $sudo tee /etc/apt/sources.list.d/vardanetool-src.sources > /dev/null
   $sudo apt-get update -qq
 fi
-mkdir -p "$root/third_party"
-(cd "$root/third_party" && apt-get source -qq libyaml)
+
+# libyaml's sources for the Windows cross build, from Debian's source package
+# (the version the Linux build links).
+if ! compgen -G "$root/third_party/libyaml-*/src/api.c" > /dev/null; then
+  mkdir -p "$root/third_party"
+  (cd "$root/third_party" && apt-get source -qq libyaml)
+fi
+
+# --windows: the libraries of the Windows window too, built once per machine
+# outside the clone: libjpeg (a minute) and Qt's base module (about 50
+# CPU-minutes the first time).
+if [[ "${1:-}" == "--windows" ]]; then
+  "$root/scripts/build-jpeg-mingw.sh"
+  if ! "$root/scripts/build-qt-mingw.sh" --ready; then
+    qt=$("$root/scripts/build-qt-mingw.sh" --prefix)
+    mkdir -p "$(dirname "$qt")"
+    echo "Building Qt for MinGW-w64 into $qt (once per machine, 30 to 60 minutes; log: $qt.log)"
+    "$root/scripts/build-qt-mingw.sh" > "$qt.log" 2>&1 || { tail -40 "$qt.log" >&2; exit 1; }
+  fi
+fi

@@ -22,6 +22,7 @@ struct Streamed {
   Lines lines;
   std::string saved;
   LineBreaks breaks;
+  std::vector<int> loneCr;  // the lines that ended with a lone CR
 };
 
 // Reads the file through a LineStream of blockSize-byte blocks, as a command
@@ -34,6 +35,7 @@ Streamed Stream(const std::string& path, size_t blockSize,
   LineStream text(in, &out);
   for (int i = 0; text.HasLine(i); ++i) {
     s.lines.emplace_back(text.Line(i));
+    if (text.EndsWithLoneCr(i)) s.loneCr.push_back(i);
     if (replace) {
       if (const auto line = replace(i)) text.Replace(i, *line);
     }
@@ -49,6 +51,9 @@ Streamed Loaded(const std::string& path, const std::function<std::optional<std::
   Streamed s;
   LineBuffer text(ReadTextFile(path));
   s.lines = text.Lines();
+  for (int i = 0; i < text.Count(); ++i) {
+    if (text.EndsWithLoneCr(i)) s.loneCr.push_back(i);
+  }
   for (int i = 0; replace && i < text.Count(); ++i) {
     if (const auto line = replace(i)) text.Replace(i, *line);
   }
@@ -62,6 +67,23 @@ void ExpectSame(const Streamed& streamed, const Streamed& loaded, const std::str
   EXPECT_EQ(streamed.saved, loaded.saved) << what;
   EXPECT_EQ(streamed.breaks.text, loaded.breaks.text) << what;
   EXPECT_EQ(streamed.breaks.afterLastLine, loaded.breaks.afterLastLine) << what;
+  EXPECT_EQ(streamed.loneCr, loaded.loneCr) << what;
+}
+
+// A script reader joins the lines a lone CR ends with the next; CR LF, LF and
+// the end of the text end no such line.
+TEST(TextLines, TellWhichLinesEndedWithALoneCr) {
+  const auto loneCr = [](std::string_view bytes) {
+    const TextLines lines = TextLines::Split(bytes);
+    std::vector<int> found;
+    for (int i = 0; i < lines.Count(); ++i) {
+      if (lines.EndsWithLoneCr(i)) found.push_back(i);
+    }
+    return found;
+  };
+  EXPECT_EQ(loneCr("a\rb\r\nc\rd\ne"), (std::vector<int>{0, 2}));
+  EXPECT_EQ(loneCr("a\r\r\nb\n\rc\r"), (std::vector<int>{0, 3, 4}));
+  EXPECT_EQ(loneCr("a\r\nb\nc"), std::vector<int>{});
 }
 
 // Every block size from one byte to past the whole file, so every break of

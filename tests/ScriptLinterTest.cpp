@@ -85,6 +85,30 @@ TEST(LintScript, StringsEndAtTheirQuoteOrTheEndOfTheLine) {
   });
 }
 
+// The server reads a line to its LF: a lone CR is part of the line, so a
+// comment goes on past it and later lines keep the server's numbers.
+TEST(LintScript, ALoneCrIsNoLineBreak) {
+  const auto lint = [](const std::string& bytes) {
+    const NameTables tables = Dictionary();
+    ScriptLinter linter(tables);
+    RecordingLog log;
+    linter.Lint("npc.txt", LineBuffer(TextLines::Split(bytes)), log);
+    return log.entries;
+  };
+  const std::string header = kHeader + "\n";
+  // A lone CR: what follows it is still the comment, and the missing ";" is
+  // on line 2 as the server counts.
+  EXPECT_EQ(lint(header + "\tclose; // was: mes \"a\rmes \"b;\n\tmes \"c\"\n}\n"),
+            (Entries{{"Statement needs ';' before '}'", 2}}));
+  EXPECT_EQ(lint(header + "\tmes \"a\rb\";\n\tclose;\r\tgetitem 999,1;\n}\n"),
+            (Entries{{"Item ID 999 is not in the item dictionary", 2}}));
+  // Nearest valid forms: CR LF and LF end the comment and the line.
+  EXPECT_EQ(lint(header + "\tclose; // was: mes \"a\r\nmes \"b;\n\tmes \"c\"\n}\n"),
+            (Entries{{"Unterminated string", 2}, {"Statement needs ';' before '}'", 3}}));
+  EXPECT_EQ(lint(header + "\tclose;\n\tgetitem 999,1;\n}\n"),
+            (Entries{{"Item ID 999 is not in the item dictionary", 2}}));
+}
+
 TEST(LintScript, ACommentNeverClosedIsReportedWhereItOpens) {
   ExpectAll({
       {{kHeader, "\tclose;", "}", "/* disabled until the festival", kHeader, "\tclose;", "}"},
@@ -182,17 +206,20 @@ TEST(LintScript, DefinitionsNeedFourTabSeparatedFields) {
 }
 
 TEST(LintScript, ItemArgumentsTheItemDictionaryDoesNotName) {
-  const Entry id{"Item ID not in the item dictionary", 1};
+  // The message names the ID as written.
+  const auto id = [](const std::string& written) {
+    return Entry{"Item ID " + written + " is not in the item dictionary", 1};
+  };
   ExpectAll({
-      {InBlock({"\tgetitem 999,1;"}), {id}},
-      {InBlock({"\tdelitem 999, 1;"}), {id}},
-      {InBlock({"\tgetitem 999 ,1;"}), {id}},
-      {InBlock({"\tgetitem 19999,1;"}), {id}},
-      {InBlock({"\tgetitem 2000000001,1;"}), {id}},
-      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id}},
-      {InBlock({"\tif (countitem(999) > 1) close;"}), {id}},
-      {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id}},
-      {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id, id}},
+      {InBlock({"\tgetitem 999,1;"}), {id("999")}},
+      {InBlock({"\tdelitem 999, 1;"}), {id("999")}},
+      {InBlock({"\tgetitem 999 ,1;"}), {id("999")}},
+      {InBlock({"\tgetitem 19999,1;"}), {id("19999")}},
+      {InBlock({"\tgetitem 2000000001,1;"}), {id("2000000001")}},
+      {InBlock({"\tgetitem 99999999999999999999,1;"}), {id("99999999999999999999")}},
+      {InBlock({"\tif (countitem(999) > 1) close;"}), {id("999")}},
+      {InBlock({"\tif (countitem( 999 ) > 1) close;"}), {id("999")}},
+      {InBlock({"\tgetitem 999,1; delitem 998,1;"}), {id("999"), id("998")}},
       {InBlock({"\tgetitem \"Blue_Potion\",1;"}), {{"No item named \"Blue_Potion\"", 1}}},
       {InBlock({"\tif (countitem(\"Blue Potion\") > 0) close;"}), {{"No item named \"Blue Potion\"", 1}}},
       // Look-alikes.
@@ -335,14 +362,16 @@ TEST(LintScript, CallfuncFindsTheFunctionsOfEarlierFilesOfTheRun) {
 }
 
 TEST(LintScript, MonsterLinesTheMonsterDictionaryDoesNotName) {
-  const Entry id{"Monster ID not in the monster dictionary", 0};
+  const auto id = [](const std::string& written) {
+    return Entry{"Monster ID " + written + " is not in the monster dictionary", 0};
+  };
   ExpectAll({
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {id}},
-      {{"harrowmere,0,0,0,0\tboss_monster\tGhost\t9999,1,3600000,600000,0"}, {id}},
-      {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id}},
-      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999,5,0,0,0"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tboss_monster\tGhost\t9999,1,3600000,600000,0"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tMiniboss_Monster\tGhost\t 9999,1"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t9999"}, {id("9999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t99999999999999999999,1"}, {id("99999999999999999999")}},
+      {{"harrowmere,0,0,0,0\tmonster\tGhost\t2147483646,1"}, {id("2147483646")}},
       // Look-alikes.
       {{"harrowmere,0,0,0,0\tmonster\tSlime\t1002,25,0,0,0", "harrowmere,0,0,0,0\tmonster\tSlime\t1002"}, {}},
       {{"harrowmere,0,0,0,0\tmonster\tEater\t2147483647,1"}, {}},
@@ -431,12 +460,168 @@ TEST(LintScript, AFileThatCannotBeReadToItsEndDefinesNothingForTheNextFiles) {
   EXPECT_EQ(log.entries, (Entries{{"Function F_Known is already defined at npc/functions.txt:1", 4}}));
 }
 
+// A server that has RENEWAL and HERCULES, not PRERENEWAL, and cannot tell
+// of LOADGRADESCRIPTS; it knows a few commands and counts their arguments,
+// and three maps.
+ServerNames FeaturedServer() {
+  ServerNames names;
+  for (const char* command : {"next", "close", "end"}) names.AddCommand(command, "");
+  names.AddCommand("mes", "?");
+  names.AddCommand("callfunc", "s*");
+  names.AddCommand("is_function", "s");
+  names.AddCommand("checkre", "i");
+  names.AddCommand("warp", "sii?");
+  names.SetKnown();
+  names.SetFeature("RENEWAL", true);
+  names.SetFeature("PRERENEWAL", false);
+  names.SetFeature("HERCULES", true);
+  names.SetFeature("LOADGRADESCRIPTS", std::nullopt);
+  for (const char* map : {"harrowmere", "harrowmere_fild", "1@lantern"}) names.AddMap(map);
+  return names;
+}
+
+Entries LintOnServer(const std::vector<Lines>& files, std::vector<EntryKind>* kinds = nullptr) {
+  const NameTables tables = Dictionary();  // the linter keeps a reference
+  ScriptLinter linter(tables, std::nullopt, FeaturedServer());
+  RecordingLog log;
+  for (const Lines& lines : files) linter.Lint("npc.txt", LineBuffer(lines), log);
+  if (kinds) *kinds = log.kinds;
+  return log.entries;
+}
+
+// The server compiles the code of a conditional comment when it has the
+// feature, and skips it as a comment when it has not.
+TEST(LintScript, ConditionalCommentsAsTheServerReadsThem) {
+  const Entry tooMany{"next takes no arguments, not 1", 2};
+  const struct {
+    Lines body;
+    Entries expected;
+  } cases[] = {
+      {{"\t/*@RENEWAL", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@HERCULES", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@!PRERENEWAL", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@RENEWAL*/", "\tnext 1;", "\t//@*/"}, {tooMany}},
+      {{"\t/*@RENEW", "\tnext 1;", "\t//@*/"}, {tooMany}},  // a beginning of a feature's name, as the server compares
+      {{"\t/*@!PRERENEWAL*/ mes \"a\", \"b\"; //@*/", "\tnext 1;"},
+       {{"mes takes 0 to 1 arguments, not 2", 1}, tooMany}},
+      // Nearest valid forms: skipped code, and comments that are no markers.
+      {{"\t/*@PRERENEWAL", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@!RENEWAL", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@!RENEWAL*/", "\tnext 1;", "\t//@*/"}, {}},
+      {{"\t/*@RE", "\tnext 1;", "\t//@*/"}, {}},          // too short a name: a plain comment
+      {{"\t/*@Renewal", "\tnext 1;", "\t//@*/"}, {}},     // capitals only
+      {{"\tmes \"/*@RENEWAL\"; // /*@RENEWAL", "\t/* /*@RENEWAL", "\tnext 1;", "\t*/"}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LintOnServer({InBlock(c.body)}), c.expected) << test::ShownLines(c.body);
+  }
+  // A header in a compiled comment opens its block; one in a skipped comment
+  // does not, so its twin outside is no repeated name.
+  EXPECT_EQ(LintOnServer({{"/*@RENEWAL", kHeader, "\tnext 1;", "}", "//@*/", "/*@PRERENEWAL", kHeader, "}", "//@*/"}}),
+            (Entries{{"next takes no arguments, not 1", 2}}));
+  // A feature the root does not tell of is skipped, with one note a run.
+  std::vector<EntryKind> kinds;
+  Lines graded = InBlock({"\t/*@LOADGRADESCRIPTS", "\tnext 1;", "\t//@*/", "\t/*@NOSUCHFEATURE*/ next 1; //@*/"});
+  Lines again = graded;
+  again[0] = kGuard;
+  EXPECT_EQ(LintOnServer({graded, again}, &kinds),
+            (Entries{{"Conditional comments on LOADGRADESCRIPTS are skipped: the server's root does not tell whether "
+                      "it has that feature",
+                      1},
+                     {"Conditional comments on NOSUCHFEATURE are skipped: the server's root does not tell whether it "
+                      "has that feature",
+                      4}}));
+  EXPECT_EQ(kinds, (std::vector<EntryKind>{EntryKind::Note, EntryKind::Note}));
+  // Without a server's root they are comments.
+  EXPECT_EQ(Lint(InBlock({"\t/*@RENEWAL", "\tmes \"a\" mes \"b\";", "\t//@*/"})), Entries{});
+  // Markers by the hundred thousand, on one line and on as many lines.
+  std::string markers;
+  for (int k = 0; k < 100000; ++k) markers += "/*@RENEWAL ";
+  EXPECT_EQ(LintOnServer({InBlock({markers + "next 1;"})}), (Entries{{"next takes no arguments, not 1", 1}}));
+  Lines nested(100000, "/*@PRERENEWAL");
+  nested.push_back("next 1; //@*/");
+  nested.push_back("next 2;");
+  EXPECT_EQ(LintOnServer({InBlock(nested)}), (Entries{{"next takes no arguments, not 1", 100002}}));
+}
+
+// A call the chosen mode never makes, or one is_function() guards, is no
+// call of a missing function.
+TEST(LintScript, CallfuncInItsFlow) {
+  const auto lint = [](const Lines& body) {
+    FunctionNames functions;
+    functions.Insert("F_Here", true);
+    const NameTables tables = Dictionary();
+    ScriptLinter linter(tables, std::move(functions), FeaturedServer());
+    RecordingLog log;
+    linter.Lint("npc.txt", LineBuffer(InBlock(body)), log);
+    return log.entries;
+  };
+  const auto missing = [](int line) {
+    return Entry{"Function F_Gone is defined in no script: the script stops here when it runs", line};
+  };
+  const std::vector<Case> cases = {
+      {{"\tif (RENEWAL) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (!RENEWAL || BaseLevel > 10)", "\t\tcallfunc \"F_Gone\";"}, {missing(2)}},
+      {{"\tif (!RENEWAL)", "\t\tmes \"a\";", "\telse", "\t\tcallfunc \"F_Gone\";"}, {missing(4)}},
+      {{"\tif (!RENEWAL) mes \"a\";", "\tcallfunc \"F_Gone\";"}, {missing(2)}},
+      {{"\tif (is_function(\"F_Other\")) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (!is_function(\"F_Gone\")) callfunc \"F_Gone\";"}, {missing(1)}},
+      {{"\tif (.@x) {", "\t} else if (!RENEWAL) {", "\t\tmes \"a\";", "\t} else {", "\t\tcallfunc \"F_Gone\";", "\t}"},
+       {missing(5)}},
+      // Nearest valid forms: the condition is false in renewal mode, or guards.
+      {{"\tif (!RENEWAL && BaseJob == Job_Novice && .@q > 0) {", "\t\t// a comment", "\t\tcallfunc \"F_Gone\";",
+        "\t}"},
+       {}},
+      {{"\tif (!RENEWAL) callfunc \"F_Gone\";", "\tif (PRERENEWAL) callfunc \"F_Gone\";",
+        "\tif (!checkre(0)) callfunc \"F_Gone\";", "\tif ((.@x || .@y) && !RENEWAL) callfunc \"F_Gone\";"},
+       {}},
+      {{"\tif (is_function(\"F_Gone\")) callfunc \"F_Gone\";", "\tif (is_function(\"F_Gone\") && .@x) {",
+        "\t\tcallfunc \"F_Gone\", 1;", "\t}"},
+       {}},
+      {{"\tif (.@x) {", "\t} else if (!RENEWAL) {", "\t\tcallfunc \"F_Gone\";", "\t}", "\tcallfunc \"F_Here\";"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lint(c.lines), c.expected) << test::ShownLines(c.lines);
+}
+
+// A map the server's map list does not hold: in a header, at either end of
+// a warp, in a spawn line or a map flag, and where warp names it.
+TEST(LintScript, MapsTheServerDoesNotKnow) {
+  const auto missing = [](const char* map, int line) {
+    return Entry{"Map " + std::string(map) + " is not in the server's map list", line};
+  };
+  const std::vector<Case> cases = {
+      {{"harrowmoor,150,150,4\tscript\tHealer\t100,{", "}"}, {missing("harrowmoor", 0)}},
+      {{"Harrowmere,150,150,4\tshop\tTools\t4_M_01,501:-1"}, {missing("Harrowmere", 0)}},  // byte for byte
+      {{"harrowmere,10,10,0\twarp\thar001\t1,1,harrowmoor,200,180"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor,10,10,0\twarp\thar001\t1,1,harrowmere,200,180"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor,0,0,0,0\tmonster\tSlime\t1002,1"}, {missing("harrowmoor", 0)}},
+      {{"harrowmoor\tmapflag\tnosave"}, {missing("harrowmoor", 0)}},
+      {InBlock({"\twarp \"harrowmoor\", 150, 150;", "\tif (.@x) warp(\"1@lamtern.gat\", 1, 1);"}),
+       {missing("harrowmoor", 1), missing("1@lamtern", 2)}},
+      // Nearest valid forms.
+      {{"harrowmere,150,150,4\tscript\tHealer\t100,{", "\twarp \"harrowmere_fild\", 1, 1;",
+        "\twarp \"1@lantern.gat\", 1, 1;", "\twarp \"Random\", 0, 0;", "\twarp \"SavePoint\", 0, 0;",
+        "\twarp \"Save\", 0, 0;", "\twarp .@map$, 1, 1;", "\twarp \"harrow\" + \"moor\", 1, 1;", "}",
+        "-\tscript\tFloating\t-1,{", "}", "harrowmere,10,10,0\twarp\thar001\t1,1,harrowmere_fild,200,180",
+        "harrowmere_fild,0,0,0,0\tmonster\tSlime\t1002,1", "harrowmere\tmapflag\tnosave",
+        "function\tscript\tF_Maps\t{", "}"},
+       {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LintOnServer({c.lines}), c.expected) << test::ShownLines(c.lines);
+  // Without a map list no map is reported.
+  const NameTables tables = Dictionary();
+  ScriptLinter linter(tables, std::nullopt, ServerNames{});
+  RecordingLog log;
+  linter.Lint("npc.txt", LineBuffer(Lines{"harrowmoor\tmapflag\tnosave"}), log);
+  EXPECT_EQ(log.entries, Entries{});
+}
+
 TEST(LintScript, EntriesComeInTheOrderOfTheirLines) {
   EXPECT_EQ(Lint({kHeader, "\tmes \"a;", "\tclose);", "", "harrowmere,0,0,0,0\tmonster\tGhost\t9999,1", "{"}),
             (Entries{{"Block not closed", 0},
                      {"Unterminated string", 1},
                      {"Unmatched )", 2},
-                     {"Monster ID not in the monster dictionary", 4},
+                     {"Monster ID 9999 is not in the monster dictionary", 4},
                      {"Block not closed", 5}}));
   EXPECT_EQ(Lint({}), Entries{});
   EXPECT_EQ(Lint({"", "", ""}), Entries{});

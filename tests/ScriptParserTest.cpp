@@ -273,6 +273,94 @@ TEST(ScriptParser, FormsOfRealScripts) {
       options);
 }
 
+// Forms of today's servers: the power operator, the pattern operators,
+// functions other NPCs may call, and calls into another NPC.
+TEST(ScriptParser, FormsOfTodaysServers) {
+  const ServerNames server = Server();
+  ScriptParserOptions options;
+  options.names = &server;
+  ExpectAll(
+      {
+          {{".@x = 2 ** .@i;", ".@x **= 2;", ".@x = -2 ** 2 * 3 ** 2;"}, {}},
+          {{"if (.@s$ ~= \"^a.*\" || .@s$ ~! \"b\") end;", ".@x = ~!.@y;"}, {}},
+          {{"public function AddContribution {", "\treturn;", "}", "private function Hidden;", "Hidden;", "end;",
+            "function Hidden {", "\treturn;", "}"},
+           {}},
+          {{"\"MocReContribute\"::OnInit();", "\"Other NPC\"::Add(1, .@x$);", ".@x = \"Bank\"::Balance(getcharid(0)) + 1;",
+            "if (\"Bank\"::Open()) end;"},
+           {}},
+          // Faults next to them.
+          {{".@x = 2 *** .@i;"}, {{"Unexpected '*'", 0}}},
+          {{".@x **== 2;"}, {{"Unexpected '='", 0}}},
+          {{"public AddContribution {", "\treturn;", "}"}, {{"public is no script command", 0}}},
+          {{"\"Bank\" :: Open();"}, {{"Unexpected '\"Bank\"'", 0}}},
+          {{".@x = \"Bank\"::Open 1;"}, {{"Open needs '(' before its arguments here", 0}}},
+      },
+      options);
+}
+
+// The server counts each call's arguments against its command's signature:
+// optional "?" and repeated "*" included; a command that takes none makes a
+// missing ";" after it a fault of its own line.
+TEST(ScriptParser, EachCallHasAsManyArgumentsAsItsCommandTakes) {
+  ServerNames server;
+  for (const auto& [command, signature] : std::vector<std::pair<const char*, const char*>>{
+           {"mes", "?"}, {"next", ""}, {"close", ""}, {"end", ""}, {"getitem", "vi?"}, {"menu", "sl*"},
+           {"getcharid", "i?"}, {"is_function", "s"}, {"set", "rv?"}, {"callfunc", "s*"}, {"odd", "i?i"}, {"return", "?"}}) {
+    server.AddCommand(command, signature);
+  }
+  server.AddCommand("goto");  // documented only: not counted
+  server.SetKnown();
+  ScriptParserOptions options;
+  options.names = &server;
+  ExpectAll(
+      {
+          {{"getitem 501;"}, {{"getitem takes 2 to 3 arguments, not 1", 0}}},
+          {{"getitem(501);"}, {{"getitem takes 2 to 3 arguments, not 1", 0}}},
+          {{"getitem (501, 1, 2, 3);"}, {{"getitem takes 2 to 3 arguments, not 4", 0}}},
+          {{"getitem 501,", "\t1, 2,", "\t3;"}, {{"getitem takes 2 to 3 arguments, not 4", 1}}},
+          {{"next 1;"}, {{"next takes no arguments, not 1", 0}}},
+          {{"mes \"a\", \"b\";"}, {{"mes takes 0 to 1 arguments, not 2", 0}}},
+          {{"mes \"a\";", "next", "mes \"b\";", "close;"}, {{"Statement needs ';' before 'mes'", 1}}},
+          {{"close", "end;"}, {{"Statement needs ';' before 'end'", 0}}},
+          {{".@x = getcharid();"}, {{"getcharid takes 1 to 2 arguments, not 0", 0}}},
+          {{".@x = getcharid;"}, {{"getcharid takes 1 to 2 arguments, not 0", 0}}},
+          {{"menu \"A\";"}, {{"menu takes 2 or more arguments, not 1", 0}}},
+          {{"if (is_function(\"F\", 1)) end;"}, {{"is_function takes 1 argument, not 2", 0}}},
+          {{"odd 1, 2;"}, {{"odd takes 1 to 3 arguments, not 2", 0}}},  // the server looks at the next mark only
+          // Nearest valid forms.
+          {{"getitem 501, 1;", "getitem(501, 1, 2);", "getitem (501), 1;", "next;", "mes;", "mes \"a\" + \"b\";",
+            "mes (\"a\"), \"b\" ;"},
+           {{"mes takes 0 to 1 arguments, not 2", 6}}},
+          {{"mes \"a\";", "next;", "mes \"b\";", "close;", "end;"}, {}},
+          {{".@x = getcharid(0) + getcharid(0, \"a\");", "menu \"A\", L_A, \"B\", L_A, \"C\", L_A;", "L_A:",
+            "if (is_function(\"F\")) end;", "odd 1;", "odd 1, 2, 3;", "callfunc \"F\", 1, 2, 3, 4;"},
+           {}},
+          {{"function F;", "F 1, 2, 3;", "goto L_A, 1;", "L_A:", "end;", "function F {", "\treturn;", "}"}, {}},
+      },
+      options);
+}
+
+// One fault, one finding: parsing resumes at the next statement, so an if
+// the fault's statement holds still takes its else.
+TEST(ScriptParser, OneFindingForEachFault) {
+  ExpectAll({
+      {{"close", "L_Next:", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"},
+       {{"Statement needs ';' before ':'", 1}}},
+      {{".@x = (1 + 2;", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {{"Unclosed (", 0}}},
+      {{".@x = 1 + * 2 if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {{"Unexpected '*'", 0}}},
+      {{"mes \"a\" :", "L_B:", "\tend;"}, {{"Statement needs ';' before ':'", 0}}},
+      {{"if (.@a) mes \"a\" ] else mes \"b\";", "end;"}, {{"Unexpected ']'", 0}}},
+      {{"if (.@a > 1 mes \"a\";", "else mes \"b\";", "end;"}, {{"Unclosed (", 0}}},
+      // Each fault of its own is still reported.
+      {{".@x = 1 +;", "else mes \"c\";", ".@y = ];"},
+       {{"Value missing before ';'", 0}, {"else without if", 1}, {"Unexpected ']'", 2}}},
+      // Nearest valid forms.
+      {{"close;", "L_Next:", "if (.@a) mes \"b\";", "else mes \"c\";", "end;"}, {}},
+      {{".@x = (1 + 2);", "if (.@a) mes \"b\";", "else mes \"c\";", "mes \"a\";", "L_B:", "\tend;"}, {}},
+  });
+}
+
 TEST(ScriptParser, TheStringTheLinterReportsCostsNothingMore) {
   ExpectAll({
       {{"mes \"Hold still;", "if (.@x) {", "\tclose;", "} else {", "\tend;", "}"}, {}},
@@ -332,6 +420,12 @@ TEST(ScriptParser, BadInputEndsInFindingsNotInACrash) {
   for (int i = 0; i < 100000; ++i) ifs[0] += "if (1) ";
   ifs[0] += "end;";
   EXPECT_EQ(Parse(ifs), Entries{});
+  // A 1 MB line of "**": one finding; powers by the hundred thousand, none.
+  EXPECT_EQ(Parse({std::string(1 << 20, '*')}), (Entries{{"Unexpected '**'", 0}}));
+  std::string powers = ".@x = 2";
+  for (int i = 0; i < 200000; ++i) powers += " ** 2";
+  EXPECT_EQ(Parse({powers + ";"}), Entries{});
+  EXPECT_EQ(Parse({".@x = " + std::string(100000, '~') + "1;"}), (Entries{{"Expression nested too deeply", 0}}));
   // A 1 MB line, binary bytes, NUL bytes: findings, and nothing else.
   EXPECT_EQ(Parse({"mes \"" + std::string(1 << 20, 'q') + "\";"}), Entries{});
   EXPECT_EQ(Parse({std::string(1 << 20, 'q') + ";"}), Entries{});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "script/ServerNames.h"
 
@@ -29,6 +31,77 @@ TEST(ServerNames, CommandsAndConstantsFromTheSource) {
   for (const char* notConstant : {"COMMENTED_OUT", "Not_A_Constant", "Broken_Line", "a", "SP_LANTERN", "mes"}) {
     EXPECT_FALSE(names.IsConstant(notConstant)) << notConstant;
   }
+}
+
+TEST(ServerNames, SignaturesFromTheSource) {
+  const ServerNames names = ReadServerNames(kServers + "scripted");
+  for (const auto& [command, signature] : std::vector<std::pair<const char*, const char*>>{
+           {"mes", "s*"}, {"close", ""}, {"GETITEM", "vi?"}, {"setr", "rv?"}, {"lantern", "i"}, {"oldmenu", "sl*"}}) {
+    ASSERT_NE(names.Signature(command), nullptr) << command;
+    EXPECT_EQ(*names.Signature(command), signature) << command;
+  }
+  EXPECT_EQ(names.Signature("mse"), nullptr);
+  EXPECT_EQ(names.Notes(), std::vector<std::string>{});
+  // A signature that is no plain quoted text is not guessed at: the command
+  // is known, its calls are not counted, and one note says so.
+  ServerNames odd;
+  AddBuiltinCommands(
+      "BUILDIN_DEF(good,\"i\"),\nBUILDIN_DEF(bad,ARGS),\nBUILDIN_DEF(worse,\"i-\"),\n"
+      "BUILDIN_DEF2(f,\"glued\",\"s\" \"i\"),\nBUILDIN_DEF(cut,\"i",
+      odd);
+  ASSERT_NE(odd.Signature("good"), nullptr);
+  for (const char* command : {"bad", "worse", "glued"}) {
+    EXPECT_TRUE(odd.IsCommand(command)) << command;
+    EXPECT_EQ(odd.Signature(command), nullptr) << command;
+  }
+  EXPECT_EQ(odd.Notes(), std::vector<std::string>{
+                             "The signatures of 4 commands do not parse (the first: bad): their arguments are not counted"});
+  // Without the source nothing is counted.
+  const ServerNames documented = ReadServerNames(kServers + "documented");
+  EXPECT_EQ(documented.Signature("mes"), nullptr);
+  EXPECT_EQ(documented.Notes(),
+            std::vector<std::string>{"No src/map/script.c or script.cpp: the arguments of calls are not counted"});
+}
+
+// The features of conditional comments: declared in the source, by the
+// mode, and by the script settings.
+TEST(ServerNames, FeaturesOfConditionalComments) {
+  for (const ServerMode mode : {ServerMode::Renewal, ServerMode::PreRenewal}) {
+    ServerNames names = ReadServerNames(kServers + "scripted", mode);
+    const bool renewal = mode == ServerMode::Renewal;
+    EXPECT_EQ(names.Feature("RENEWAL"), renewal);
+    EXPECT_EQ(names.Feature("PRERENEWAL"), !renewal);
+    EXPECT_EQ(names.Feature("TRUE"), true);
+    EXPECT_EQ(names.Feature("FALSE"), false);
+    EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), false);
+  }
+  ServerNames names;
+  AddSourceFeatures(
+      "\tscript->declare_conditional_feature(\"LANTERNS\", true);\n"
+      "\tscript->declare_conditional_feature(\"FOG\", false);\n"
+      "\tscript->declare_conditional_feature(\"GRADES\", PACKETVER >= 2020);\n"
+      "//\tscript->declare_conditional_feature(\"GONE\", true);\n"
+      "static void script_declare_conditional_feature(const char *feature, bool enabled)\n",
+      names);
+  AddConfFeatures("script_configuration: {\n\t// load_gm_scripts: false\n\tload_gm_scripts: True\n}\n", names);
+  EXPECT_EQ(names.Feature("LANTERNS"), true);
+  EXPECT_EQ(names.Feature("LANT"), true);  // the server compares the condition's length
+  EXPECT_EQ(names.Feature("FOG"), false);
+  EXPECT_EQ(names.Feature("GRADES"), std::nullopt);
+  EXPECT_EQ(names.Feature("GONE"), std::nullopt);
+  EXPECT_EQ(names.Feature("LANTERNSS"), std::nullopt);
+  EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), true);
+  AddConfFeatures("load_gm_scripts: false\n", names);
+  EXPECT_EQ(names.Feature("LOADGMSCRIPTS"), false);
+}
+
+// The maps: the index the map index settings name, or db/map_index.txt.
+TEST(ServerNames, MapsFromTheMapIndex) {
+  const ServerNames names = ReadServerNames(kServers + "scripted");
+  for (const char* map : {"harrowmere", "harrowmere_fild", "1@lantern"}) EXPECT_TRUE(names.HasMap(map)) << map;
+  for (const char* map : {"Harrowmere", "1", "5", "//", "Maps", "wrong"}) EXPECT_FALSE(names.HasMap(map)) << map;
+  // Without an index every map is taken.
+  EXPECT_TRUE(ReadServerNames(kServers + "documented").HasMap("anywhere"));
 }
 
 TEST(ServerNames, CommandsFromTheDocumentationWithoutTheSource) {

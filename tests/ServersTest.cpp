@@ -110,20 +110,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The databases the dictionaries were read from: the files a mob-db or
-// item-db run over the root's own data takes.
-std::vector<std::string> OwnDatabases(const std::string& root) {
-  std::vector<std::string> files;
-  for (const auto load : {LoadMobDictionary, LoadItemDictionary}) {
-    LineBuffer view;
-    NameTables tables;
-    test::RecordingPrompt prompt;
-    const DictionaryLoad result = load(view, tables, DictionarySource(root), prompt);
-    files.insert(files.end(), result.files.begin(), result.files.end());
-  }
-  return files;
-}
-
 TEST(Servers, TheDictionariesLoadWithNoNotesButMissingImports) {
   FOR_EACH_SERVER_ROOT(root) {
     SCOPED_TRACE(root);
@@ -181,8 +167,9 @@ TEST(Servers, TheDatabaseCommandsGiveTheRootsOwnDatabasesBack) {
     LineBuffer mobView, itemView;
     NameTables tables;
     test::RecordingPrompt prompt;
-    ReloadEngDB(mobView, itemView, tables, DictionarySource(root), prompt);
-    const std::vector<std::string> databases = OwnDatabases(root);
+    // The files the dictionaries were read from: those the database commands take.
+    const std::vector<std::string> databases =
+        ReloadEngDB(mobView, itemView, tables, DictionarySource(root), prompt).files;
     ASSERT_FALSE(databases.empty());
     std::cout << "[ servers ] " << databases.size() << " databases\n";
     for (const std::string& file : databases) {

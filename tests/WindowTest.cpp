@@ -643,7 +643,7 @@ TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
   std::vector<std::pair<std::string, int>> entries;
   for (const auto& e : form->checkLog->Entries()) entries.emplace_back(e.text, e.line);
   EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
-                         {"Unterminated string", 1}, {"Item ID not in the item dictionary", 2}, {"Unmatched }", 5}}));
+                         {"Unterminated string", 1}, {"Item ID 9999 is not in the item dictionary", 2}, {"Unmatched }", 5}}));
   EXPECT_FALSE(form->undoAction->isEnabled());
   EXPECT_TRUE(form->statusLabel->text().startsWith("Lint Script: 3 problems"))
       << form->statusLabel->text().toStdString();

@@ -46,6 +46,9 @@ class LineList {
   virtual void Release() {}
   // The line breaks the lines are saved with.
   virtual const LineBreaks& Breaks() const = 0;
+  // Whether line i ended with a lone CR in the file: a line break here, but
+  // not for a server's script reader. Asked of the current line.
+  virtual bool EndsWithLoneCr(int) const { return false; }
 };
 
 // A log entry either concerns a line of the working text or none.
@@ -101,6 +104,7 @@ class LineBuffer : public LineList {
   std::string_view Line(int i) const override;
   void Replace(int i, std::string_view text) override;
   const LineBreaks& Breaks() const override { return lines_.Breaks(); }
+  bool EndsWithLoneCr(int i) const override { return lines_.EndsWithLoneCr(i); }
 
   void Assign(TextLines lines);
   std::vector<std::string> Lines() const { return lines_.ToStrings(); }

@@ -43,6 +43,7 @@ class LineStream final : public LineList {
   void Hold() override;
   void Release() override;
   const LineBreaks& Breaks() const override { return breaks_; }
+  bool EndsWithLoneCr(int i) const override { return i == current_ && exists_ && line_.lineBreak == "\r"; }
 
   // Releases what is held, then reads and writes out the lines the command
   // did not reach.

@@ -38,6 +38,7 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size) {
   LineScanner scanner;
   for (ScannedLine line; scanner.Next(p, end, true, line); p = line.Next()) {
     t.breaks_.Note(t.Count(), line.lineBreak);
+    if (line.lineBreak == "\r") t.loneCrLines_.push_back(t.Count());
     t.spans_.push_back({line.text.data(), line.text.size()});
     t.liveBytes_ += line.text.size();
   }
@@ -57,6 +58,10 @@ TextLines TextLines::FromStrings(const std::vector<std::string>& lines) {
     p += line.size();
   }
   return t;
+}
+
+bool TextLines::EndsWithLoneCr(int i) const {
+  return std::binary_search(loneCrLines_.begin(), loneCrLines_.end(), i);
 }
 
 const char* TextLines::Store(std::string_view text) {

@@ -40,6 +40,8 @@ class TextLines {
 
   int Count() const { return static_cast<int>(spans_.size()); }
   const LineBreaks& Breaks() const { return breaks_; }
+  // Whether line i ended with a lone CR when the text was split.
+  bool EndsWithLoneCr(int i) const;
   // Valid until the next Replace.
   std::string_view operator[](int i) const { return spans_[static_cast<size_t>(i)].View(); }
   void Replace(int i, std::string_view text);
@@ -76,6 +78,7 @@ class TextLines {
   size_t liveBytes_ = 0;   // bytes of the current lines
   bool keepReplaced_ = false;
   LineBreaks breaks_;
+  std::vector<int> loneCrLines_;  // ascending; rare, so a list and not a flag a line
 };
 
 }  // namespace vt
