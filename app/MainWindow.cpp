@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -132,11 +133,10 @@ QString DictionaryStatus(const QStringList& halves, size_t notes) {
 }
 
 // The findings of a lint of a server's scripts, as Check Log entries: they
-// are about other files than the working text, so they concern none of its
-// lines.
+// are about other files than the working text, and lead to their own.
 struct ServerFindings : vt::ServerRunReport {
   void Finding(const std::string& file, int line, const std::string& text, vt::EntryKind kind) override {
-    entries.push_back({vt::FileLineText(file, line, text), vt::kNoLine, kind});
+    entries.push_back({vt::FileLineText(file, line, text), line, kind, file});
   }
   void FileError(const std::string& file, const std::string& message) override {
     Finding(file, vt::kNoLine, message, vt::EntryKind::Problem);
@@ -311,7 +311,14 @@ void MainWindow::CreateControls() {
   mobDictionaryView->setFocus();
 
   connect(checkLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::CheckLogEntryChosen);
-  connect(checkLog, &QListView::clicked, this, &MainWindow::CheckLogEntryChosen);
+  connect(checkLog, &QListView::clicked, this, &MainWindow::CheckLogEntryClicked);
+  // Enter does what a click does; where a single click activates, the click
+  // has done it already.
+  connect(checkLog, &QListView::activated, this, [this] {
+    if (!checkLog->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, checkLog)) {
+      CheckLogEntryClicked();
+    }
+  });
 }
 
 QAction* MainWindow::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -853,7 +860,7 @@ void MainWindow::LintServerFolder() {
   const vt::ServerRunCount count = vt::RunOverServerScripts(
       *vt::FindCommand("lint-script"), tables_, LocalPath(*chosen), source.mode, ItemStyle(), codePage_, findings);
   checkLog->Clear();
-  for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry.text), entry.line, entry.kind);
+  for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry));
   ShowStatus(QString::fromStdString(vt::ServerRunSummary("Lint Server Folder", count)));
 }
 
@@ -989,18 +996,20 @@ void MainWindow::OpenFile(const QString& fileName) {
   if (!opened) settings_.ForgetRecentFile(fileName);  // a recent file that cannot be opened is no longer offered
 }
 
-void MainWindow::LoadFile(const QString& fileName) {
+void MainWindow::LoadFile(const QString& fileName, LogAfterLoad log) {
   // Undo never goes back past a load: the document's history starts again.
   textView->Model().Reset([&] { document_.Load(LocalPath(fileName)); });
   textView->scrollToTop();  // not where the previous file was left
-  // See docs/behaviour.md, "Loading a file clears the Check Log".
-  checkLog->Clear();
   fileLabel->SetFullText(fileName);
   ShowInEncoding(settings_.Encoding(fileName));
   // See docs/behaviour.md, "The file type is suggested on load".
   fileTypeGroup->SetItemIndex(vt::SuggestFileType(LocalPath(QFileInfo(fileName).fileName()), document_));
   ShowHistory();
   SetDocument(fileName);
+  // The status line keeps what it says of the entries kept.
+  if (log == LogAfterLoad::Keep) return;
+  // See docs/behaviour.md, "Loading a file clears the Check Log".
+  checkLog->Clear();
   ShowStatus(QStringLiteral("Loaded %1: %2")
                  .arg(documentName_, QString::fromStdString(vt::Counted(document_.Count(), "line", "lines"))));
 }
@@ -1084,8 +1093,29 @@ void MainWindow::Go() {
 void MainWindow::CheckLogEntryChosen() {
   // See docs/behaviour.md, "Log entries lead to their line, the first line too".
   const LogEntry* entry = checkLog->SelectedEntry();
-  if (entry == nullptr || entry->line == vt::kNoLine) return;
+  if (entry == nullptr || entry->line == vt::kNoLine || !IsOfWorkingText(*entry)) return;
   textView->SelectLine(entry->line);  // past the end of the text: nothing
+}
+
+void MainWindow::CheckLogEntryClicked() {
+  const LogEntry* entry = checkLog->SelectedEntry();
+  if (entry == nullptr) return;
+  if (IsOfWorkingText(*entry)) return CheckLogEntryChosen();
+  // See docs/behaviour.md, "Log entries lead to their line, the first line too".
+  // Copied: the entry is the log's, and the question about unsaved work
+  // lets other events run.
+  const QString file = QtPath(entry->file);
+  const int line = entry->line;
+  Guarded([&] {
+    if (!MaySetTextAside()) return;
+    LoadFile(file, LogAfterLoad::Keep);
+    if (line != vt::kNoLine) textView->SelectLine(line);
+  });
+}
+
+bool MainWindow::IsOfWorkingText(const LogEntry& entry) const {
+  return entry.file.empty() ||
+         (!document_.Path().empty() && QFileInfo(QtPath(entry.file)) == QFileInfo(QtPath(document_.Path())));
 }
 
 }  // namespace vt::window

@@ -155,6 +155,9 @@ class MainWindow : public QMainWindow {
   void Go();
   // Selecting a log entry selects the line it concerns.
   void CheckLogEntryChosen();
+  // Clicking one does too; an entry about another file loads that file first
+  // (asking about unsaved work), and the Check Log stays.
+  void CheckLogEntryClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -231,7 +234,11 @@ class MainWindow : public QMainWindow {
   // True when the working text holds no unsaved work, or the user saved it
   // or chose to discard it.
   bool MaySetTextAside();
-  void LoadFile(const QString& fileName);
+  // Keep: the Check Log and the status line stay, for a file an entry leads to.
+  enum class LogAfterLoad { Clear, Keep };
+  void LoadFile(const QString& fileName, LogAfterLoad log = LogAfterLoad::Clear);
+  // Whether entry concerns the working text (also as the file it names).
+  bool IsOfWorkingText(const LogEntry& entry) const;
   // A name chosen in a file dialog: the next dialog starts from it.
   void RememberChoice(const QString& fileName);
   // The file the working text now belongs to: title and recent files.

@@ -1107,7 +1107,8 @@ std::vector<std::pair<std::string, int>> LogEntries(const MainWindow& form) {
 // Tools > Lint Server Folder... lints every script the chosen server loads,
 // as the batch front end does (its goldens in tests/data/lint-server/): the
 // findings go to the Check Log in place of what was there, each naming its
-// file and concerning no line of the working text, which stays as it was.
+// file and the line of that file it concerns; the working text stays as it
+// was.
 TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckLog) {
   auto form = Open();
   Load(*form, "a line of my own\n");
@@ -1123,7 +1124,10 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
     EXPECT_EQ(dialogs.startNames.back().toStdString(), root) << "starts at the dictionaries' server";
     std::vector<std::pair<std::string, int>> golden;
     std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
-    for (std::string line; std::getline(expected, line);) golden.emplace_back(root + "/" + line, vt::kNoLine);
+    for (std::string line; std::getline(expected, line);) {
+      const size_t number = line.find(':') + 1;  // "FILE:LINE: TEXT"
+      golden.emplace_back(root + "/" + line, std::stoi(line.substr(number)) - 1);
+    }
     EXPECT_EQ(LogEntries(*form), golden) << server;
     EXPECT_EQ(form->statusLabel->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
   }
@@ -1131,8 +1135,132 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"a line of my own"});
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_FALSE(form->undoAction->isEnabled());
-  ClickLogEntry(*form, 0);  // about another file: the working text's selection stays
   EXPECT_EQ(form->textView->SelectedLine(), selected);
+}
+
+// A small server of our own for the Check Log's way to other files: its
+// list loads two scripts, each with findings.
+std::string WriteJumpServer(const TempDir& dir) {
+  const std::string root = dir.File("server");
+  std::filesystem::create_directories(root + "/db");
+  std::filesystem::create_directories(root + "/npc");
+  WriteBytes(root + "/npc/scripts_main.conf", "npc: npc/fields.txt\nnpc: npc/town.txt\n");
+  WriteBytes(root + "/npc/fields.txt",
+             "harrowmere,0,0,0,0\tmonster\tx\t1002,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\ty\tNOPE,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\tz\t99999,1,0,0,0\n");
+  WriteBytes(root + "/npc/town.txt",
+             "harrowmere,150,150,4\tscript\tHealer\t4_F_NURSE,{\n"
+             "\tmes \"Hello\";\n"
+             "\tgetitem 9999,1;\n"
+             "\tend;\n"
+             "}\n");
+  return root;
+}
+
+// The row of the Check Log whose text begins with start.
+int LogRow(const MainWindow& form, const std::string& start) {
+  const auto& entries = form.checkLog->Entries();
+  for (size_t row = 0; row < entries.size(); ++row) {
+    if (entries[row].text.rfind(start, 0) == 0) return static_cast<int>(row);
+  }
+  ADD_FAILURE() << "no entry begins with " << start;
+  return 0;
+}
+
+// A click on a Lint Server Folder entry about another file loads that file
+// at the entry's line, after the question about unsaved work; the Check Log
+// and the status line stay, so the user goes on through the list. Cancelled,
+// or a file that cannot be read, and the window stays as it was.
+TEST_F(WindowTest, ALintServerFolderEntryLoadsItsFileAtItsLine) {
+  using Answer = Dialogs::UnsavedWork;
+  struct Case {
+    const char* label;
+    bool unsaved;
+    Answer answer;  // to the question about unsaved work
+    bool missing;   // the script is gone since the lint
+    bool loads;
+  };
+  const Case cases[] = {
+      {"nothing unsaved", false, Answer::Cancel, false, true},
+      {"unsaved, discarded", true, Answer::Discard, false, true},
+      {"unsaved, cancelled", true, Answer::Cancel, false, false},
+      {"missing", false, Answer::Cancel, true, false},
+  };
+  for (const Case& c : cases) {
+    dialogs = ScriptedDialogs();
+    const std::string root = WriteJumpServer(dir);
+    auto form = Open();
+    const std::string work = c.unsaved ? LoadAndChange(*form) : Load(*form, "a line of my own\n");
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->lintServerFolderAction);
+    const auto findings = LogEntries(*form);
+    const QString status = form->statusLabel->text();
+    ASSERT_EQ(status, "Lint Server Folder: 3 problems in 2 files, 2 files read") << c.label;
+    const std::string town = root + "/npc/town.txt";
+    if (c.missing) std::filesystem::remove(town);
+    dialogs.unsavedAnswers.push_back(c.answer);
+
+    ClickLogEntry(*form, LogRow(*form, town + ":3: "));
+    EXPECT_EQ(form->WorkingText().Path(), c.loads ? town : work) << c.label;
+    if (c.loads) {
+      EXPECT_EQ(Lines(*form)[2], "\tgetitem 9999,1;") << c.label;
+      EXPECT_EQ(form->textView->SelectedLine(), 2) << c.label;
+      EXPECT_EQ(form->fileLabel->FullText().toStdString(), town) << c.label;
+    }
+    EXPECT_EQ(form->isWindowModified(), c.unsaved && !c.loads) << c.label;
+    EXPECT_EQ(dialogs.questions, c.unsaved ? QStringList{"work.txt"} : QStringList()) << c.label;
+    EXPECT_EQ(dialogs.errors.size(), c.missing ? 1 : 0) << c.label;
+    if (c.missing) {
+      EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open file")) << dialogs.errors[0].toStdString();
+    }
+    EXPECT_EQ(LogEntries(*form), findings) << c.label;
+    EXPECT_EQ(form->statusLabel->text(), status) << c.label;
+  }
+}
+
+// Through the list: an entry of another file loads it, an entry of the file
+// now loaded only moves to its line, even over unsaved work.
+TEST_F(WindowTest, TheCheckLogLeadsFromFileToFile) {
+  const std::string root = WriteJumpServer(dir);
+  auto form = Open();
+  Load(*form, "a line of my own\n");
+  dialogs.answers.push_back(QString::fromStdString(root));
+  Trigger(form->lintServerFolderAction);
+  const std::string fields = root + "/npc/fields.txt";
+  const std::string town = root + "/npc/town.txt";
+  struct Step {
+    std::string entry;  // the start of the entry clicked
+    std::string file;   // then loaded
+    int line;           // and selected
+  };
+  const Step steps[] = {{fields + ":3: ", fields, 2}, {town + ":3: ", town, 2}, {fields + ":2: ", fields, 1}};
+  for (const Step& step : steps) {
+    ClickLogEntry(*form, LogRow(*form, step.entry));
+    EXPECT_EQ(form->WorkingText().Path(), step.file) << step.entry;
+    EXPECT_EQ(form->textView->SelectedLine(), step.line) << step.entry;
+  }
+  EXPECT_EQ(form->checkLog->Entries().size(), 3u);
+
+  // The arrow keys move through the loaded file's lines; Enter loads another.
+  form->checkLog->setFocus();
+  QTest::keyClick(form->checkLog, Qt::Key_Down);  // from line 2 of fields.txt to line 3
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  QTest::keyClick(form->checkLog, Qt::Key_Down);  // town.txt's entry
+  EXPECT_EQ(form->WorkingText().Path(), fields);
+  QTest::keyClick(form->checkLog, Qt::Key_Return);
+  EXPECT_EQ(form->WorkingText().Path(), town);
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  ClickLogEntry(*form, LogRow(*form, fields + ":2: "));
+
+  dialogs.confirmAnswers.push_back(true);  // a script's lines, should the shape ask
+  Trigger(form->spawnAction);              // names the Poring of line 1: unsaved work, the log kept
+  ASSERT_TRUE(form->isWindowModified());
+  ClickLogEntry(*form, LogRow(*form, fields + ":3: "));
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(form->isWindowModified());
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 // The lint reads the lists of the window's mode: the conf server's renewal
