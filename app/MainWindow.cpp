@@ -34,6 +34,7 @@
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
+#include "text/TextFile.h"
 
 namespace vt::window {
 
@@ -143,6 +144,23 @@ struct ServerFindings : vt::ServerRunReport {
   }
   std::vector<LogEntry> entries;
 };
+
+// How often the window shows how far long work has come, in milliseconds.
+constexpr int kProgressPaceMs = 50;
+
+// The progress bar's words for a command or a save, a load and a lint.
+QString LinesText(int64_t done, int64_t total) {
+  return QStringLiteral("%1 of %2 lines").arg(QLocale().toString(done), QLocale().toString(total));
+}
+// A load counts the file's bytes twice, as it reads them and as it splits
+// them into lines, which are counted only at the end.
+QString LoadText(int64_t done, int64_t total) {
+  const auto megabytes = [](int64_t bytes) { return QLocale().toString(static_cast<double>(bytes) / 2e6, 'f', 0); };
+  return QStringLiteral("%1 of %2 MB loaded").arg(megabytes(done), megabytes(total));
+}
+QString ScriptsText(int64_t done, int64_t total) {
+  return QStringLiteral("%1 of %2 files").arg(QLocale().toString(done), QLocale().toString(total));
+}
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -498,6 +516,7 @@ void MainWindow::CreateMenus() {
   progressBar = new QProgressBar(statusBar());
   progressBar->setObjectName(QStringLiteral("progressBar"));
   progressBar->setMaximumWidth(180);
+  progressBar->setRange(0, 1000);
   progressBar->setVisible(false);
   statusBar()->addPermanentWidget(progressBar);
   stopAction = new QAction(QStringLiteral("&Stop"), this);
@@ -608,7 +627,7 @@ void MainWindow::Execute(const vt::Command& command) {
         context.progress = &progress;
         runEnd_ = vt::RunCommand(command, context);
       },
-      *checkLog, prompt);
+      *checkLog, prompt, {LinesText, document_.Count(), LateStop::Keep});
   if (ended) return;
   document_.AbandonStep();
   // The lines are the ones the view showed before: repainted, not measured again.
@@ -616,30 +635,39 @@ void MainWindow::Execute(const vt::Command& command) {
 }
 
 bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
-                            vt::Prompt& prompt) {
+                            vt::Prompt& prompt, const Watch& watch) {
   vt::SharedProgress progress;
+  progress.Report(0, watch.total);
+  progress_ = &progress;
+  const auto showProgress = [&] {
+    // In thousandths: a file's bytes overflow the bar's int.
+    const int64_t total = progress.Total();
+    progressBar->setValue(total > 0 ? static_cast<int>(std::min<int64_t>(progress.Done() * 1000 / total, 1000)) : 0);
+    progressBar->setFormat(watch.text(progress.Done(), total));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  // Shown at once, the bar and Stop are up before the work starts: a Stop
+  // pressed then ends it before it begins.
+  bool shown = progressDelay.count() == 0;
+  if (shown) {
+    ShowLongWork(true);
+    showProgress();
+  }
   vt::BackgroundRun run(log, prompt);
   run.Start([&] { work(run.WorkLog(), run.WorkPrompt(), progress); });
-  progress_ = &progress;
   QElapsedTimer waited;
   waited.start();
-  bool shown = false;
   try {
     // Until the delay is up the window only waits: a short command neither
-    // flickers nor lets the user start another.
+    // flickers nor lets the user start another. Then it wakes a few times
+    // a second: more often would take the work's time.
     for (bool ended = false; !ended;) {
       if (!shown && waited.elapsed() >= progressDelay.count()) {
         shown = true;
         ShowLongWork(true);
       }
-      if (shown) {
-        progressBar->setMaximum(static_cast<int>(std::max<int64_t>(progress.Total(), 1)));
-        progressBar->setValue(static_cast<int>(progress.Done()));
-        progressBar->setFormat(QStringLiteral("%1 of %2 lines")
-                                   .arg(QLocale().toString(progress.Done()), QLocale().toString(progress.Total())));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      }
-      ended = run.Wait(std::chrono::milliseconds(shown ? 20 : 10));
+      if (shown) showProgress();
+      ended = run.Wait(std::chrono::milliseconds(shown ? kProgressPaceMs : 10));
     }
   } catch (...) {
     progress.Cancel();  // a message box that failed: the work is taken back
@@ -654,7 +682,21 @@ bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::
     cancelled_ = true;
     return false;
   }
+  if (watch.late == LateStop::Drop && progress.CancelRequested()) {
+    cancelled_ = true;
+    return false;
+  }
   return true;
+}
+
+bool MainWindow::RunWatched(const std::function<void(vt::Progress&)>& work, const Watch& watch) {
+  vt::SilentLog log;
+  vt::SilentPrompt prompt;
+  return RunWatched([&](vt::Log&, vt::Prompt&, vt::Progress& progress) { work(progress); }, log, prompt, watch);
+}
+
+void MainWindow::ShowStopped(const QString& caption, const QString& outcome) {
+  ShowStatus(caption + QStringLiteral(": stopped, ") + outcome);
 }
 
 void MainWindow::ShowLongWork(bool running) {
@@ -852,13 +894,21 @@ void MainWindow::LintServerFolder() {
   const auto chosen = dialogs_.ChooseFolder(this, QStringLiteral("Choose the root folder of the server to lint"),
                                             vt::IsServerRoot(source.folder) ? dicFolder_ : QString());
   if (!chosen) return;
-  // Kept until the lists are read: a folder the lint cannot start in leaves
-  // the Check Log as it was.
+  // Kept until the lint ends: a folder the lint cannot start in, or a Stop,
+  // leaves the Check Log as it was.
   ServerFindings findings;
+  vt::ServerRunCount count;
+  const std::string root = LocalPath(*chosen);
+  const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
   // The window's dictionaries name the items and monsters, even when they
   // come from another folder than the server's: the user chose them.
-  const vt::ServerRunCount count = vt::RunOverServerScripts(
-      *vt::FindCommand("lint-script"), tables_, LocalPath(*chosen), source.mode, ItemStyle(), codePage_, findings);
+  const bool ended = RunWatched(
+      [&](vt::Progress& progress) {
+        count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, style,
+                                         codePage_, findings, &progress);
+      },
+      {ScriptsText, 0, LateStop::Drop});
+  if (!ended) return ShowStopped(QStringLiteral("Lint Server Folder"), QStringLiteral("the Check Log is as it was"));
   checkLog->Clear();
   for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry));
   ShowStatus(QString::fromStdString(vt::ServerRunSummary("Lint Server Folder", count)));
@@ -878,7 +928,7 @@ void MainWindow::SaveAs() {
       dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
   RememberChoice(*chosen);
-  document_.SaveAs(LocalPath(*chosen));
+  if (!SaveTo(LocalPath(*chosen))) return;
   fileLabel->SetFullText(*chosen);
   ShowHistory();
   SetDocument(*chosen);
@@ -887,9 +937,19 @@ void MainWindow::SaveAs() {
 
 void MainWindow::Save() {
   if (document_.Path().empty()) return SaveAs();
-  document_.SaveAs(document_.Path());
+  if (!SaveTo(document_.Path())) return;
   ShowHistory();
   ShowStatus(QStringLiteral("Saved ") + documentName_);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
+  // Off the interface thread; the text is only read meanwhile. Stopped, the
+  // temporary file goes and the file keeps its bytes.
+  const bool saved = RunWatched(
+      [&](vt::Progress& progress) { document_.SaveAs(path, vt::FileOps::System(), &progress); },
+      {LinesText, document_.Count(), LateStop::Keep});
+  if (!saved) ShowStopped(QStringLiteral("Save"), QStringLiteral("the file is as it was"));
+  return saved;
 }
 
 void MainWindow::ShowAbout() {
@@ -988,6 +1048,7 @@ bool MainWindow::MaySetTextAside() {
 }
 
 void MainWindow::OpenFile(const QString& fileName) {
+  if (progress_) return;  // dropped while long work runs: one thing at a time
   const bool opened = Guarded([this, &fileName] {
     if (!MaySetTextAside()) return;
     dialogFileName_ = fileName;
@@ -997,8 +1058,16 @@ void MainWindow::OpenFile(const QString& fileName) {
 }
 
 void MainWindow::LoadFile(const QString& fileName, LogAfterLoad log) {
+  // Read off the interface thread: the text shown stays until the file is
+  // read whole, and stays for good when the user stops the load.
+  const std::string path = LocalPath(fileName);
+  vt::TextLines lines;
+  const bool read = RunWatched(
+      [&](vt::Progress& progress) { lines = vt::ReadTextFile(path, vt::FileOps::System(), &progress); },
+      {LoadText, 2 * QFileInfo(fileName).size(), LateStop::Drop});
+  if (!read) return ShowStopped(QStringLiteral("Load"), QStringLiteral("the text is as it was"));
   // Undo never goes back past a load: the document's history starts again.
-  textView->Model().Reset([&] { document_.Load(LocalPath(fileName)); });
+  textView->Model().Reset([&] { document_.Load(path, std::move(lines)); });
   textView->scrollToTop();  // not where the previous file was left
   fileLabel->SetFullText(fileName);
   ShowInEncoding(settings_.Encoding(fileName));

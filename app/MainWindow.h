@@ -206,11 +206,27 @@ class MainWindow : public QMainWindow {
   // stands open is not the command's. See docs/behaviour.md, "A message names
   // its line".
   bool Answered(const std::function<bool()>& box);
-  // Runs a command's work off the interface thread (see Execute); log and
-  // prompt are the ones the work reports to. True when it ran to its end,
-  // false when the user stopped it (nothing of it stays).
+  // How the progress bar words what long work has done of its total.
+  using ProgressText = std::function<QString(int64_t done, int64_t total)>;
+  // What becomes of work that ended although the user had asked it to stop:
+  // a command's lines are kept (it ran to its end), the text read by a load
+  // or the findings of a lint are dropped (nothing of them is used yet).
+  enum class LateStop { Keep, Drop };
+  struct Watch {
+    ProgressText text;
+    int64_t total;  // what the bar shows before the work's first report
+    LateStop late;
+  };
+  // Runs work off the interface thread, with the progress bar and Stop once
+  // it takes longer than progressDelay; log and prompt are the ones the
+  // work reports to. An error that ended it is thrown here. True when it
+  // ran to its end, false when the user stopped it (nothing of it stays).
   bool RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
-                  vt::Prompt& prompt);
+                  vt::Prompt& prompt, const Watch& watch);
+  // RunWatched for work that has no log or messages.
+  bool RunWatched(const std::function<void(vt::Progress&)>& work, const Watch& watch);
+  // The status line after work the user stopped.
+  void ShowStopped(const QString& caption, const QString& outcome);
   // The window while long work runs: a progress bar and Stop, everything
   // else disabled; and back.
   void ShowLongWork(bool running);
@@ -237,6 +253,8 @@ class MainWindow : public QMainWindow {
   // Keep: the Check Log and the status line stay, for a file an entry leads to.
   enum class LogAfterLoad { Clear, Keep };
   void LoadFile(const QString& fileName, LogAfterLoad log = LogAfterLoad::Clear);
+  // Saves the working text to path; false when the user stopped it.
+  bool SaveTo(const std::string& path);
   // Whether entry concerns the working text (also as the file it names).
   bool IsOfWorkingText(const LogEntry& entry) const;
   // A name chosen in a file dialog: the next dialog starts from it.

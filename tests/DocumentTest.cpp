@@ -15,6 +15,7 @@ namespace vt {
 namespace {
 
 using test::ReadBytes;
+using test::StopAt;
 using test::TempDir;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
@@ -219,22 +220,6 @@ TEST(Document, AStepOfAMillionLinesHoldsTheirPlacesNotTheirText) {
   EXPECT_EQ(changed.last, 999999);
   EXPECT_TRUE(document.TakeChangedLines().Empty());
 }
-
-// A progress that asks to stop once the command has come past line `at`.
-class StopAt : public Progress {
- public:
-  explicit StopAt(int64_t at) : at_(at) {}
-  void Report(int64_t done, int64_t total) override {
-    reports.emplace_back(done, total);
-    if (done >= at_) stop_ = true;
-  }
-  bool CancelRequested() const override { return stop_; }
-  std::vector<std::pair<int64_t, int64_t>> reports;
-
- private:
-  int64_t at_;
-  bool stop_ = false;
-};
 
 // Every command that rewrites, stopped halfway through a text it rewrites
 // line by line: the text and the history stand as before it ran. Run to its

@@ -83,6 +83,26 @@ void ClickLogEntry(const MainWindow& form, int row) {
   QTest::mouseClick(form.checkLog->viewport(), Qt::LeftButton, {}, form.checkLog->visualRect(entry).center());
 }
 
+// A small server of our own for the Check Log's way to other files: its
+// list loads two scripts, each with findings.
+std::string WriteJumpServer(const TempDir& dir) {
+  const std::string root = dir.File("server");
+  std::filesystem::create_directories(root + "/db");
+  std::filesystem::create_directories(root + "/npc");
+  WriteBytes(root + "/npc/scripts_main.conf", "npc: npc/fields.txt\nnpc: npc/town.txt\n");
+  WriteBytes(root + "/npc/fields.txt",
+             "harrowmere,0,0,0,0\tmonster\tx\t1002,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\ty\tNOPE,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\tz\t99999,1,0,0,0\n");
+  WriteBytes(root + "/npc/town.txt",
+             "harrowmere,150,150,4\tscript\tHealer\t4_F_NURSE,{\n"
+             "\tmes \"Hello\";\n"
+             "\tgetitem 9999,1;\n"
+             "\tend;\n"
+             "}\n");
+  return root;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
@@ -261,6 +281,104 @@ TEST_F(WindowTest, EscapeStopsALongCommandAndTakesItBack) {
       << form->statusLabel->text().toStdString();
   Trigger(form->undoAction);
   EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,x,1");
+}
+
+// Stopped while its message box is open, halfway through the text, a
+// command is taken back whole: the lines it rewrote before the box and
+// after it, and its step.
+TEST_F(WindowTest, ACommandStoppedHalfwayIsTakenBackWhole) {
+  auto form = Open();
+  std::string many;
+  for (int i = 0; i < 50000; ++i) many += i == 20000 ? "-5,BAD,y,0\n" : "501,Red_Potion,x,0\n";
+  Load(*form, many, "item_db.txt");
+  const std::vector<std::string> before = Lines(*form);
+  form->progressDelay = std::chrono::milliseconds(0);
+  dialogs.whileMessageShows = [&] { Trigger(form->stopAction); };
+  Trigger(form->itemDbAction);
+  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - Item_DB (line 20001)"});
+  EXPECT_TRUE(Lines(*form) == before);
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->statusLabel->text(), "Translate Item_DB: stopped, nothing changed");
+  EXPECT_EQ(Shown(form->textView, 0), "501,Red_Potion,x,0");
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A long load, save or Lint Server Folder shows the bar and Stop like a
+// command. Stopped, a load leaves the text as it was, a save the file on
+// disk (and no temporary file), a lint the Check Log; not stopped, each does
+// its work.
+TEST_F(WindowTest, LongLoadsSavesAndLintsShowProgressAndStop) {
+  const std::string root = WriteJumpServer(dir);
+  struct Case {
+    const char* what;
+    std::function<void(MainWindow&)> start;
+    QString bar;     // how the bar's text ends
+    QString status;  // once stopped
+  };
+  const std::string target = dir.File("saved.txt");
+  const Case cases[] = {
+      {"load",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(root + "/npc/town.txt"));
+         Trigger(form.loadFileAction);
+       },
+       " MB loaded", "Load: stopped, the text is as it was"},
+      {"save",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(target));
+         Trigger(form.saveAsAction);
+       },
+       " of 1 lines", "Save: stopped, the file is as it was"},
+      {"lint",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(root));
+         Trigger(form.lintServerFolderAction);
+       },
+       " files", "Lint Server Folder: stopped, the Check Log is as it was"},
+  };
+  for (const Case& c : cases) {
+    for (const bool stop : {true, false}) {
+      const std::string label = std::string(c.what) + (stop ? ", stopped" : "");
+      dialogs = ScriptedDialogs();
+      WriteBytes(target, "old\n");
+      auto form = Open();
+      const std::string work = LoadAndChange(*form);
+      form->checkLog->Clear();
+      form->checkLog->Add("kept", vt::kNoLine, vt::EntryKind::Note);
+      form->progressDelay = std::chrono::milliseconds(0);  // long at once
+      QString bar;
+      if (stop) {
+        QTimer::singleShot(0, form.get(), [&] {
+          EXPECT_TRUE(form->progressBar->isVisible() && form->stopButton->isVisible()) << label;
+          bar = form->progressBar->text();
+          QTest::keyClick(form.get(), Qt::Key_Escape);
+        });
+      }
+      dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);  // for the load that is not stopped
+      c.start(*form);
+      EXPECT_TRUE(dialogs.errors.isEmpty()) << label << dialogs.errors.join("; ").toStdString();
+      EXPECT_FALSE(form->progressBar->isVisible()) << label;
+      EXPECT_TRUE(form->menuBar()->isEnabled()) << label;
+      const bool loaded = c.what == std::string("load") && !stop;
+      const bool saved = c.what == std::string("save") && !stop;
+      const bool linted = c.what == std::string("lint") && !stop;
+      EXPECT_EQ(form->WorkingText().Path(), loaded ? root + "/npc/town.txt" : saved ? target : work) << label;
+      EXPECT_EQ(form->isWindowModified(), !loaded && !saved) << label;
+      EXPECT_EQ(ReadBytes(target), saved ? "getitem 501,1;//Items: Red_Potion,\n" : "old\n") << label;
+      EXPECT_EQ(form->checkLog->Entries().size(), loaded ? 0u : linted ? 3u : 1u) << label;
+      if (stop) {
+        EXPECT_TRUE(bar.endsWith(c.bar)) << label << ": " << bar.toStdString();
+        EXPECT_EQ(form->statusLabel->text(), c.status) << label;
+        EXPECT_EQ(form->checkLog->Entries()[0].text, "kept") << label;
+        EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem 501,1;//Items: Red_Potion,"}) << label;
+      }
+      const auto names = dir.Names();
+      EXPECT_TRUE(std::none_of(names.begin(), names.end(),
+                               [](const std::string& name) { return name.find(".vt-") != std::string::npos; }))
+          << label << ": a temporary file is left";
+    }
+  }
 }
 
 // A command's messages and log entries reach the window from the work's
@@ -1136,26 +1254,6 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_FALSE(form->undoAction->isEnabled());
   EXPECT_EQ(form->textView->SelectedLine(), selected);
-}
-
-// A small server of our own for the Check Log's way to other files: its
-// list loads two scripts, each with findings.
-std::string WriteJumpServer(const TempDir& dir) {
-  const std::string root = dir.File("server");
-  std::filesystem::create_directories(root + "/db");
-  std::filesystem::create_directories(root + "/npc");
-  WriteBytes(root + "/npc/scripts_main.conf", "npc: npc/fields.txt\nnpc: npc/town.txt\n");
-  WriteBytes(root + "/npc/fields.txt",
-             "harrowmere,0,0,0,0\tmonster\tx\t1002,1,0,0,0\n"
-             "harrowmere,0,0,0,0\tmonster\ty\tNOPE,1,0,0,0\n"
-             "harrowmere,0,0,0,0\tmonster\tz\t99999,1,0,0,0\n");
-  WriteBytes(root + "/npc/town.txt",
-             "harrowmere,150,150,4\tscript\tHealer\t4_F_NURSE,{\n"
-             "\tmes \"Hello\";\n"
-             "\tgetitem 9999,1;\n"
-             "\tend;\n"
-             "}\n");
-  return root;
 }
 
 // The row of the Check Log whose text begins with start.

@@ -27,6 +27,15 @@ class Cancelled : public std::runtime_error {
   Cancelled() : std::runtime_error("Cancelled") {}
 };
 
+// For work that is no command over lines (a load, a save, a server's
+// files): reports done of total, and throws Cancelled once a stop was asked
+// for. Nothing without a progress.
+inline void ReportOrStop(Progress* progress, int64_t done, int64_t total) {
+  if (progress == nullptr) return;
+  if (progress->CancelRequested()) throw Cancelled();
+  progress->Report(done, total);
+}
+
 // A progress shared between the thread that works and the one that shows it.
 class SharedProgress : public Progress {
  public:
