@@ -15,7 +15,7 @@ struct FilesWithFindings : ServerRunReport {
   void Finding(const std::string& file, int, const std::string&, EntryKind) override { Note(file); }
   void FileError(const std::string& file, const std::string&) override { Note(file); }
   void Note(const std::string& file) {
-    const std::string name = file.substr(file.rfind('/') + 1);
+    const std::string name = file.substr(file.find_last_of("/\\") + 1);
     if (files.empty() || files.back() != name) files.push_back(name);
   }
   std::vector<std::string> files;
