@@ -19,7 +19,9 @@ int LinesModel::rowCount(const QModelIndex& parent) const { return parent.isVali
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   // The tooltip shows the whole line, which the view cuts off at its edge.
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return DisplayLine(lines_.Line(index.row()), decoder_);
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+    return paused_ ? QVariant() : DisplayLine(lines_.Line(index.row()), decoder_);
+  }
   if (role == Qt::SizeHintRole) return QSize(rowWidth_, kListRowHeight);
   return {};
 }

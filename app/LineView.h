@@ -33,6 +33,10 @@ class LinesModel : public QAbstractListModel {
   const TextDecoder& Decoder() const { return decoder_; }
   void SetDecoder(TextDecoder decoder);
 
+  // While paused the rows show nothing and the lines are not read: work on
+  // another thread is rewriting them.
+  void SetPaused(bool paused) { paused_ = paused; }
+
   // The bytes of line i.
   std::string_view Bytes(int i) const { return lines_.Line(i); }
 
@@ -44,6 +48,7 @@ class LinesModel : public QAbstractListModel {
   const vt::LineList& lines_;
   TextDecoder decoder_;
   int rowWidth_ = 1;
+  bool paused_ = false;
 };
 
 class LineNumberMargin;

@@ -11,7 +11,8 @@ namespace vt::window {
 QString LogEntryDisplayText(const LogEntry& entry, const TextDecoder* decoder) {
   // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
   if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, TextDecoder(1251));
-  if (entry.line == vt::kNoLine) return DisplayLine(entry.text);
+  // An entry about another file names the file and line in its text.
+  if (entry.line == vt::kNoLine || !entry.file.empty()) return DisplayLine(entry.text);
   const QString text = decoder ? DisplayLine(entry.text, *decoder) : DisplayLine(entry.text);
   // The checker's and fixer's entries end with their line's number already.
   const QString number = QString::number(entry.line + 1);
@@ -67,9 +68,11 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
 
 void LogListBox::Clear() { model_.Clear(); }
 
-void LogListBox::Add(std::string text, int line, vt::EntryKind kind) {
-  if (vt::IsProblem(kind)) ++problemsAdded_;
-  model_.Add({std::move(text), line, kind});
+void LogListBox::Add(std::string text, int line, vt::EntryKind kind) { Add({std::move(text), line, kind, {}}); }
+
+void LogListBox::Add(LogEntry entry) {
+  if (vt::IsProblem(entry.kind)) ++problemsAdded_;
+  model_.Add(std::move(entry));
 }
 
 const LogEntry* LogListBox::SelectedEntry() const {

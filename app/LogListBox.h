@@ -1,6 +1,6 @@
 #pragma once
-// The log list: entries of text, each leading to a line of the working text
-// or to none.
+// The log list: entries of text, each leading to a line of the working text,
+// to a line of another file, or to none.
 #include <QAbstractListModel>
 #include <QListView>
 #include <string>
@@ -15,6 +15,9 @@ struct LogEntry {
   std::string text;
   int line;  // vt::kNoLine when it concerns no line
   vt::EntryKind kind;
+  // The file whose line it concerns when that is not the working text (a
+  // finding of Lint Server Folder); empty for the working text.
+  std::string file;
 };
 
 class LogListModel : public QAbstractListModel {
@@ -52,6 +55,7 @@ class LogListBox : public QListView, public vt::Log {
 
   void Clear() override;
   void Add(std::string text, int line, vt::EntryKind kind) override;
+  void Add(LogEntry entry);
 
   const std::vector<LogEntry>& Entries() const { return model_.Entries(); }
   // Entries about the working text's lines show their bytes as decoder does.

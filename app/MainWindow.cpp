@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -24,12 +27,14 @@
 #include "app/TextEncoding.h"
 #include "app/UserGuide.h"
 #include "app/WaitCursor.h"
+#include "commands/BackgroundRun.h"
 #include "commands/CommandSummary.h"
 #include "commands/FileShape.h"
 #include "commands/MissingNames.h"
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
+#include "text/TextFile.h"
 
 namespace vt::window {
 
@@ -129,17 +134,33 @@ QString DictionaryStatus(const QStringList& halves, size_t notes) {
 }
 
 // The findings of a lint of a server's scripts, as Check Log entries: they
-// are about other files than the working text, so they concern none of its
-// lines.
+// are about other files than the working text, and lead to their own.
 struct ServerFindings : vt::ServerRunReport {
   void Finding(const std::string& file, int line, const std::string& text, vt::EntryKind kind) override {
-    entries.push_back({vt::FileLineText(file, line, text), vt::kNoLine, kind});
+    entries.push_back({vt::FileLineText(file, line, text), line, kind, file});
   }
   void FileError(const std::string& file, const std::string& message) override {
     Finding(file, vt::kNoLine, message, vt::EntryKind::Problem);
   }
   std::vector<LogEntry> entries;
 };
+
+// How often the window shows how far long work has come, in milliseconds.
+constexpr int kProgressPaceMs = 50;
+
+// The progress bar's words for a command or a save, a load and a lint.
+QString LinesText(int64_t done, int64_t total) {
+  return QStringLiteral("%1 of %2 lines").arg(QLocale().toString(done), QLocale().toString(total));
+}
+// A load counts the file's bytes twice, as it reads them and as it splits
+// them into lines, which are counted only at the end.
+QString LoadText(int64_t done, int64_t total) {
+  const auto megabytes = [](int64_t bytes) { return QLocale().toString(static_cast<double>(bytes) / 2e6, 'f', 0); };
+  return QStringLiteral("%1 of %2 MB loaded").arg(megabytes(done), megabytes(total));
+}
+QString ScriptsText(int64_t done, int64_t total) {
+  return QStringLiteral("%1 of %2 files").arg(QLocale().toString(done), QLocale().toString(total));
+}
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -308,7 +329,14 @@ void MainWindow::CreateControls() {
   mobDictionaryView->setFocus();
 
   connect(checkLog->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::CheckLogEntryChosen);
-  connect(checkLog, &QListView::clicked, this, &MainWindow::CheckLogEntryChosen);
+  connect(checkLog, &QListView::clicked, this, &MainWindow::CheckLogEntryClicked);
+  // Enter does what a click does; where a single click activates, the click
+  // has done it already.
+  connect(checkLog, &QListView::activated, this, [this] {
+    if (!checkLog->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, checkLog)) {
+      CheckLogEntryClicked();
+    }
+  });
 }
 
 QAction* MainWindow::AddAction(const char* name, const QString& caption, const QKeySequence& shortcut,
@@ -485,6 +513,26 @@ void MainWindow::CreateMenus() {
   encodingLabel = new QLabel(statusBar());
   encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
   statusBar()->addPermanentWidget(encodingLabel);
+  progressBar = new QProgressBar(statusBar());
+  progressBar->setObjectName(QStringLiteral("progressBar"));
+  progressBar->setMaximumWidth(180);
+  progressBar->setRange(0, 1000);
+  progressBar->setVisible(false);
+  statusBar()->addPermanentWidget(progressBar);
+  stopAction = new QAction(QStringLiteral("&Stop"), this);
+  stopAction->setObjectName(QStringLiteral("stopAction"));
+  stopAction->setShortcut(QKeySequence(Qt::Key_Escape));
+  stopAction->setToolTip(QStringLiteral("Stop, and take back what was done (Escape)"));
+  stopAction->setEnabled(false);
+  connect(stopAction, &QAction::triggered, this, [this] {
+    if (progress_) progress_->Cancel();
+  });
+  addAction(stopAction);
+  stopButton = new QToolButton(statusBar());
+  stopButton->setObjectName(QStringLiteral("stopButton"));
+  stopButton->setDefaultAction(stopAction);
+  stopButton->setVisible(false);
+  statusBar()->addPermanentWidget(stopButton);
   ShowInEncoding(kAutomaticEncoding);
 }
 
@@ -514,6 +562,7 @@ void MainWindow::LoadDictionariesAtStart() {
 
 bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   running_ = nullptr;
+  cancelled_ = false;
   runEnd_ = vt::CommandEnd::Done;
   boxSeconds_ = 0;
   document_.BeginStep();
@@ -525,7 +574,9 @@ bool MainWindow::RunAction(QAction* action, const std::function<void()>& work) {
   const QString caption = running_ ? CommandCaption(*running_) : QString(action->text()).remove(QLatin1Char('&'));
   // Lines changed before an error make a step too: nothing is undone by itself.
   const int linesChanged = document_.EndStep(caption.toStdString());
-  if (running_) {
+  if (running_ && cancelled_) {
+    ShowStatus(caption + QStringLiteral(": stopped, nothing changed"));
+  } else if (running_) {
     vt::CommandOutcome outcome;
     outcome.rewrites = running_->Rewrites();
     outcome.linesChanged = linesChanged;
@@ -568,7 +619,105 @@ void MainWindow::Execute(const vt::Command& command) {
   const vt::CallScope scope{vt::IsServerRoot(source.folder) ? source.folder : std::string(), source.mode, {}};
   const std::unique_ptr<vt::CommandCall> call = vt::StartCall(command, tables_, scope);
   const std::string file = LocalPath(documentName_);
-  runEnd_ = vt::RunCommand(command, {document_, tables_, *checkLog, prompt, ItemStyle(), codePage_, file, call.get()});
+  const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
+  // See docs/behaviour.md, "Long work shows progress and can be stopped".
+  const bool ended = RunWatched(
+      [&](vt::Log& log, vt::Prompt& workPrompt, vt::Progress& progress) {
+        vt::CommandContext context{document_, tables_, log, workPrompt, style, codePage_, file, call.get()};
+        context.progress = &progress;
+        runEnd_ = vt::RunCommand(command, context);
+      },
+      *checkLog, prompt, {LinesText, document_.Count(), LateStop::Keep});
+  if (ended) return;
+  document_.AbandonStep();
+  // The lines are the ones the view showed before: repainted, not measured again.
+  document_.TakeChangedLines();
+}
+
+bool MainWindow::RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
+                            vt::Prompt& prompt, const Watch& watch) {
+  vt::SharedProgress progress;
+  progress.Report(0, watch.total);
+  progress_ = &progress;
+  const auto showProgress = [&] {
+    // In thousandths: a file's bytes overflow the bar's int.
+    const int64_t total = progress.Total();
+    progressBar->setValue(total > 0 ? static_cast<int>(std::min<int64_t>(progress.Done() * 1000 / total, 1000)) : 0);
+    progressBar->setFormat(watch.text(progress.Done(), total));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  // Shown at once, the bar and Stop are up before the work starts: a Stop
+  // pressed then ends it before it begins.
+  bool shown = progressDelay.count() == 0;
+  if (shown) {
+    ShowLongWork(true);
+    showProgress();
+  }
+  vt::BackgroundRun run(log, prompt);
+  run.Start([&] { work(run.WorkLog(), run.WorkPrompt(), progress); });
+  QElapsedTimer waited;
+  waited.start();
+  try {
+    // Until the delay is up the window only waits: a short command neither
+    // flickers nor lets the user start another. Then it wakes a few times
+    // a second: more often would take the work's time.
+    for (bool ended = false; !ended;) {
+      if (!shown && waited.elapsed() >= progressDelay.count()) {
+        shown = true;
+        ShowLongWork(true);
+      }
+      if (shown) showProgress();
+      ended = run.Wait(std::chrono::milliseconds(shown ? kProgressPaceMs : 10));
+    }
+  } catch (...) {
+    progress.Cancel();  // a message box that failed: the work is taken back
+    while (!run.Wait(std::chrono::milliseconds(20))) {
+    }
+  }
+  progress_ = nullptr;
+  if (shown) ShowLongWork(false);
+  try {
+    run.Finish();
+  } catch (const vt::Cancelled&) {
+    cancelled_ = true;
+    return false;
+  }
+  if (watch.late == LateStop::Drop && progress.CancelRequested()) {
+    cancelled_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool MainWindow::RunWatched(const std::function<void(vt::Progress&)>& work, const Watch& watch) {
+  vt::SilentLog log;
+  vt::SilentPrompt prompt;
+  return RunWatched([&](vt::Log&, vt::Prompt&, vt::Progress& progress) { work(progress); }, log, prompt, watch);
+}
+
+void MainWindow::ShowStopped(const QString& caption, const QString& outcome) {
+  ShowStatus(caption + QStringLiteral(": stopped, ") + outcome);
+}
+
+void MainWindow::ShowLongWork(bool running) {
+  // The text is not read while the work rewrites it; it shows again after.
+  textView->Model().SetPaused(running);
+  menuBar()->setEnabled(!running);
+  centralWidget()->setEnabled(!running);
+  if (running) {
+    pausedActions_.clear();
+    for (QAction* action : findChildren<QAction*>()) {
+      if (action != stopAction && action->isEnabled()) pausedActions_ << action;
+    }
+    for (QAction* action : pausedActions_) action->setEnabled(false);
+  } else {
+    for (QAction* action : pausedActions_) action->setEnabled(true);
+    pausedActions_.clear();
+    textView->viewport()->update();
+  }
+  progressBar->setVisible(running);
+  stopButton->setVisible(running);
+  stopAction->setEnabled(running);
 }
 
 void MainWindow::ShowChangedLines() { textView->Model().RowsChanged(document_.TakeChangedLines()); }
@@ -745,15 +894,23 @@ void MainWindow::LintServerFolder() {
   const auto chosen = dialogs_.ChooseFolder(this, QStringLiteral("Choose the root folder of the server to lint"),
                                             vt::IsServerRoot(source.folder) ? dicFolder_ : QString());
   if (!chosen) return;
-  // Kept until the lists are read: a folder the lint cannot start in leaves
-  // the Check Log as it was.
+  // Kept until the lint ends: a folder the lint cannot start in, or a Stop,
+  // leaves the Check Log as it was.
   ServerFindings findings;
+  vt::ServerRunCount count;
+  const std::string root = LocalPath(*chosen);
+  const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
   // The window's dictionaries name the items and monsters, even when they
   // come from another folder than the server's: the user chose them.
-  const vt::ServerRunCount count = vt::RunOverServerScripts(
-      *vt::FindCommand("lint-script"), tables_, LocalPath(*chosen), source.mode, ItemStyle(), codePage_, findings);
+  const bool ended = RunWatched(
+      [&](vt::Progress& progress) {
+        count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, style,
+                                         codePage_, findings, &progress);
+      },
+      {ScriptsText, 0, LateStop::Drop});
+  if (!ended) return ShowStopped(QStringLiteral("Lint Server Folder"), QStringLiteral("the Check Log is as it was"));
   checkLog->Clear();
-  for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry.text), entry.line, entry.kind);
+  for (LogEntry& entry : findings.entries) checkLog->Add(std::move(entry));
   ShowStatus(QString::fromStdString(vt::ServerRunSummary("Lint Server Folder", count)));
 }
 
@@ -771,7 +928,7 @@ void MainWindow::SaveAs() {
       dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
   RememberChoice(*chosen);
-  document_.SaveAs(LocalPath(*chosen));
+  if (!SaveTo(LocalPath(*chosen))) return;
   fileLabel->SetFullText(*chosen);
   ShowHistory();
   SetDocument(*chosen);
@@ -780,9 +937,19 @@ void MainWindow::SaveAs() {
 
 void MainWindow::Save() {
   if (document_.Path().empty()) return SaveAs();
-  document_.SaveAs(document_.Path());
+  if (!SaveTo(document_.Path())) return;
   ShowHistory();
   ShowStatus(QStringLiteral("Saved ") + documentName_);
+}
+
+bool MainWindow::SaveTo(const std::string& path) {
+  // Off the interface thread; the text is only read meanwhile. Stopped, the
+  // temporary file goes and the file keeps its bytes.
+  const bool saved = RunWatched(
+      [&](vt::Progress& progress) { document_.SaveAs(path, vt::FileOps::System(), &progress); },
+      {LinesText, document_.Count(), LateStop::Keep});
+  if (!saved) ShowStopped(QStringLiteral("Save"), QStringLiteral("the file is as it was"));
+  return saved;
 }
 
 void MainWindow::ShowAbout() {
@@ -881,6 +1048,7 @@ bool MainWindow::MaySetTextAside() {
 }
 
 void MainWindow::OpenFile(const QString& fileName) {
+  if (progress_) return;  // dropped while long work runs: one thing at a time
   const bool opened = Guarded([this, &fileName] {
     if (!MaySetTextAside()) return;
     dialogFileName_ = fileName;
@@ -889,18 +1057,28 @@ void MainWindow::OpenFile(const QString& fileName) {
   if (!opened) settings_.ForgetRecentFile(fileName);  // a recent file that cannot be opened is no longer offered
 }
 
-void MainWindow::LoadFile(const QString& fileName) {
+void MainWindow::LoadFile(const QString& fileName, LogAfterLoad log) {
+  // Read off the interface thread: the text shown stays until the file is
+  // read whole, and stays for good when the user stops the load.
+  const std::string path = LocalPath(fileName);
+  vt::TextLines lines;
+  const bool read = RunWatched(
+      [&](vt::Progress& progress) { lines = vt::ReadTextFile(path, vt::FileOps::System(), &progress); },
+      {LoadText, 2 * QFileInfo(fileName).size(), LateStop::Drop});
+  if (!read) return ShowStopped(QStringLiteral("Load"), QStringLiteral("the text is as it was"));
   // Undo never goes back past a load: the document's history starts again.
-  textView->Model().Reset([&] { document_.Load(LocalPath(fileName)); });
+  textView->Model().Reset([&] { document_.Load(path, std::move(lines)); });
   textView->scrollToTop();  // not where the previous file was left
-  // See docs/behaviour.md, "Loading a file clears the Check Log".
-  checkLog->Clear();
   fileLabel->SetFullText(fileName);
   ShowInEncoding(settings_.Encoding(fileName));
   // See docs/behaviour.md, "The file type is suggested on load".
   fileTypeGroup->SetItemIndex(vt::SuggestFileType(LocalPath(QFileInfo(fileName).fileName()), document_));
   ShowHistory();
   SetDocument(fileName);
+  // The status line keeps what it says of the entries kept.
+  if (log == LogAfterLoad::Keep) return;
+  // See docs/behaviour.md, "Loading a file clears the Check Log".
+  checkLog->Clear();
   ShowStatus(QStringLiteral("Loaded %1: %2")
                  .arg(documentName_, QString::fromStdString(vt::Counted(document_.Count(), "line", "lines"))));
 }
@@ -950,6 +1128,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (progress_) return event->ignore();  // Stop first: the work is taken back then
   if (!MaySetTextAside()) return event->ignore();
   settings_.SetGeometry(saveGeometry());
   for (QSplitter* splitter : {panes, logAndDictionaries}) {
@@ -983,8 +1162,29 @@ void MainWindow::Go() {
 void MainWindow::CheckLogEntryChosen() {
   // See docs/behaviour.md, "Log entries lead to their line, the first line too".
   const LogEntry* entry = checkLog->SelectedEntry();
-  if (entry == nullptr || entry->line == vt::kNoLine) return;
+  if (entry == nullptr || entry->line == vt::kNoLine || !IsOfWorkingText(*entry)) return;
   textView->SelectLine(entry->line);  // past the end of the text: nothing
+}
+
+void MainWindow::CheckLogEntryClicked() {
+  const LogEntry* entry = checkLog->SelectedEntry();
+  if (entry == nullptr) return;
+  if (IsOfWorkingText(*entry)) return CheckLogEntryChosen();
+  // See docs/behaviour.md, "Log entries lead to their line, the first line too".
+  // Copied: the entry is the log's, and the question about unsaved work
+  // lets other events run.
+  const QString file = QtPath(entry->file);
+  const int line = entry->line;
+  Guarded([&] {
+    if (!MaySetTextAside()) return;
+    LoadFile(file, LogAfterLoad::Keep);
+    if (line != vt::kNoLine) textView->SelectLine(line);
+  });
+}
+
+bool MainWindow::IsOfWorkingText(const LogEntry& entry) const {
+  return entry.file.empty() ||
+         (!document_.Path().empty() && QFileInfo(QtPath(entry.file)) == QFileInfo(QtPath(document_.Path())));
 }
 
 }  // namespace vt::window

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QToolButton>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "document/Document.h"
 
 class QAction;
+class QProgressBar;
 class QMenu;
 class QSettings;
 class QSplitter;
@@ -82,6 +84,14 @@ class MainWindow : public QMainWindow {
   QList<QAction*> encodingActions;
   QLabel* statusLabel;
   QLabel* encodingLabel;  // in the status line: the encoding the text is shown in
+  // In the status line while long work runs: lines done of all, and Stop
+  // (Escape), which takes back what the work did.
+  QProgressBar* progressBar;
+  QToolButton* stopButton;
+  QAction* stopAction;
+  // How long work runs before the progress bar shows and the window takes
+  // nothing but Stop; 0 shows it at once.
+  std::chrono::milliseconds progressDelay{500};
   QAction* resetLayoutAction;
 
   // The action list, in its order: a shared shortcut belongs to the first.
@@ -145,6 +155,9 @@ class MainWindow : public QMainWindow {
   void Go();
   // Selecting a log entry selects the line it concerns.
   void CheckLogEntryChosen();
+  // Clicking one does too; an entry about another file loads that file first
+  // (asking about unsaved work), and the Check Log stays.
+  void CheckLogEntryClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -193,6 +206,30 @@ class MainWindow : public QMainWindow {
   // stands open is not the command's. See docs/behaviour.md, "A message names
   // its line".
   bool Answered(const std::function<bool()>& box);
+  // How the progress bar words what long work has done of its total.
+  using ProgressText = std::function<QString(int64_t done, int64_t total)>;
+  // What becomes of work that ended although the user had asked it to stop:
+  // a command's lines are kept (it ran to its end), the text read by a load
+  // or the findings of a lint are dropped (nothing of them is used yet).
+  enum class LateStop { Keep, Drop };
+  struct Watch {
+    ProgressText text;
+    int64_t total;  // what the bar shows before the work's first report
+    LateStop late;
+  };
+  // Runs work off the interface thread, with the progress bar and Stop once
+  // it takes longer than progressDelay; log and prompt are the ones the
+  // work reports to. An error that ended it is thrown here. True when it
+  // ran to its end, false when the user stopped it (nothing of it stays).
+  bool RunWatched(const std::function<void(vt::Log&, vt::Prompt&, vt::Progress&)>& work, vt::Log& log,
+                  vt::Prompt& prompt, const Watch& watch);
+  // RunWatched for work that has no log or messages.
+  bool RunWatched(const std::function<void(vt::Progress&)>& work, const Watch& watch);
+  // The status line after work the user stopped.
+  void ShowStopped(const QString& caption, const QString& outcome);
+  // The window while long work runs: a progress bar and Stop, everything
+  // else disabled; and back.
+  void ShowLongWork(bool running);
   void ShowStatus(const QString& text);
   vt::ItemNameStyle ItemStyle() const;
   // The folder, mode and client's table the window's choices name.
@@ -213,7 +250,13 @@ class MainWindow : public QMainWindow {
   // True when the working text holds no unsaved work, or the user saved it
   // or chose to discard it.
   bool MaySetTextAside();
-  void LoadFile(const QString& fileName);
+  // Keep: the Check Log and the status line stay, for a file an entry leads to.
+  enum class LogAfterLoad { Clear, Keep };
+  void LoadFile(const QString& fileName, LogAfterLoad log = LogAfterLoad::Clear);
+  // Saves the working text to path; false when the user stopped it.
+  bool SaveTo(const std::string& path);
+  // Whether entry concerns the working text (also as the file it names).
+  bool IsOfWorkingText(const LogEntry& entry) const;
   // A name chosen in a file dialog: the next dialog starts from it.
   void RememberChoice(const QString& fileName);
   // The file the working text now belongs to: title and recent files.
@@ -241,6 +284,9 @@ class MainWindow : public QMainWindow {
   QList<QAction*> commandActions_;
   const vt::Command* running_ = nullptr;          // the command RunAction reports and records
   vt::CommandEnd runEnd_ = vt::CommandEnd::Done;  // how it ended
+  bool cancelled_ = false;                        // the user stopped it
+  vt::SharedProgress* progress_ = nullptr;        // of the work running, while it runs
+  QList<QAction*> pausedActions_;                 // disabled while long work runs
   double boxSeconds_ = 0;                         // its message and question boxes stood open, not its time
   bool shown_ = false;                            // the splitters are put where they were left on first show
   bool resetPending_ = false;                     // Reset Layout waits for the window to reach its first size

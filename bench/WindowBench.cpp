@@ -1,6 +1,7 @@
 // The window's own figures for one big file: load and show, the command of a
 // GO file type, undo and redo of it and the memory the undo history holds,
-// save, and the memory the working text takes.
+// save, the memory the working text takes, and how soon Stop takes back a
+// command that has run a second.
 //   vt-bench-window DICFOLDER FILE FILETYPE OUTFILE     (offscreen platform)
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -81,10 +83,21 @@ int main(int argc, char** argv) {
   form.saveAsAction->trigger();
   const qint64 saveMs = timer.restart();
 
+  // Stop pressed once the command has run a second: how long until the
+  // window has taken it back and is free again.
+  form.undoAction->trigger();
+  QElapsedTimer stopped;
+  QTimer::singleShot(1000, &form, [&] {
+    stopped.start();
+    form.stopAction->trigger();
+  });
+  form.goAction->trigger();
+  const qint64 stopMs = stopped.isValid() ? stopped.elapsed() : -1;
+
   QFile::remove(settingsFile);
   std::cout << "load_and_show_ms " << loadMs << "\ncommand_ms " << commandMs << "\ncommand_cpu_ms " << commandCpuMs
             << "\nundo_cpu_ms " << undoCpuMs << "\nsave_ms " << saveMs << "\nundo_history_mb " << historyMegabytes
             << "\nundo_ms " << undoMs << "\nredo_ms " << redoMs << "\nworking_text_mb " << textMegabytes
-            << "\nmessages " << dialogs.messages.size() << "\nerrors " << dialogs.errors.size() << '\n';
+            << "\nstop_ms " << stopMs << "\nmessages " << dialogs.messages.size() << "\nerrors " << dialogs.errors.size() << '\n';
   return dialogs.errors.isEmpty() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "files/Platform.h"
 #include "script/ScriptChecker.h"
 #include "text/LineStream.h"
+#include "text/Progress.h"
 #include "text/TextSave.h"
 
 namespace vt {
@@ -208,12 +210,62 @@ std::optional<Options> Parse(const std::vector<std::string>& args, const std::st
   return o;
 }
 
+// How far a run has come, on standard error when a person reads it there:
+// one line, drawn once the run has taken half a second and then at most ten
+// times a second, erased before anything else is printed and when the run
+// ends, so none of it stays among what the run printed.
+class TerminalProgress : public Progress {
+ public:
+  TerminalProgress(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  // What the next reports count: a file's bytes (shown as a percentage), or
+  // a server's scripts.
+  enum class Counting { Bytes, Scripts };
+  void Begin(std::string what, Counting counting) {
+    Erase();
+    what_ = std::move(what);
+    counting_ = counting;
+    nextDraw_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  }
+  void Report(int64_t done, int64_t total) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (total <= 0 || now < nextDraw_) return;
+    nextDraw_ = now + std::chrono::milliseconds(100);
+    std::string line = what_ + ": ";
+    line += counting_ == Counting::Scripts ? std::to_string(done) + " of " + std::to_string(total) + " scripts"
+                                           : std::to_string(done * 100 / total) + "%";
+    out_.flush();  // what the run printed goes before the line
+    const size_t width = std::max(width_, line.size());
+    line.resize(width, ' ');  // over a longer line before
+    err_ << '\r' << line;
+    err_.flush();
+    width_ = width;
+  }
+  bool CancelRequested() const override { return false; }  // Ctrl+C ends the program
+  void Erase() {
+    if (width_ == 0) return;
+    err_ << '\r' << std::string(width_, ' ') << '\r';
+    err_.flush();
+    width_ = 0;
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string what_;
+  Counting counting_ = Counting::Bytes;
+  std::chrono::steady_clock::time_point nextDraw_;
+  size_t width_ = 0;  // of the line shown; 0: none
+};
+
 // Prints "FILE:LINE: TEXT", or "FILE: TEXT" for no line, in one write: a run
-// may print a line for every line of its file.
+// may print a line for every line of its file. A progress line shown is
+// erased first.
 class LinePrinter {
  public:
-  LinePrinter(std::ostream& out, const std::string& file) : out_(out), file_(file) {}
+  LinePrinter(std::ostream& out, const std::string& file, TerminalProgress* progress = nullptr)
+      : out_(out), file_(file), progress_(progress) {}
   void Print(int line, std::string_view text) {
+    if (progress_) progress_->Erase();
     buffer_.assign(file_);
     if (line != kNoLine) {
       char number[16];
@@ -229,13 +281,15 @@ class LinePrinter {
  private:
   std::ostream& out_;
   const std::string& file_;
+  TerminalProgress* progress_;
   std::string buffer_;
 };
 
 // Log entries, printed as they come.
 class PrintingLog : public Log {
  public:
-  PrintingLog(std::ostream& out, const std::string& file) : printer_(out, file) {}
+  PrintingLog(std::ostream& out, const std::string& file, TerminalProgress* progress = nullptr)
+      : printer_(out, file, progress) {}
   void Clear() override {}
   void Add(std::string text, int line, EntryKind kind) override {
     if (IsProblem(kind)) problems_ = true;
@@ -255,7 +309,8 @@ class PrintingLog : public Log {
 // A command's messages: each one is a problem, or the reason it stopped.
 class PrintingPrompt : public Prompt {
  public:
-  PrintingPrompt(std::ostream& err, const std::string& file) : printer_(err, file) {}
+  PrintingPrompt(std::ostream& err, const std::string& file, TerminalProgress* progress)
+      : printer_(err, file, progress) {}
   void Show(const std::string& message, int line) override {
     printer_.Print(line, message);
     ++shown_;
@@ -326,14 +381,14 @@ bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
 class FileRun {
  public:
   FileRun(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
-          const std::string& file, std::ostream& out, std::ostream& err)
+          const std::string& file, std::ostream& out, std::ostream& err, TerminalProgress* progress)
       : o_(o),
         tables_(tables),
         codePage_(codePage),
         call_(call),
         file_(file),
-        log_(o.command->Rewrites() ? err : out, file),
-        prompt_(err, file) {}
+        log_(o.command->Rewrites() ? err : out, file, progress),
+        prompt_(err, file, progress) {}
 
   // Whether a message of the command may end it, and nothing may be written
   // then: known before the run, so the output is held while it may stop.
@@ -402,11 +457,18 @@ bool PrintText(LineReader& in, FileRun& run, std::ostream& out) {
 // One file, streamed: read a block at a time, handed to the command a line at
 // a time and written out as the command leaves each line, so no file is held
 // whole, whatever its size.
+// progress: where how far it has come is shown, or null.
 int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, CommandCall* call,
-              const std::string& file, std::ostream& out, std::ostream& err) {
-  FileRun run(o, tables, codePage, call, file, out, err);
+              const std::string& file, std::ostream& out, std::ostream& err, TerminalProgress* progress) {
+  FileRun run(o, tables, codePage, call, file, out, err, progress);
   try {
     LineReader in(file);
+    if (progress) {
+      progress->Begin(file, TerminalProgress::Counting::Bytes);
+      in.OnBlock([progress, &in](uint64_t read) {
+        progress->Report(static_cast<int64_t>(read), static_cast<int64_t>(in.SizeHint()));
+      });
+    }
     if (!o.command->Rewrites()) {
       LineStream text(in, nullptr);
       run.Run(text);
@@ -417,7 +479,7 @@ int RunOnFile(const Options& o, const NameTables& tables, const AnsiCodePageTabl
     }
     return run.Status();
   } catch (const CommandError& error) {
-    LinePrinter(err, file).Print(kNoLine, error.what());
+    LinePrinter(err, file, progress).Print(kNoLine, error.what());
     return kExitError;
   }
 }
@@ -435,12 +497,13 @@ bool Flushed(std::ostream& out, std::ostream& err) {
 // error.
 class PrintingServerReport : public ServerRunReport {
  public:
-  PrintingServerReport(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  PrintingServerReport(std::ostream& out, std::ostream& err, TerminalProgress* progress)
+      : out_(out), err_(err), progress_(progress) {}
   void Finding(const std::string& file, int line, const std::string& text, EntryKind kind) override {
-    PrintingLog(out_, file).Add(text, line, kind);
+    PrintingLog(out_, file, progress_).Add(text, line, kind);
   }
   void FileError(const std::string& file, const std::string& message) override {
-    LinePrinter(err_, file).Print(kNoLine, message);
+    LinePrinter(err_, file, progress_).Print(kNoLine, message);
     errors_ = true;
   }
   bool Errors() const { return errors_; }
@@ -448,19 +511,23 @@ class PrintingServerReport : public ServerRunReport {
  private:
   std::ostream& out_;
   std::ostream& err_;
+  TerminalProgress* progress_;
   bool errors_ = false;
 };
 
 // The command over the scripts the server at --dic loads; its exit status.
 int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, std::ostream& out,
-                       std::ostream& err) {
-  PrintingServerReport report(out, err);
+                       std::ostream& err, TerminalProgress* progress) {
+  PrintingServerReport report(out, err, progress);
+  if (progress) progress->Begin(o.dictionaries.folder, TerminalProgress::Counting::Scripts);
   try {
-    const ServerRunCount count =
-        RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode, o.style, codePage, report);
+    const ServerRunCount count = RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode,
+                                                      o.style, codePage, report, progress);
+    if (progress) progress->Erase();
     if (report.Errors()) return kExitError;
     return count.problems > 0 ? kExitFindings : kExitOk;
   } catch (const CommandError& error) {
+    if (progress) progress->Erase();
     err << "vardanetool-cli: " << error.what() << '\n';
     return kExitError;
   }
@@ -469,7 +536,7 @@ int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCod
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
-           std::ostream& out, std::ostream& err, const AnsiCodePageTable& codePage) {
+           std::ostream& out, std::ostream& err, const AnsiCodePageTable& codePage, bool progress) {
   // --help and --version win over everything else given with them.
   const auto optionsEnd = std::find(args.begin(), args.end(), "--");
   const auto given = [&](const char* option) { return std::find(args.begin(), optionsEnd, option) != optionsEnd; };
@@ -483,14 +550,19 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
   } else {
     NameTables tables;
     if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
+    // See docs/behaviour.md, "Progress only on a terminal".
+    std::optional<TerminalProgress> shown;
+    if (progress) shown.emplace(out, err);
+    TerminalProgress* const watch = shown ? &*shown : nullptr;
     if (options->files.empty()) {
-      status = RunOnServerScripts(*options, tables, codePage, out, err);
+      status = RunOnServerScripts(*options, tables, codePage, out, err, watch);
     } else {
       const CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
                             options->dictionaries.mode, options->files};
       const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables, scope);
       for (const std::string& file : scope.files) {
-        status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err));
+        status = std::max(status, RunOnFile(*options, tables, codePage, call.get(), file, out, err, watch));
+        if (watch) watch->Erase();
         if (!Flushed(out, err)) return err.flush(), kExitError;
       }
     }

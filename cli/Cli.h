@@ -16,9 +16,10 @@ inline constexpr int kExitError = 2;     // a file that cannot be read or writte
 
 // args without the program name. defaultDic: the dictionary folder when no
 // --dic is given; codePage: the one the commands lower keywords in. Returns
-// the exit status.
+// the exit status. progress: err is a terminal, where how far a long run
+// has come is shown in one line, rewritten in place and erased at its end.
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
            std::ostream& out, std::ostream& err,
-           const AnsiCodePageTable& codePage = AnsiCodePage(SystemAnsiCodePage()));
+           const AnsiCodePageTable& codePage = AnsiCodePage(SystemAnsiCodePage()), bool progress = false);
 
 }  // namespace vt

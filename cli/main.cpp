@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::cerr.unsetf(std::ios::unitbuf);  // one write per buffer, not per message
   return vt::RunCli(vt::ProgramArguments(argc, argv), vt::DictionaryFolderFor(vt::ProgramFolder()), VT_VERSION,
-                    std::cout, std::cerr);
+                    std::cout, std::cerr, vt::AnsiCodePage(vt::SystemAnsiCodePage()),
+                    vt::StandardErrorIsTerminal());
 }

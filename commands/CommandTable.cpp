@@ -95,8 +95,11 @@ class CountingPrompt : public Prompt {
 
 CommandEnd RunCommand(const Command& command, const CommandContext& context) {
   CountingPrompt prompt(context.prompt);
-  command.run(
-      {context.text, context.tables, context.log, prompt, context.style, context.codePage, context.file, context.call});
+  std::optional<ProgressLines> watched;
+  if (context.progress) watched.emplace(context.text, *context.progress, context.text.Count());
+  LineList& text = watched ? static_cast<LineList&>(*watched) : context.text;
+  command.run({text, context.tables, context.log, prompt, context.style, context.codePage, context.file, context.call});
+  if (context.progress) context.progress->Report(context.text.Count(), context.text.Count());
   return command.StopsOnMessage() && prompt.Shown() > 0 ? CommandEnd::Stopped : CommandEnd::Done;
 }
 

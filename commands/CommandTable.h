@@ -11,6 +11,7 @@
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePageTables.h"
 #include "text/LineList.h"
+#include "text/Progress.h"
 
 namespace vt {
 
@@ -57,6 +58,9 @@ struct CommandContext {
   const AnsiCodePageTable& codePage;  // the code page keywords are lowered in
   const std::string& file;            // how reports name the text's file
   CommandCall* call;                  // from the command's startCall, or null
+  // How far the run has come, and whether to stop (RunCommand then throws
+  // Cancelled); null: nobody watches. The text's count is the total.
+  Progress* progress = nullptr;
 };
 
 struct Command {

@@ -7,6 +7,7 @@
 #include "commands/CommandSummary.h"
 #include "files/Errors.h"
 #include "text/LineStream.h"
+#include "text/Progress.h"
 
 namespace vt {
 
@@ -57,7 +58,7 @@ class Tally {
 
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
                                     ServerMode mode, ItemNameStyle style, const AnsiCodePageTable& codePage,
-                                    ServerRunReport& report) {
+                                    ServerRunReport& report, Progress* progress) {
   // See docs/behaviour.md, "Linting what a server loads".
   if (!IsServerRoot(root)) throw CommandError(root + " is no server's root folder: it holds no db/ folder");
   ListedScripts listed = ScriptsTheServerLoads(root, mode);
@@ -67,8 +68,12 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     tally.Add(note.file, 1);
   }
   const CallScope scope{root, mode, std::move(listed.files)};
+  const auto files = static_cast<int64_t>(scope.files.size());
+  ReportOrStop(progress, 0, files);
   const std::unique_ptr<CommandCall> call = StartCall(command, tables, scope);
-  for (const std::string& file : scope.files) {
+  for (int64_t done = 0; done < files; ++done) {
+    ReportOrStop(progress, done, files);
+    const std::string& file = scope.files[static_cast<size_t>(done)];
     FileFindings findings(file, report);
     try {
       LineReader in(file);
@@ -81,6 +86,7 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     }
     tally.Add(file, findings.Problems());
   }
+  if (progress) progress->Report(files, files);
   return tally.Count();
 }
 

@@ -29,10 +29,12 @@ struct ServerRunCount {
 // Runs command, which reads server scripts and writes no text, over every
 // script the server at root loads, in the server's order and in one call;
 // the list lines the server cannot follow come first. Throws CommandError
-// when root is no server's root folder or has no script list.
+// when root is no server's root folder or has no script list. progress,
+// where given, is told the scripts done of all and may stop the run between
+// two scripts (Cancelled).
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
                                     ServerMode mode, ItemNameStyle style, const AnsiCodePageTable& codePage,
-                                    ServerRunReport& report);
+                                    ServerRunReport& report, Progress* progress = nullptr);
 
 // "Lint Server Folder: 12 problems in 4 files, 31 files read", or
 // "Lint Server Folder: no problems, 31 files read".

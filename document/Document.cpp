@@ -9,8 +9,9 @@
 
 namespace vt {
 
-void Document::Load(const std::string& path, FileOps& ops) {
-  TextLines lines = ReadTextFile(path, ops);
+void Document::Load(const std::string& path, FileOps& ops) { Load(path, ReadTextFile(path, ops)); }
+
+void Document::Load(const std::string& path, TextLines lines) {
   lines_ = std::move(lines);
   lines_.KeepReplacedBytes();
   path_ = path;
@@ -22,8 +23,8 @@ void Document::Load(const std::string& path, FileOps& ops) {
   changed_ = {};
 }
 
-void Document::SaveAs(const std::string& path, FileOps& ops) {
-  WriteTextFile(path, *this, ops);
+void Document::SaveAs(const std::string& path, FileOps& ops, Progress* progress) {
+  WriteTextFile(path, *this, ops, progress);
   path_ = path;
   savedAt_ = done_;
 }
@@ -73,6 +74,14 @@ int Document::EndStep(const std::string& name) {
   pending_ = {};
   ++done_;
   return count;
+}
+
+void Document::AbandonStep() {
+  if (!recording_) return;
+  recording_ = false;
+  Step step{{}, std::move(pending_)};
+  Exchange(step);
+  pending_ = {};
 }
 
 const std::string& Document::UndoName() const {

@@ -12,6 +12,8 @@
 
 namespace vt {
 
+class Progress;
+
 // The first and last line a change touched; first > last when none.
 struct LineRange {
   int first = 0;
@@ -24,9 +26,12 @@ class Document : public LineList {
   // Reads the file; the history starts again and the text is saved as it
   // stands. Throws FileOpenError, the document unchanged.
   void Load(const std::string& path, FileOps& ops = FileOps::System());
+  // Load, with the lines read already (ReadTextFile, on another thread).
+  void Load(const std::string& path, TextLines lines);
   // Writes the text to path and takes it as the document's file. Throws
-  // FileCreateError, the document unchanged: its work still unsaved.
-  void SaveAs(const std::string& path, FileOps& ops = FileOps::System());
+  // FileCreateError, the document unchanged: its work still unsaved; and
+  // Cancelled when progress asked to stop, the file as it was.
+  void SaveAs(const std::string& path, FileOps& ops = FileOps::System(), Progress* progress = nullptr);
   // The file the text was loaded from or saved to; empty before either.
   const std::string& Path() const { return path_; }
   // Whether the text differs from what was loaded or last saved, undo and
@@ -50,6 +55,9 @@ class Document : public LineList {
   // the step replaced (a line replaced twice, not in a row, counts twice).
   void BeginStep();
   int EndStep(const std::string& name);
+  // Ends the step by taking back every line it replaced: the text and the
+  // history stand as they did at BeginStep (a command the user stopped).
+  void AbandonStep();
   bool CanUndo() const { return done_ > 0; }
   bool CanRedo() const { return done_ < steps_.size(); }
   // The name of the step Undo or Redo would take back or do again.

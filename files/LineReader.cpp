@@ -74,6 +74,8 @@ void LineReader::ReadMore() {
   begin_ = start;
   end_ = buffer_.get() + room_ + nextRead_;
   ended_ = nextRead_ < nextWanted_;
+  handedOut_ += nextRead_;
+  if (onBlock_) onBlock_(handedOut_);
   scanner_.Forget();
   if (!ended_) ReadAhead();
 }

@@ -5,6 +5,7 @@
 // whatever the file's size, or a few times the longest line where a line is
 // longer than a block.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class LineReader {
   std::string_view Ahead(size_t atLeast);
   bool AllRead() const { return ended_; }
   uint64_t SizeHint() const { return file_.SizeHint(); }
+  // Called with the bytes read so far each time the lines of another block
+  // are handed out: how far a run has come, at no cost a line.
+  void OnBlock(std::function<void(uint64_t)> read) { onBlock_ = std::move(read); }
   // See BlockReader::Close.
   void Close();
 
@@ -65,6 +69,8 @@ class LineReader {
   const char* end_;
   bool ended_ = false;
   LineScanner scanner_;
+  uint64_t handedOut_ = 0;  // the bytes of the blocks whose lines were handed out
+  std::function<void(uint64_t)> onBlock_;
   BackgroundJob reading_;  // last: it ends before what it reads into goes
 };
 

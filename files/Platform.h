@@ -42,6 +42,10 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // stays two bytes on Windows. Call it before anything is written.
 void UseBinaryStandardStreams();
 
+// Whether standard error goes to a terminal, where a person reads it as it
+// comes (and not to a file or a pipe).
+bool StandardErrorIsTerminal();
+
 // The temporary file of the save being written, removed when the program is
 // interrupted (Ctrl+C, a kill, a closed console) before the save ends; ""
 // once it has ended. A program started with the interrupt ignored keeps it

@@ -28,6 +28,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void UseBinaryStandardStreams() {}  // they always are
 
+bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
 namespace {
 
 // What the handler may touch: a fixed buffer and a flag.

@@ -71,6 +71,8 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
 namespace {
 
 // The console handler runs on a thread of its own while the program goes on.

@@ -15,6 +15,7 @@ namespace vt {
 namespace {
 
 using test::ReadBytes;
+using test::StopAt;
 using test::TempDir;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
@@ -224,6 +225,102 @@ TEST(Document, AStepOfAMillionLinesHoldsTheirPlacesNotTheirText) {
   EXPECT_EQ(changed.first, 0);
   EXPECT_EQ(changed.last, 999999);
   EXPECT_TRUE(document.TakeChangedLines().Empty());
+}
+
+// Every command that rewrites, stopped halfway through a text it rewrites
+// line by line: the text and the history stand as before it ran. Run to its
+// end, it reports the whole text done.
+TEST(Document, ACommandStoppedHalfwayLeavesNothingBehind) {
+  TempDir dir;
+  const int count = 3 * ProgressLines::kReportEvery;
+  const std::pair<const char*, std::string> cases[] = {
+      {"mob-db", "1002,PORING,x,1"},          {"item-db", "501,Red_Potion,x,0"},
+      {"mob-list", "1002,x,5"},               {"item-list", "501,x,1"},
+      {"spawn", "m,1,1\tmonster\tx\t1002,5"}, {"fix-script", "getitem 501,1;"},
+      {"add-comments", "getitem 501,1;"},
+  };
+  NameTables tables;
+  LineBuffer mobs, items;
+  SilentPrompt prompt;
+  SilentLog log;
+  LoadMobDictionary(mobs, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  LoadItemDictionary(items, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  for (const auto& [name, line] : cases) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += line + "\n";
+    WriteBytes(dir.File("text.txt"), bytes);
+    Document document;
+    document.Load(dir.File("text.txt"));
+    const Lines before = LinesOf(document);
+    const Command& command = *FindCommand(name);
+    StopAt stop(ProgressLines::kReportEvery);
+    CommandContext context{document, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252),
+                           document.Path(), nullptr};
+    context.progress = &stop;
+    document.BeginStep();
+    EXPECT_THROW(RunCommand(command, context), Cancelled) << name;
+    EXPECT_NE(LinesOf(document)[0], line) << name << ": the command rewrote nothing before it stopped";
+    document.AbandonStep();
+    EXPECT_TRUE(LinesOf(document) == before) << name;
+    EXPECT_FALSE(document.CanUndo()) << name;
+    EXPECT_FALSE(document.Modified()) << name;
+    EXPECT_EQ(document.TakeChangedLines().first, 0) << name;  // what the view must show again
+    EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, int64_t{count})) << name;
+    EXPECT_EQ(stop.reports.back().first, ProgressLines::kReportEvery) << name;
+
+    StopAt never(count + 1);
+    context.progress = &never;
+    document.BeginStep();
+    EXPECT_EQ(RunCommand(command, context), CommandEnd::Done) << name;
+    EXPECT_EQ(document.EndStep(name), count) << name;
+    // Lines 0, 16384, 32768 and the line past the last (a database command
+    // looks at line 0 twice: once to tell its form), then the end.
+    std::vector<int64_t> reached;
+    for (const auto& [done, total] : never.reports) {
+      if (reached.empty() || reached.back() != done) reached.push_back(done);
+    }
+    const int k = ProgressLines::kReportEvery;
+    EXPECT_EQ(reached, (std::vector<int64_t>{0, k, 2 * k, 3 * k})) << name;
+    EXPECT_EQ(never.reports.back(), std::make_pair(int64_t{count}, int64_t{count})) << name;
+  }
+}
+
+// Watching a command changes nothing it does: a database taken whole, and
+// a script whose lone CR the linter must see.
+TEST(Document, AWatchedCommandDoesWhatAnUnwatchedOneDoes) {
+  TempDir dir;
+  const std::pair<const char*, std::string> cases[] = {
+      {"mob-db", "Body:\n  - Id: 1002\n    AegisName: PORING\n    Name: x\n"},
+      {"lint-script", "prontera,1,1,4\tscript\tA\t100,{\n\tmes \"a\"; // b\rc\n\tmes \"b\"\n}\n"},
+  };
+  NameTables tables;
+  LineBuffer mobs, items;
+  SilentPrompt prompt;
+  LoadMobDictionary(mobs, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  LoadItemDictionary(items, tables, {VT_SAMPLE_DIC, ServerMode::Renewal, ""}, prompt);
+  for (const auto& [name, bytes] : cases) {
+    std::vector<Lines> texts;
+    std::vector<std::vector<test::Entry>> logs;
+    for (const bool watched : {false, true}) {
+      WriteBytes(dir.File("text.txt"), bytes);
+      Document document;
+      document.Load(dir.File("text.txt"));
+      test::RecordingLog log;
+      StopAt never(1 << 30);
+      const Command& command = *FindCommand(name);
+      const std::unique_ptr<CommandCall> call = StartCall(command, tables, {});
+      CommandContext context{document, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252),
+                             document.Path(), call.get()};
+      if (watched) context.progress = &never;
+      document.BeginStep();
+      EXPECT_EQ(RunCommand(command, context), CommandEnd::Done) << name;
+      document.EndStep(name);
+      texts.push_back(LinesOf(document));
+      logs.push_back(log.entries);
+    }
+    EXPECT_EQ(texts[1], texts[0]) << name;
+    EXPECT_EQ(logs[1], logs[0]) << name;
+  }
 }
 
 }  // namespace

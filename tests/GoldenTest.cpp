@@ -68,6 +68,12 @@ TEST_P(GoldenTest, WritesTheExpectedText) {
   EXPECT_EQ(relative(err.str()), ReadIfPresent(dir / "expected_stderr.txt"));
   const std::string expectedStatus = ReadIfPresent(dir / "expected_status");
   EXPECT_EQ(status, expectedStatus.empty() ? 0 : std::stoi(expectedStatus));
+  // Standard error on a terminal: a run this short shows no progress there,
+  // and prints the same.
+  std::ostringstream terminalOut, terminalErr;
+  EXPECT_EQ(RunCli(args, "", "", terminalOut, terminalErr, AnsiCodePage(1252), true), status);
+  EXPECT_EQ(terminalOut.str(), out.str());
+  EXPECT_EQ(terminalErr.str(), err.str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest, ::testing::ValuesIn(Cases()), [](const auto& info) {

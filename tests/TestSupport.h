@@ -16,9 +16,27 @@
 #include "files/BlockWriter.h"
 #include "files/Platform.h"
 #include "text/LineList.h"
+#include "text/Progress.h"
 #include "text/TextSave.h"
 
 namespace vt::test {
+
+// A progress that records its reports and asks to stop once the work has
+// come to `at` (lines, bytes, files: what it reports).
+class StopAt : public Progress {
+ public:
+  explicit StopAt(int64_t at) : at_(at) {}
+  void Report(int64_t done, int64_t total) override {
+    reports.emplace_back(done, total);
+    if (done >= at_) stop_ = true;
+  }
+  bool CancelRequested() const override { return stop_; }
+  std::vector<std::pair<int64_t, int64_t>> reports;
+
+ private:
+  int64_t at_;
+  bool stop_ = false;
+};
 
 // Records every message a command shows, and the line it is about.
 class RecordingPrompt : public Prompt {

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "files/Errors.h"
+#include "text/Progress.h"
 #include "text/TextFile.h"
 #include "text/TextSave.h"
 
@@ -16,6 +17,7 @@ namespace vt {
 namespace {
 
 using test::ReadBytes;
+using test::StopAt;
 using test::TempDir;
 using test::WriteBytes;
 using Lines = std::vector<std::string>;
@@ -129,6 +131,59 @@ TEST(TextFile, AFailedSaveLeavesTheTargetAndNoTemporaryFile) {
   }
   EXPECT_EQ(ReadBytes(dir.File("folder/keep.txt")), "x");
   EXPECT_EQ(dir.Names().size(), 1u);  // only "folder"
+}
+
+// A load tells how far it has come, in bytes read and then split (of twice
+// the file's size), and stops when asked: it then gives no text. Every
+// report lies within the total and comes after the one before.
+TEST(TextFile, ALoadReportsItsBytesAndStopsWhenAsked) {
+  TempDir dir;
+  const int count = 5 << 16;  // several of the split's reports
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += "1002,PORING,x,1\n";
+  WriteBytes(dir.File("text.txt"), bytes);
+  const auto size = static_cast<int64_t>(bytes.size());
+  for (const int64_t stopAt : {int64_t{0}, size + 1, 2 * size + 1}) {
+    StopAt stop(stopAt);
+    const bool stops = stopAt <= 2 * size;
+    if (stops) {
+      EXPECT_THROW(ReadTextFile(dir.File("text.txt"), FileOps::System(), &stop), Cancelled) << stopAt;
+    } else {
+      EXPECT_EQ(ReadTextFile(dir.File("text.txt"), FileOps::System(), &stop).Count(), count);
+    }
+    ASSERT_FALSE(stop.reports.empty()) << stopAt;
+    EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, 2 * size)) << stopAt;
+    for (size_t i = 1; i < stop.reports.size(); ++i) {
+      EXPECT_GT(stop.reports[i].first, stop.reports[i - 1].first) << stopAt;
+      EXPECT_LE(stop.reports[i].first, 2 * size) << stopAt;
+      EXPECT_EQ(stop.reports[i].second, 2 * size) << stopAt;
+    }
+    // Stopped at once, or once the split had come past the half.
+    const size_t before = stopAt == 0 ? 1 : stopAt == size + 1 ? 3 : 6;
+    EXPECT_EQ(stop.reports.size(), before) << stopAt;
+  }
+}
+
+// A save tells the lines written of all and stops when asked: the target
+// keeps its bytes and no temporary file is left. Run to its end it reports
+// every line written.
+TEST(TextFile, ASaveReportsItsLinesAndAStoppedOneLeavesTheTarget) {
+  TempDir dir;
+  const int count = 3 * ProgressLines::kReportEvery;
+  const LineBuffer text(std::vector<std::string>(count, "x"));
+  const std::string target = dir.File("target.txt");
+  WriteBytes(target, "old");
+  StopAt stop(ProgressLines::kReportEvery);
+  EXPECT_THROW(WriteTextFile(target, text, FileOps::System(), &stop), Cancelled);
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"target.txt"});
+  EXPECT_EQ(stop.reports.back(), std::make_pair(int64_t{ProgressLines::kReportEvery}, int64_t{count}));
+
+  StopAt never(count + 1);
+  WriteTextFile(target, text, FileOps::System(), &never);
+  EXPECT_EQ(ReadBytes(target).size(), 3u * count);  // "x" and CR LF, a text never loaded
+  EXPECT_EQ(never.reports.size(), 4u);  // lines 0, 16384 and 32768, then all of them before the rename
+  EXPECT_EQ(never.reports.back(), std::make_pair(int64_t{count}, int64_t{count}));
 }
 
 TEST(TextFile, SavingReplacesAnExistingTarget) {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -80,6 +81,26 @@ void ClickLogEntry(const MainWindow& form, int row) {
   const QModelIndex entry = form.checkLog->model()->index(row, 0);
   form.checkLog->scrollTo(entry);
   QTest::mouseClick(form.checkLog->viewport(), Qt::LeftButton, {}, form.checkLog->visualRect(entry).center());
+}
+
+// A small server of our own for the Check Log's way to other files: its
+// list loads two scripts, each with findings.
+std::string WriteJumpServer(const TempDir& dir) {
+  const std::string root = dir.File("server");
+  std::filesystem::create_directories(root + "/db");
+  std::filesystem::create_directories(root + "/npc");
+  WriteBytes(root + "/npc/scripts_main.conf", "npc: npc/fields.txt\nnpc: npc/town.txt\n");
+  WriteBytes(root + "/npc/fields.txt",
+             "harrowmere,0,0,0,0\tmonster\tx\t1002,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\ty\tNOPE,1,0,0,0\n"
+             "harrowmere,0,0,0,0\tmonster\tz\t99999,1,0,0,0\n");
+  WriteBytes(root + "/npc/town.txt",
+             "harrowmere,150,150,4\tscript\tHealer\t4_F_NURSE,{\n"
+             "\tmes \"Hello\";\n"
+             "\tgetitem 9999,1;\n"
+             "\tend;\n"
+             "}\n");
+  return root;
 }
 
 class WindowTest : public ::testing::Test {
@@ -215,6 +236,167 @@ TEST_F(WindowTest, TheStatusLineIsWholeAtTheFirstSize) {
   whole("load");
   Trigger(form->itemDbAction);
   whole("command");
+}
+
+// Long work shows a progress bar and Stop in the status line; Escape stops
+// it, and the text, its history and the Check Log stand as before.
+TEST_F(WindowTest, EscapeStopsALongCommandAndTakesItBack) {
+  auto form = Open();
+  std::string many;
+  for (int i = 0; i < 400000; ++i) many += "1002,PORING,x,1\n";
+  Load(*form, many, "mob_db.txt");
+  form->checkLog->Add("kept", vt::kNoLine, vt::EntryKind::Note);
+  form->progressDelay = std::chrono::milliseconds(0);  // long at once
+  bool barShown = false;
+  QString barText;
+  // Pressed once the window shows the work's progress.
+  QTimer::singleShot(0, form.get(), [&] {
+    barShown = form->progressBar->isVisible() && form->stopButton->isVisible();
+    barText = form->progressBar->text();
+    EXPECT_FALSE(form->menuBar()->isEnabled());
+    EXPECT_FALSE(form->goAction->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+  });
+  Trigger(form->mobDbAction);
+  EXPECT_TRUE(barShown);
+  EXPECT_TRUE(barText.endsWith(" of 400,000 lines")) << barText.toStdString();
+  EXPECT_EQ(form->WorkingText().Line(0), "1002,PORING,x,1");
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,x,1");
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->statusLabel->text(), "Translate Mob_DB: stopped, nothing changed");
+  ASSERT_EQ(form->checkLog->Entries().size(), 1u);
+  EXPECT_EQ(form->checkLog->Entries()[0].text, "kept");
+  EXPECT_FALSE(form->progressBar->isVisible());
+  EXPECT_TRUE(form->menuBar()->isEnabled());
+  EXPECT_TRUE(form->goAction->isEnabled());
+  EXPECT_EQ(Shown(form->textView, 0), "1002,PORING,x,1");
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+
+  // Not stopped, it runs to its end as one step.
+  Trigger(form->mobDbAction);
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,Poring,1");
+  EXPECT_TRUE(form->undoAction->isEnabled());
+  EXPECT_TRUE(form->statusLabel->text().startsWith("Translate Mob_DB: 400,000 lines changed"))
+      << form->statusLabel->text().toStdString();
+  Trigger(form->undoAction);
+  EXPECT_EQ(form->WorkingText().Line(399999), "1002,PORING,x,1");
+}
+
+// Stopped while its message box is open, halfway through the text, a
+// command is taken back whole: the lines it rewrote before the box and
+// after it, and its step.
+TEST_F(WindowTest, ACommandStoppedHalfwayIsTakenBackWhole) {
+  auto form = Open();
+  std::string many;
+  for (int i = 0; i < 50000; ++i) many += i == 20000 ? "-5,BAD,y,0\n" : "501,Red_Potion,x,0\n";
+  Load(*form, many, "item_db.txt");
+  const std::vector<std::string> before = Lines(*form);
+  form->progressDelay = std::chrono::milliseconds(0);
+  dialogs.whileMessageShows = [&] { Trigger(form->stopAction); };
+  Trigger(form->itemDbAction);
+  EXPECT_EQ(dialogs.messages, QStringList{"Index Error - Item_DB (line 20001)"});
+  EXPECT_TRUE(Lines(*form) == before);
+  EXPECT_FALSE(form->undoAction->isEnabled());
+  EXPECT_FALSE(form->isWindowModified());
+  EXPECT_EQ(form->statusLabel->text(), "Translate Item_DB: stopped, nothing changed");
+  EXPECT_EQ(Shown(form->textView, 0), "501,Red_Potion,x,0");
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A long load, save or Lint Server Folder shows the bar and Stop like a
+// command. Stopped, a load leaves the text as it was, a save the file on
+// disk (and no temporary file), a lint the Check Log; not stopped, each does
+// its work.
+TEST_F(WindowTest, LongLoadsSavesAndLintsShowProgressAndStop) {
+  const std::string root = WriteJumpServer(dir);
+  struct Case {
+    const char* what;
+    std::function<void(MainWindow&)> start;
+    QString bar;     // how the bar's text ends
+    QString status;  // once stopped
+  };
+  const std::string target = dir.File("saved.txt");
+  const Case cases[] = {
+      {"load",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(root + "/npc/town.txt"));
+         Trigger(form.loadFileAction);
+       },
+       " MB loaded", "Load: stopped, the text is as it was"},
+      {"save",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(target));
+         Trigger(form.saveAsAction);
+       },
+       " of 1 lines", "Save: stopped, the file is as it was"},
+      {"lint",
+       [&](MainWindow& form) {
+         dialogs.answers.push_back(QString::fromStdString(root));
+         Trigger(form.lintServerFolderAction);
+       },
+       " files", "Lint Server Folder: stopped, the Check Log is as it was"},
+  };
+  for (const Case& c : cases) {
+    for (const bool stop : {true, false}) {
+      const std::string label = std::string(c.what) + (stop ? ", stopped" : "");
+      dialogs = ScriptedDialogs();
+      WriteBytes(target, "old\n");
+      auto form = Open();
+      const std::string work = LoadAndChange(*form);
+      form->checkLog->Clear();
+      form->checkLog->Add("kept", vt::kNoLine, vt::EntryKind::Note);
+      form->progressDelay = std::chrono::milliseconds(0);  // long at once
+      QString bar;
+      if (stop) {
+        QTimer::singleShot(0, form.get(), [&] {
+          EXPECT_TRUE(form->progressBar->isVisible() && form->stopButton->isVisible()) << label;
+          bar = form->progressBar->text();
+          QTest::keyClick(form.get(), Qt::Key_Escape);
+        });
+      }
+      dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);  // for the load that is not stopped
+      c.start(*form);
+      EXPECT_TRUE(dialogs.errors.isEmpty()) << label << dialogs.errors.join("; ").toStdString();
+      EXPECT_FALSE(form->progressBar->isVisible()) << label;
+      EXPECT_TRUE(form->menuBar()->isEnabled()) << label;
+      const bool loaded = c.what == std::string("load") && !stop;
+      const bool saved = c.what == std::string("save") && !stop;
+      const bool linted = c.what == std::string("lint") && !stop;
+      EXPECT_EQ(form->WorkingText().Path(), loaded ? root + "/npc/town.txt" : saved ? target : work) << label;
+      EXPECT_EQ(form->isWindowModified(), !loaded && !saved) << label;
+      EXPECT_EQ(ReadBytes(target), saved ? "getitem 501,1;//Items: Red_Potion,\n" : "old\n") << label;
+      EXPECT_EQ(form->checkLog->Entries().size(), loaded ? 0u : linted ? 3u : 1u) << label;
+      if (stop) {
+        EXPECT_TRUE(bar.endsWith(c.bar)) << label << ": " << bar.toStdString();
+        EXPECT_EQ(form->statusLabel->text(), c.status) << label;
+        EXPECT_EQ(form->checkLog->Entries()[0].text, "kept") << label;
+        EXPECT_EQ(Lines(*form), std::vector<std::string>{"getitem 501,1;//Items: Red_Potion,"}) << label;
+      }
+      const auto names = dir.Names();
+      EXPECT_TRUE(std::none_of(names.begin(), names.end(),
+                               [](const std::string& name) { return name.find(".vt-") != std::string::npos; }))
+          << label << ": a temporary file is left";
+    }
+  }
+}
+
+// A command's messages and log entries reach the window from the work's
+// thread in their order, the progress bar shown or not.
+TEST_F(WindowTest, AWatchedCommandShowsItsMessagesAndLogInOrder) {
+  for (const int delay : {0, 500}) {
+    auto form = Open();
+    form->progressDelay = std::chrono::milliseconds(delay);
+    Load(*form, "501,Red_Potion,x,0\n-5,BAD,y,0\n502,Orange_Potion,z,0\n-6,BAD,w,0\n", "item_db.txt");
+    dialogs.messages.clear();
+    Trigger(form->itemDbAction);
+    EXPECT_EQ(Lines(*form), (std::vector<std::string>{"501,Red_Potion,Red Potion,0", "-5,BAD,y,0",
+                                                      "502,Orange_Potion,Orange Potion,0", "-6,BAD,w,0"}));
+    EXPECT_EQ(dialogs.messages.size(), 2) << delay;
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    Trigger(form->exitAction);
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedWork::Discard);
+  }
 }
 
 TEST_F(WindowTest, AGrownWindowGivesItsRoomToTheTextTheLogAndTheDictionaries) {
@@ -1043,7 +1225,8 @@ std::vector<std::pair<std::string, int>> LogEntries(const MainWindow& form) {
 // Tools > Lint Server Folder... lints every script the chosen server loads,
 // as the batch front end does (its goldens in tests/data/lint-server/): the
 // findings go to the Check Log in place of what was there, each naming its
-// file and concerning no line of the working text, which stays as it was.
+// file and the line of that file it concerns; the working text stays as it
+// was.
 TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckLog) {
   auto form = Open();
   Load(*form, "a line of my own\n");
@@ -1059,7 +1242,10 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
     EXPECT_EQ(dialogs.startNames.back().toStdString(), root) << "starts at the dictionaries' server";
     std::vector<std::pair<std::string, int>> golden;
     std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
-    for (std::string line; std::getline(expected, line);) golden.emplace_back(root + "/" + line, vt::kNoLine);
+    for (std::string line; std::getline(expected, line);) {
+      const size_t number = line.find(':') + 1;  // "FILE:LINE: TEXT"
+      golden.emplace_back(root + "/" + line, std::stoi(line.substr(number)) - 1);
+    }
     EXPECT_EQ(LogEntries(*form), golden) << server;
     EXPECT_EQ(form->statusLabel->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
   }
@@ -1067,8 +1253,112 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"a line of my own"});
   EXPECT_FALSE(form->isWindowModified());
   EXPECT_FALSE(form->undoAction->isEnabled());
-  ClickLogEntry(*form, 0);  // about another file: the working text's selection stays
   EXPECT_EQ(form->textView->SelectedLine(), selected);
+}
+
+// The row of the Check Log whose text begins with start.
+int LogRow(const MainWindow& form, const std::string& start) {
+  const auto& entries = form.checkLog->Entries();
+  for (size_t row = 0; row < entries.size(); ++row) {
+    if (entries[row].text.rfind(start, 0) == 0) return static_cast<int>(row);
+  }
+  ADD_FAILURE() << "no entry begins with " << start;
+  return 0;
+}
+
+// A click on a Lint Server Folder entry about another file loads that file
+// at the entry's line, after the question about unsaved work; the Check Log
+// and the status line stay, so the user goes on through the list. Cancelled,
+// or a file that cannot be read, and the window stays as it was.
+TEST_F(WindowTest, ALintServerFolderEntryLoadsItsFileAtItsLine) {
+  using Answer = Dialogs::UnsavedWork;
+  struct Case {
+    const char* label;
+    bool unsaved;
+    Answer answer;  // to the question about unsaved work
+    bool missing;   // the script is gone since the lint
+    bool loads;
+  };
+  const Case cases[] = {
+      {"nothing unsaved", false, Answer::Cancel, false, true},
+      {"unsaved, discarded", true, Answer::Discard, false, true},
+      {"unsaved, cancelled", true, Answer::Cancel, false, false},
+      {"missing", false, Answer::Cancel, true, false},
+  };
+  for (const Case& c : cases) {
+    dialogs = ScriptedDialogs();
+    const std::string root = WriteJumpServer(dir);
+    auto form = Open();
+    const std::string work = c.unsaved ? LoadAndChange(*form) : Load(*form, "a line of my own\n");
+    dialogs.answers.push_back(QString::fromStdString(root));
+    Trigger(form->lintServerFolderAction);
+    const auto findings = LogEntries(*form);
+    const QString status = form->statusLabel->text();
+    ASSERT_EQ(status, "Lint Server Folder: 3 problems in 2 files, 2 files read") << c.label;
+    const std::string town = root + "/npc/town.txt";
+    if (c.missing) std::filesystem::remove(town);
+    dialogs.unsavedAnswers.push_back(c.answer);
+
+    ClickLogEntry(*form, LogRow(*form, town + ":3: "));
+    EXPECT_EQ(form->WorkingText().Path(), c.loads ? town : work) << c.label;
+    if (c.loads) {
+      EXPECT_EQ(Lines(*form)[2], "\tgetitem 9999,1;") << c.label;
+      EXPECT_EQ(form->textView->SelectedLine(), 2) << c.label;
+      EXPECT_EQ(form->fileLabel->FullText().toStdString(), town) << c.label;
+    }
+    EXPECT_EQ(form->isWindowModified(), c.unsaved && !c.loads) << c.label;
+    EXPECT_EQ(dialogs.questions, c.unsaved ? QStringList{"work.txt"} : QStringList()) << c.label;
+    EXPECT_EQ(dialogs.errors.size(), c.missing ? 1 : 0) << c.label;
+    if (c.missing) {
+      EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open file")) << dialogs.errors[0].toStdString();
+    }
+    EXPECT_EQ(LogEntries(*form), findings) << c.label;
+    EXPECT_EQ(form->statusLabel->text(), status) << c.label;
+  }
+}
+
+// Through the list: an entry of another file loads it, an entry of the file
+// now loaded only moves to its line, even over unsaved work.
+TEST_F(WindowTest, TheCheckLogLeadsFromFileToFile) {
+  const std::string root = WriteJumpServer(dir);
+  auto form = Open();
+  Load(*form, "a line of my own\n");
+  dialogs.answers.push_back(QString::fromStdString(root));
+  Trigger(form->lintServerFolderAction);
+  const std::string fields = root + "/npc/fields.txt";
+  const std::string town = root + "/npc/town.txt";
+  struct Step {
+    std::string entry;  // the start of the entry clicked
+    std::string file;   // then loaded
+    int line;           // and selected
+  };
+  const Step steps[] = {{fields + ":3: ", fields, 2}, {town + ":3: ", town, 2}, {fields + ":2: ", fields, 1}};
+  for (const Step& step : steps) {
+    ClickLogEntry(*form, LogRow(*form, step.entry));
+    EXPECT_EQ(form->WorkingText().Path(), step.file) << step.entry;
+    EXPECT_EQ(form->textView->SelectedLine(), step.line) << step.entry;
+  }
+  EXPECT_EQ(form->checkLog->Entries().size(), 3u);
+
+  // The arrow keys move through the loaded file's lines; Enter loads another.
+  form->checkLog->setFocus();
+  QTest::keyClick(form->checkLog, Qt::Key_Down);  // from line 2 of fields.txt to line 3
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  QTest::keyClick(form->checkLog, Qt::Key_Down);  // town.txt's entry
+  EXPECT_EQ(form->WorkingText().Path(), fields);
+  QTest::keyClick(form->checkLog, Qt::Key_Return);
+  EXPECT_EQ(form->WorkingText().Path(), town);
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  ClickLogEntry(*form, LogRow(*form, fields + ":2: "));
+
+  dialogs.confirmAnswers.push_back(true);  // a script's lines, should the shape ask
+  Trigger(form->spawnAction);              // names the Poring of line 1: unsaved work, the log kept
+  ASSERT_TRUE(form->isWindowModified());
+  ClickLogEntry(*form, LogRow(*form, fields + ":3: "));
+  EXPECT_EQ(form->textView->SelectedLine(), 2);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(form->isWindowModified());
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 // The lint reads the lists of the window's mode: the conf server's renewal

@@ -5,6 +5,7 @@
 
 #include "files/HugePages.h"
 #include "files/LineScanner.h"
+#include "text/Progress.h"
 
 namespace vt {
 
@@ -14,6 +15,8 @@ namespace {
 // huge pages for a big one.
 constexpr size_t kFirstChunk = 64u << 10;
 constexpr size_t kLargestChunk = 4u << 20;
+// A split reports and may stop every this many lines plus one.
+constexpr size_t kProgressLines = (1u << 16) - 1;
 // Garbage is reclaimed once it is this large and larger than the live text.
 constexpr size_t kCompactThreshold = 64u << 20;
 
@@ -25,7 +28,7 @@ TextLines TextLines::Split(std::string_view bytes) {
   return Split(std::move(copy), bytes.size());
 }
 
-TextLines TextLines::Split(ByteBlock bytes, size_t size) {
+TextLines TextLines::Split(ByteBlock bytes, size_t size, Progress* progress) {
   TextLines t;
   t.original_ = std::move(bytes);
   t.heldBytes_ = size;
@@ -36,7 +39,9 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size) {
   for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
   t.spans_.reserve(breaks + 1);
   LineScanner scanner;
+  const char* const begin = p;
   for (ScannedLine line; scanner.Next(p, end, true, line); p = line.Next()) {
+    if ((t.spans_.size() & kProgressLines) == 0) ReportOrStop(progress, p - begin, end - begin);
     t.breaks_.Note(t.Count(), line.lineBreak);
     if (line.lineBreak == "\r") t.loneCrLines_.push_back(t.Count());
     t.spans_.push_back({line.text.data(), line.text.size()});

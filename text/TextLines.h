@@ -12,6 +12,8 @@
 
 namespace vt {
 
+class Progress;
+
 // How a text's lines are written back: after every line the break that ended
 // the loaded file's first line (CR LF when it had none, or for a text never
 // loaded), and after the last line only when the file had one there too.
@@ -30,8 +32,9 @@ struct LineBreaks {
 class TextLines {
  public:
   TextLines() = default;
-  // Splits bytes into lines as LineScanner does.
-  static TextLines Split(ByteBlock bytes, size_t size);
+  // Splits bytes into lines as LineScanner does. progress, where given, is
+  // told the bytes split so far (of size) and may stop the split (Cancelled).
+  static TextLines Split(ByteBlock bytes, size_t size, Progress* progress = nullptr);
   static TextLines Split(std::string_view bytes);
   static TextLines FromStrings(const std::vector<std::string>& lines);
 

@@ -12,6 +12,8 @@
 
 namespace vt {
 
+class Progress;
+
 class TextSave {
  public:
   // Throws FileCreateError "Cannot create file %s".
@@ -20,7 +22,7 @@ class TextSave {
   // Where the blocks of a streamed text go.
   BlockWriter& Writer() { return writer_; }
   // A whole text's lines, as AppendLines gives them.
-  void WriteLines(const LineList& lines);
+  void WriteLines(const LineList& lines, Progress* progress = nullptr);
   // Puts what was written in the target's place. Throws FileCreateError;
   // dropped without Commit, the save leaves the target as it was.
   void Commit();
@@ -31,10 +33,13 @@ class TextSave {
 };
 
 // The bytes of a saved text: every line followed by the text's line break,
-// the last line only when the loaded file had one there.
-void AppendLines(const LineList& lines, BlockWriter& out);
+// the last line only when the loaded file had one there. progress, where
+// given, is told the lines written and may stop the writing (Cancelled).
+void AppendLines(const LineList& lines, BlockWriter& out, Progress* progress = nullptr);
 
-// A whole text saved: TextSave, WriteLines, Commit.
-void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops = FileOps::System());
+// A whole text saved: TextSave, WriteLines, Commit. Stopped (Cancelled)
+// before Commit, the target stays as it was.
+void WriteTextFile(const std::string& path, const LineList& lines, FileOps& ops = FileOps::System(),
+                   Progress* progress = nullptr);
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "app/Dialogs.h"
@@ -50,6 +51,7 @@ class ScriptedDialogs : public window::Dialogs {
     messages.push_back(text);
     waitCursorAtMessage.push_back(QApplication::overrideCursor() != nullptr &&
                                   QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    if (whileMessageShows) whileMessageShows();
   }
   void Error(const QString& title, const QString& text) override {
     captions.push_back(title);
@@ -60,6 +62,7 @@ class ScriptedDialogs : public window::Dialogs {
   std::deque<UnsavedWork> unsavedAnswers;      // none left: the user cancels
   std::deque<bool> confirmAnswers;             // none left: the user says No
   unsigned long boxOpenMs = 0;                 // how long the user takes to read a message or answer a question
+  std::function<void()> whileMessageShows;     // what the user does before closing a message
   QString chosenFilter;                        // the filter the user picks, when not empty
   QStringList titles, startNames, startFilters, messages, errors, captions, questions, confirmations;
   std::vector<bool> waitCursorAtMessage;

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "commands/ServerRun.h"
+#include "text/AnsiCodePage.h"
+#include "text/Progress.h"
+
+namespace vt {
+namespace {
+
+using test::StopAt;
+
+// The files findings were reported about, in their order, each once.
+struct FilesWithFindings : ServerRunReport {
+  void Finding(const std::string& file, int, const std::string&, EntryKind) override { Note(file); }
+  void FileError(const std::string& file, const std::string&) override { Note(file); }
+  void Note(const std::string& file) {
+    const std::string name = file.substr(file.find_last_of("/\\") + 1);
+    if (files.empty() || files.back() != name) files.push_back(name);
+  }
+  std::vector<std::string> files;
+};
+
+// A run over a server's scripts tells the scripts done of all; a stop asked
+// for ends it before the next script (Cancelled), with the findings of the
+// scripts done reported. The txt server loads functions.txt, town.txt (its
+// findings) and custom/badges.txt; its list's findings come first.
+TEST(ServerRun, ReportsTheScriptsDoneAndStopsBeforeTheNext) {
+  const std::string root = std::string(VT_TEST_DATA) + "/servers/txt";
+  struct Case {
+    int64_t stopAt;
+    bool stops;
+    std::vector<std::string> files;  // with findings
+  };
+  const Case cases[] = {
+      {0, true, {"scripts_custom.conf"}},
+      {1, true, {"scripts_custom.conf", "town.txt"}},
+      {4, false, {"scripts_custom.conf", "town.txt"}},
+  };
+  const NameTables tables;
+  for (const Case& c : cases) {
+    FilesWithFindings report;
+    StopAt stop(c.stopAt);
+    const auto run = [&] {
+      return RunOverServerScripts(*FindCommand("lint-script"), tables, root, ServerMode::Renewal,
+                                  ItemNameStyle::Alias, AnsiCodePage(1252), report, &stop);
+    };
+    if (c.stops) {
+      EXPECT_THROW(run(), Cancelled) << c.stopAt;
+    } else {
+      EXPECT_EQ(run().filesRead, 3) << c.stopAt;
+    }
+    EXPECT_EQ(report.files, c.files) << c.stopAt;
+    ASSERT_FALSE(stop.reports.empty());
+    EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, int64_t{3})) << c.stopAt;
+    EXPECT_EQ(stop.reports.back(), std::make_pair(std::min<int64_t>(c.stopAt, 3), int64_t{3})) << c.stopAt;
+  }
+}
+
+}  // namespace
+}  // namespace vt
