@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/TextEncoding.h"
-#include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt::window {
 

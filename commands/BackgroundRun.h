@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 

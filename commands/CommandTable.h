@@ -11,6 +11,7 @@
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePageTables.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 #include "text/Progress.h"
 
 namespace vt {

@@ -7,6 +7,7 @@
 #include "dict/NameTable.h"
 #include "files/Errors.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 

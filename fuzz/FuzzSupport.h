@@ -13,6 +13,7 @@
 #include "text/AnsiCodePage.h"
 #include "files/Errors.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 #include "tests/TestSupport.h"
 
 namespace vt::fuzz {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "text/LineList.h"
+#include "text/Report.h"
 #include "text/TextOps.h"
 
 namespace vt {

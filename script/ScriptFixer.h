@@ -7,6 +7,7 @@
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePageTables.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 

@@ -14,6 +14,7 @@
 #include "script/ServerNames.h"
 #include "script/TextIndex.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 

@@ -16,6 +16,7 @@
 #include "files/BlockWriter.h"
 #include "files/Platform.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 #include "text/Progress.h"
 #include "text/TextSave.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// The seams between the commands and whatever shows their work: the working
-// text (and the dictionary views, which are line lists too), the log and the
-// message box.
+// The seam between the commands and the text they work on: the working text,
+// and the dictionary views, which are line lists too.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,47 +50,6 @@ class LineList {
   // Whether line i ended with a lone CR in the file: a line break here, but
   // not for a server's script reader. Asked of the current line.
   virtual bool EndsWithLoneCr(int) const { return false; }
-};
-
-// A log entry either concerns a line of the working text or none.
-inline constexpr int kNoLine = -1;
-
-// What an entry tells: something found (a script, a comment written), or a
-// problem in the text. OddLastBlock is the problem of a script whose last
-// block does not balance: its text begins with a Cyrillic word as
-// Windows-1251 bytes, which the front ends show as Cyrillic whatever the
-// code page.
-enum class EntryKind { Note, Problem, OddLastBlock };
-
-inline bool IsProblem(EntryKind kind) { return kind != EntryKind::Note; }
-
-class Log {
- public:
-  virtual ~Log() = default;
-  virtual void Clear() = 0;
-  virtual void Add(std::string text, int line, EntryKind kind) = 0;
-};
-
-// A modal message with an OK button; returns once it is dismissed. line is
-// the line the message is about, or kNoLine: the window does not show it,
-// the batch front end prints it.
-class Prompt {
- public:
-  virtual ~Prompt() = default;
-  virtual void Show(const std::string& text, int line) = 0;
-};
-
-// A log and a prompt that drop what they are given: for a run whose
-// messages go nowhere.
-class SilentLog : public Log {
- public:
-  void Clear() override {}
-  void Add(std::string, int, EntryKind) override {}
-};
-
-class SilentPrompt : public Prompt {
- public:
-  void Show(const std::string&, int) override {}
 };
 
 // A line list in memory: for the dictionary views of the batch front end,

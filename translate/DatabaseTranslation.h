@@ -2,6 +2,7 @@
 // The engine shared by the monster and item database commands.
 #include "dict/NameTable.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 

@@ -4,6 +4,7 @@
 // leaves lines it cannot parse (and comment lines) as they are.
 #include "dict/Dictionaries.h"
 #include "text/LineList.h"
+#include "text/Report.h"
 
 namespace vt {
 
