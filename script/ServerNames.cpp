@@ -324,14 +324,15 @@ void AddSourceFeatures(std::string_view source, ServerNames& names) {
 
 void AddSourceWords(std::string_view source, ServerNames& names) {
   // The letters of a word are what the loop of the scanner's definition
-  // (not of a declaration) takes after the variable prefix.
-  const std::string code = WithoutComments(source, false);
+  // (not of a declaration) takes after the variable prefix. Only that body
+  // is cleared of comments: the source is large and read at every lint.
   static constexpr std::string_view kScanner = "skip_word(const char";
-  for (size_t at = code.find(kScanner); at != std::string::npos; at = code.find(kScanner, at + 1)) {
-    const size_t close = code.find(')', at);
-    const size_t body = close == std::string::npos ? close : code.find_first_not_of(" \t\r\n", close + 1);
-    if (body == std::string::npos || code[body] != '{') continue;
-    const std::string_view function(code.data() + body, std::min(code.find("\n}", body), code.size()) - body);
+  for (size_t at = source.find(kScanner); at != std::string_view::npos; at = source.find(kScanner, at + 1)) {
+    const size_t close = source.find(')', at);
+    const size_t body = close == std::string_view::npos ? close : source.find_first_not_of(" \t\r\n", close + 1);
+    if (body == std::string_view::npos || source[body] != '{') continue;
+    const std::string code = WithoutComments(source.substr(body, source.find("\n}", body) - body), false);
+    const std::string_view function(code);
     const size_t loop = function.find("while");
     if (loop == std::string_view::npos) return;
     const std::string_view condition = function.substr(loop, function.find('\n', loop) - loop);
