@@ -109,7 +109,7 @@ class MainWindow : public QMainWindow, public MainWindowParts {
   QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
                      const std::function<void()>& work);
   // The command's action, named, worded and with the key the table gives it.
-  QAction* AddCommandAction(const vt::Command& command);
+  void AddCommandAction(const vt::Command& command);
   void SetDesignedPaneSizes();
   // The window's first size: the designed client area, the menu bar and the
   // status line.

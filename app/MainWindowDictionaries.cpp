@@ -9,7 +9,6 @@
 #include "app/MainWindowShared.h"
 #include "commands/CommandSummary.h"
 #include "commands/ServerRun.h"
-#include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
 
 namespace vt::window {

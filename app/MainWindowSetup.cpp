@@ -225,12 +225,10 @@ QAction* MainWindow::AddAction(const QString& name, const QString& caption, cons
   return action;
 }
 
-QAction* MainWindow::AddCommandAction(const vt::Command& command) {
-  QAction* action = AddAction(TableText(command.actionName), TableText(command.actionCaption),
-                              QKeySequence(TableText(command.shortcut), QKeySequence::PortableText),
-                              [this, &command] { Execute(command); });
-  commandActions_[TableIndex(command)] = action;
-  return action;
+void MainWindow::AddCommandAction(const vt::Command& command) {
+  commandActions_[TableIndex(command)] = AddAction(
+      TableText(command.actionName), TableText(command.actionCaption),
+      QKeySequence(TableText(command.shortcut), QKeySequence::PortableText), [this, &command] { Execute(command); });
 }
 
 QAction* MainWindow::CommandAction(std::string_view batchName) const {

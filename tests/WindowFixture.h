@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
