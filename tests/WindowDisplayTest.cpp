@@ -1,5 +1,6 @@
 // How the bytes are shown: long lines and log entries, the encodings of
-// View > Encoding, and bytes that are no text.
+// View > Encoding, bytes that are no text, and the texts of the error box and
+// the title.
 #include <QScrollBar>
 #include <algorithm>
 

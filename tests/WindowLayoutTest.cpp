@@ -1,6 +1,6 @@
 // The window's layout: the designed places of its controls at the first size,
-// how a larger window shares out its room, the splitters, the tab order and
-// the keys of the file-type group.
+// how a larger window shares out its room, the splitters, the tab order, the
+// keys of the file-type group and the logo's picture.
 #include <QFile>
 #include <QSplitter>
 #include <utility>
