@@ -2,36 +2,34 @@
 // The main window: the working text, the log, the dictionary views and the
 // two choices, and one handler per command. Each handler hands the window's
 // state to the core command that does the work.
-#include <QLabel>
+//
+// Its code, by concern: MainWindowSetup.cpp builds the controls, actions and
+// menus and keeps the layout; MainWindow.cpp runs commands and work, with
+// undo and the Check Log; MainWindowFiles.cpp loads and saves the working
+// text (recent files, dropped files, encodings); MainWindowDictionaries.cpp
+// loads the dictionaries the user chose.
 #include <QList>
 #include <QMainWindow>
-#include <QToolButton>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Dialogs.h"
-#include "app/ElidedLabel.h"
-#include "app/LineView.h"
-#include "app/LogListBox.h"
-#include "app/LogoImage.h"
-#include "app/RadioGroup.h"
+#include "app/MainWindowParts.h"
 #include "app/WindowSettings.h"
 #include "commands/CommandTable.h"
 #include "dict/Dictionaries.h"
 #include "document/Document.h"
 
-class QAction;
-class QProgressBar;
-class QMenu;
 class QSettings;
-class QSplitter;
 
 namespace vt::window {
 
-class MainWindow : public QMainWindow {
+// The parts are public, as a form's are, for the handlers and the GUI tests.
+class MainWindow : public QMainWindow, public MainWindowParts {
   Q_OBJECT
 
  public:
@@ -45,80 +43,9 @@ class MainWindow : public QMainWindow {
              const vt::AnsiCodePageTable& codePage, std::vector<std::string> searchedFolders = {},
              QWidget* parent = nullptr);
 
-  // Controls, in the original layout.
-  RadioGroup* fileTypeGroup;
-  RadioGroup* itemNameGroup;
-  QToolButton* goButton;
-  QToolButton* scriptCheckButton;
-  QToolButton* addCommentsButton;
-  LogoImage* logo;
-  ElidedLabel* fileLabel;
-  // Where each half of the dictionaries came from; the tooltip lists every
-  // file read.
-  ElidedLabel* mobDictionaryLabel;
-  ElidedLabel* itemDictionaryLabel;
-  QLabel* checkLogLabel;
-  LineView* textView;
-  LineView* mobDictionaryView;
-  LineView* itemDictionaryView;
-  LogListBox* checkLog;
-  // The text on the left, the log and dictionaries on the right; and those
-  // three one over another.
-  QSplitter* panes;
-  QSplitter* logAndDictionaries;
-  QMenu* fileMenu;
-  // What a desktop tool has besides: recent files, undo, a status line.
-  QMenu* recentFilesMenu;
-  QMenu* editMenu;
-  QMenu* viewMenu;
-  QMenu* encodingMenu;  // how the working text's bytes are shown
-  QMenu* helpMenu;
-  QMenu* commandsMenu;  // the commands of the file-type group
-  QMenu* toolsMenu;     // the commands that are no file type
-  QAction* undoAction;
-  QAction* redoAction;
-  QAction* saveAction;  // to the file the text belongs to; Save As without one
-  QAction* aboutAction;
-  QAction* userGuideAction;
-  // The items of encodingMenu, in the order of Encodings().
-  QList<QAction*> encodingActions;
-  QLabel* statusLabel;
-  QLabel* encodingLabel;  // in the status line: the encoding the text is shown in
-  // In the status line while long work runs: lines done of all, and Stop
-  // (Escape), which takes back what the work did.
-  QProgressBar* progressBar;
-  QToolButton* stopButton;
-  QAction* stopAction;
   // How long work runs before the progress bar shows and the window takes
   // nothing but Stop; 0 shows it at once.
   std::chrono::milliseconds progressDelay{500};
-  QAction* resetLayoutAction;
-
-  // The action list, in its order: a shared shortcut belongs to the first.
-  // The actions of the commands are built from the command table; some have
-  // names of their own here.
-  QList<QAction*> actionList;
-  QAction* reloadDictionariesAction;
-  QAction* loadFileAction;
-  QAction* exitAction;
-  QAction* mobDbAction;
-  QAction* saveAsAction;
-  QAction* spawnAction;
-  QAction* goAction;
-  QAction* itemDbAction;
-  QAction* itemListAction;
-  QAction* mobListAction;
-  QAction* fixScriptAction;
-  QAction* checkScriptAction;
-  QAction* addCommentsAction;
-  QAction* lintScriptAction;
-  QAction* lintServerFolderAction;  // every script a server loads, the working text untouched
-  // Where the dictionaries come from: a folder, the server's mode, the
-  // client's table of item names.
-  QAction* chooseDictionariesAction;
-  QAction* preRenewalAction;
-  QAction* chooseClientNamesAction;
-  QAction* forgetClientNamesAction;
 
   const vt::NameTables& NameTables() const { return tables_; }
   // The working text, its file and its undo history.
@@ -127,6 +54,8 @@ class MainWindow : public QMainWindow {
 
   // The action of each command of the command table, in the table's order.
   const QList<QAction*>& CommandActions() const { return commandActions_; }
+  // The action of the command of the table with that batch name, or null.
+  QAction* CommandAction(std::string_view batchName) const;
 
   // Handlers of the actions that are no command of the table.
   void ReloadDictionaries();
@@ -170,18 +99,23 @@ class MainWindow : public QMainWindow {
   using Handler = void (MainWindow::*)();
   class MessagePrompt;
 
+  // Set-up and layout (MainWindowSetup.cpp). The parts, built in this order
+  // by the constructor.
   void CreateControls();
   void CreateActions();
   void CreateMenus();
+  void CreateStatusLine();
+  QAction* AddAction(const char* name, const QString& caption, const QKeySequence& shortcut, Handler handler);
+  QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
+                     const std::function<void()>& work);
+  // The command's action, named, worded and with the key the table gives it.
+  void AddCommandAction(const vt::Command& command);
   void SetDesignedPaneSizes();
   // The window's first size: the designed client area, the menu bar and the
   // status line.
   QSize FirstSize() const;
-  QAction* AddAction(const char* name, const QString& caption, const QKeySequence& shortcut, Handler handler);
-  QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut,
-                     const std::function<void()>& work);
-  QAction* AddCommandAction(const vt::Command& command, const QKeySequence& shortcut);
-  void LoadDictionariesAtStart();
+
+  // Commands and work (MainWindow.cpp).
   // Runs an action: one undo step when it changed lines; for a command of
   // the table, what it did in the status line. False when an error ended it.
   bool RunAction(QAction* action, const std::function<void()>& work);
@@ -191,6 +125,8 @@ class MainWindow : public QMainWindow {
   // dictionaries and the working text's shape raise. No stops it, and the
   // status line says so.
   bool MayRun(const vt::Command& command);
+  QString CommandCaption(const vt::Command& command) const;
+  vt::ItemNameStyle ItemStyle() const;
   // Shows the lines the last change of the working text touched.
   void ShowChangedLines();
   // Undo or redo (move), then what it changed and the status line's text.
@@ -231,10 +167,31 @@ class MainWindow : public QMainWindow {
   // else disabled; and back.
   void ShowLongWork(bool running);
   void ShowStatus(const QString& text);
-  vt::ItemNameStyle ItemStyle() const;
+  // Whether entry concerns the working text (also as the file it names).
+  bool IsOfWorkingText(const LogEntry& entry) const;
+
+  // The working text's file (MainWindowFiles.cpp).
+  // True when the working text holds no unsaved work, or the user saved it
+  // or chose to discard it.
+  bool MaySetTextAside();
+  // Keep: the Check Log and the status line stay, for a file an entry leads to.
+  enum class LogAfterLoad { Clear, Keep };
+  void LoadFile(const QString& fileName, LogAfterLoad log = LogAfterLoad::Clear);
+  // Saves the working text to path; false when the user stopped it.
+  bool SaveTo(const std::string& path);
+  // A name chosen in a file dialog: the next dialog starts from it.
+  void RememberChoice(const QString& fileName);
+  // The file the working text now belongs to: title and recent files.
+  void SetDocument(const QString& fileName);
+  void RefreshRecentFiles();
+  // Shows the working text in codePage, with its item of View > Encoding
+  // checked.
+  void ShowInEncoding(int codePage);
+
+  // The dictionaries (MainWindowDictionaries.cpp).
+  void LoadDictionariesAtStart();
   // The folder, mode and client's table the window's choices name.
   vt::DictionarySource ChosenSource() const;
-  // A half's source in its label and its notes in the Check Log.
   // A half's source in its label and its notes in the Check Log; the status
   // line's words for it.
   // names: how many the half's table holds.
@@ -245,25 +202,6 @@ class MainWindow : public QMainWindow {
   // not, takeBack restores the choice before and its dictionaries are loaded
   // again, and the error goes on to the error box.
   void ReloadChosen(const std::function<void()>& remember, const std::function<void()>& takeBack);
-  QString CommandCaption(const vt::Command& command) const;
-
-  // True when the working text holds no unsaved work, or the user saved it
-  // or chose to discard it.
-  bool MaySetTextAside();
-  // Keep: the Check Log and the status line stay, for a file an entry leads to.
-  enum class LogAfterLoad { Clear, Keep };
-  void LoadFile(const QString& fileName, LogAfterLoad log = LogAfterLoad::Clear);
-  // Saves the working text to path; false when the user stopped it.
-  bool SaveTo(const std::string& path);
-  // Whether entry concerns the working text (also as the file it names).
-  bool IsOfWorkingText(const LogEntry& entry) const;
-  // A name chosen in a file dialog: the next dialog starts from it.
-  void RememberChoice(const QString& fileName);
-  // The file the working text now belongs to: title and recent files.
-  void SetDocument(const QString& fileName);
-  void RefreshRecentFiles();
-  // Shows the working text in codePage, with its item of encodingMenu checked.
-  void ShowInEncoding(int codePage);
 
   Dialogs& dialogs_;
   WindowSettings settings_;

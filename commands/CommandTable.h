@@ -1,8 +1,8 @@
 #pragma once
 // Every command of the tool, described once: the window builds its file-type
-// group, GO's dispatch and its actions from this table; the batch front end,
-// the benchmarks, the fuzz targets and the tests loop over it. A new command
-// is its own file and one entry here.
+// group, GO's dispatch, its actions and its menus from this table; the batch
+// front end, the benchmarks, the fuzz targets and the tests loop over it. A
+// new command is its own file and one entry here.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +71,9 @@ struct Command {
   std::string_view summary;        // one line of the batch front end's help
   std::string_view actionName;     // the window action's object name
   std::string_view actionCaption;  // with "&" before the underlined letter
+  // The window action's key, as its menu shows it ("Ctrl+T"); empty: none.
+  // Two actions with one key: the first in the window's action list gets it.
+  std::string_view shortcut;
   Dictionary dictionary;
   Output output;
   OnMessage onMessage;
