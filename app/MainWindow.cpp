@@ -356,7 +356,7 @@ void MainWindow::LintServerFolder() {
   // leaves the Check Log as it was.
   ServerFindings findings;
   vt::ServerRunCount count;
-  const std::string root = LocalPath(*chosen);
+  const std::string root = LocalPath(QDir::toNativeSeparators(*chosen));
   const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
   // The window's dictionaries name the items and monsters, even when they
   // come from another folder than the server's: the user chose them.

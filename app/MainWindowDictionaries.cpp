@@ -142,7 +142,7 @@ void MainWindow::ChooseDictionaries() {
       dialogs_.ChooseFolder(this, QStringLiteral("Choose a dictionary folder or a server's root folder"), dicFolder_);
   if (!chosen) return;
   const QString before = dicFolder_;
-  dicFolder_ = *chosen;
+  dicFolder_ = QDir::toNativeSeparators(*chosen);
   ReloadChosen([this] { settings_.SetDictionaryFolder(dicFolder_); }, [this, before] { dicFolder_ = before; });
 }
 
@@ -155,7 +155,7 @@ void MainWindow::ChooseClientNames() {
   QString filter;  // text files; the working text's dialogs keep theirs
   const auto chosen = dialogs_.OpenFileName(this, QStringLiteral("Choose the client's table of item names"),
                                             clientItemNames_.isEmpty() ? dicFolder_ : clientItemNames_, filter);
-  if (chosen) SetClientItemNames(*chosen);
+  if (chosen) SetClientItemNames(QDir::toNativeSeparators(*chosen));
 }
 
 void MainWindow::ForgetClientNames() { SetClientItemNames({}); }

@@ -2,6 +2,7 @@
 // the recent files, files dropped on the window, and the encoding a file's
 // bytes are shown in.
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
@@ -32,7 +33,7 @@ QString LoadText(int64_t done, int64_t total) {
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return url.toLocalFile();
+    if (url.isLocalFile()) return QDir::toNativeSeparators(url.toLocalFile());
   }
   return {};
 }
@@ -44,8 +45,9 @@ void MainWindow::ChooseAndLoadFile() {
   const auto chosen =
       dialogs_.OpenFileName(this, QStringLiteral("Open a txt file for translation"), dialogFileName_, fileFilter_);
   if (!chosen) return;
-  RememberChoice(*chosen);
-  LoadFile(*chosen);
+  const QString fileName = QDir::toNativeSeparators(*chosen);
+  RememberChoice(fileName);
+  LoadFile(fileName);
 }
 
 bool MainWindow::MaySetTextAside() {
@@ -136,9 +138,10 @@ void MainWindow::SaveAs() {
   const auto chosen =
       dialogs_.SaveFileName(this, QStringLiteral("Save the translated file"), dialogFileName_, fileFilter_);
   if (!chosen) return;
-  RememberChoice(*chosen);
-  if (!SaveTo(LocalPath(*chosen))) return;
-  fileLabel->SetFullText(*chosen);
+  const QString fileName = QDir::toNativeSeparators(*chosen);
+  RememberChoice(fileName);
+  if (!SaveTo(LocalPath(fileName))) return;
+  fileLabel->SetFullText(fileName);
   ShowHistory();
   SetDocument(*chosen);
   ShowStatus(QStringLiteral("Saved ") + documentName_);

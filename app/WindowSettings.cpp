@@ -1,5 +1,6 @@
 #include "app/WindowSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vt::window {
@@ -16,6 +17,9 @@ const QString kDictionaryFolderKey = QStringLiteral("dictionaries/folder");
 const QString kPreRenewalKey = QStringLiteral("dictionaries/preRenewal");
 const QString kClientItemNamesKey = QStringLiteral("dictionaries/clientItemNames");
 
+// Paths are kept as the window shows them: whole, with the system's separators.
+QString AbsolutePath(const QString& fileName) { return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()); }
+
 }  // namespace
 
 QStringList WindowSettings::RecentFiles() const {
@@ -24,7 +28,7 @@ QStringList WindowSettings::RecentFiles() const {
 }
 
 void WindowSettings::AddRecentFile(const QString& fileName) {
-  const QString path = QFileInfo(fileName).absoluteFilePath();
+  const QString path = AbsolutePath(fileName);
   QStringList files = RecentFiles();
   files.removeAll(path);
   files.prepend(path);
@@ -33,7 +37,7 @@ void WindowSettings::AddRecentFile(const QString& fileName) {
 
 void WindowSettings::ForgetRecentFile(const QString& fileName) {
   QStringList files = RecentFiles();
-  files.removeAll(QFileInfo(fileName).absoluteFilePath());
+  files.removeAll(AbsolutePath(fileName));
   Set(kRecentFilesKey, files);
 }
 
@@ -44,7 +48,7 @@ QString WindowSettings::LastFolder() const { return settings_.value(kLastFolderK
 QString WindowSettings::FileFilter() const { return settings_.value(kFilterKey).toString(); }
 
 void WindowSettings::RememberChoice(const QString& fileName, const QString& filter) {
-  Set(kLastFolderKey, QFileInfo(fileName).absolutePath());
+  Set(kLastFolderKey, QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()));
   Set(kFilterKey, filter);
 }
 
@@ -62,7 +66,7 @@ void WindowSettings::SetSplitterState(const QString& splitter, const QByteArray&
 
 int WindowSettings::Encoding(const QString& fileName) const {
   settings_.sync();
-  return settings_.value(kEncodingsKey).toMap().value(QFileInfo(fileName).absoluteFilePath(), 0).toInt();
+  return settings_.value(kEncodingsKey).toMap().value(AbsolutePath(fileName), 0).toInt();
 }
 
 void WindowSettings::SetEncoding(const QString& fileName, int codePage) {
@@ -73,7 +77,7 @@ void WindowSettings::SetEncoding(const QString& fileName, int codePage) {
   for (auto it = remembered.begin(); it != remembered.end(); ++it) {
     if (recent.contains(it.key())) encodings.insert(it.key(), it.value());
   }
-  const QString path = QFileInfo(fileName).absoluteFilePath();
+  const QString path = AbsolutePath(fileName);
   if (codePage == 0) {
     encodings.remove(path);
   } else if (recent.contains(path)) {

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     form.show();
     // Absolute, as every other way of loading names the file.
     if (!arguments.positionalArguments().isEmpty()) {
-      form.OpenFile(QFileInfo(arguments.positionalArguments().front()).absoluteFilePath());
+      form.OpenFile(QDir::toNativeSeparators(QFileInfo(arguments.positionalArguments().front()).absoluteFilePath()));
     }
     QApplication::exec();
   } catch (const std::exception& error) {

@@ -79,7 +79,10 @@ class ListReader {
   };
   enum class Section { None, Loaded, Removed };
 
-  std::string Under(const std::string& path) const { return BytesFromPath(root_ / PathFromBytes(path)); }
+  // With the system's separators throughout: the lists write theirs with /.
+  std::string Under(const std::string& path) const {
+    return BytesFromPath((root_ / PathFromBytes(path)).make_preferred());
+  }
 
   void ReadLine(std::string_view line, const std::string& list, int i) {
     if (line.substr(0, 2) == "//") return;
@@ -157,7 +160,7 @@ ListedScripts ScriptsTheServerLoads(const std::string& root, ServerMode mode) {
   } else if (IsPlainFile(base / PathFromBytes(olderList))) {
     first = olderList;
   } else {
-    throw FileOpenError("Cannot open file " + BytesFromPath(base / PathFromBytes(modeList)) + " (nor " + olderList +
+    throw FileOpenError("Cannot open file " + BytesFromPath((base / PathFromBytes(modeList)).make_preferred()) + " (nor " + olderList +
                         ")");
   }
   ListedScripts listed;

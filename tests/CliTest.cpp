@@ -17,6 +17,7 @@
 namespace vt {
 namespace {
 
+using test::NativePath;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -627,8 +628,9 @@ TEST_F(CliTest, APartlyBrokenServerRootKeepsWorkingForEverythingElse) {
   EXPECT_EQ(lint.status, 1) << lint.err;
   EXPECT_NE(lint.err.find("Import db/import/item_db.yml not found: passed over"), std::string::npos) << lint.err;
   EXPECT_NE(lint.err.find("Entry has no numeric Id: its Id is \"99999999999\""), std::string::npos) << lint.err;
-  EXPECT_NE(lint.out.find("npc/town.txt:7: Safety_Ring_ is no item alias"), std::string::npos) << lint.out;
-  EXPECT_NE(lint.out.find("npc/custom/badges.txt:"), std::string::npos) << lint.out;
+  EXPECT_NE(lint.out.find(NativePath("npc/town.txt") + ":7: Safety_Ring_ is no item alias"), std::string::npos)
+      << lint.out;
+  EXPECT_NE(lint.out.find(NativePath("npc/custom/badges.txt") + ":"), std::string::npos) << lint.out;
 
   const fs::path scripts[] = {root / "npc/town.txt", root / "npc/custom/badges.txt", root / "npc/functions.txt"};
   for (const char* command : {"fix-script", "add-comments"}) {

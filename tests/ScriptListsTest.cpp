@@ -146,7 +146,7 @@ const Case kCases[] = {
 
 // path under the root of dir, as the lists name their files.
 std::string Under(const TempDir& dir, const std::string& path) {
-  return vt::BytesFromPath(dir.Path() / vt::PathFromBytes(path));
+  return vt::test::NativePath(vt::BytesFromPath(dir.Path() / vt::PathFromBytes(path)));
 }
 
 void WriteTree(const TempDir& dir, const std::vector<std::pair<std::string, std::string>>& files) {

@@ -148,6 +148,10 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(PathFromBytes(path), std::ios::binary) << bytes;
 }
 
+// A path as the tool shows it: with the system's own separators (\ on
+// Windows, where tests write their paths with /).
+inline std::string NativePath(const std::string& path) { return BytesFromPath(PathFromBytes(path).make_preferred()); }
+
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(PathFromBytes(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

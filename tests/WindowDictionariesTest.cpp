@@ -85,7 +85,7 @@ TEST_F(WindowTest, TheDictionariesComeFromTheChosenFolderInTheChosenMode) {
     EXPECT_EQ(form->itemDictionaryLabel->FullText(), c.items) << root;
     const QStringList files = TooltipLines(form->mobDictionaryLabel);
     EXPECT_EQ(files.size(), c.monsterFiles) << root;
-    EXPECT_TRUE(files.first().startsWith(QString::fromStdString(root))) << files.first().toStdString();
+    EXPECT_TRUE(files.first().startsWith(QString::fromStdString(NativePath(root)))) << files.first().toStdString();
     EXPECT_EQ(form->statusLabel->text(), c.status) << root;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -135,16 +135,17 @@ TEST_F(WindowTest, ADictionaryFolderThatDoesNotLoadIsNotKept) {
   struct Case {
     std::string what;
     std::vector<std::pair<std::string, std::string>> files;
-    std::string error;  // how the error box begins, after the folder
+    std::string file;   // the file the error box names, if any
+    std::string error;  // what the box says after it
   };
   const Case cases[] = {
       {"its monsters do not parse",
        {{"mob_db.yml", "Body: [\n"}, {"item_db.txt", "501,Red_Tonic,Red Tonic\n"}},
-       "/mob_db.yml, line 2: "},
+       "mob_db.yml", ", line 2: "},
       {"its items do not parse",
        {{"mob_db.txt", "1002,PORING,Pink Blob\n"}, {"item_db.yml", "Body:\n  - Id: 909\n    Name: [Moss\n"}},
-       "/item_db.yml, line 4: "},
-      {"it holds no dictionary", {}, "Cannot open file "},
+       "item_db.yml", ", line 4: "},
+      {"it holds no dictionary", {}, "", "Cannot open file "},
   };
   auto form = Open();
   for (const Case& c : cases) {
@@ -156,7 +157,8 @@ TEST_F(WindowTest, ADictionaryFolderThatDoesNotLoadIsNotKept) {
     dialogs.answers.push_back(QString::fromStdString(folder));
     Trigger(form->chooseDictionariesAction);
     ASSERT_EQ(dialogs.errors.size(), 1) << c.what;
-    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(c.error))) << dialogs.errors[0].toStdString();
+    const std::string named = c.file.empty() ? "" : NativePath(folder + "/" + c.file);
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(named + c.error))) << dialogs.errors[0].toStdString();
     EXPECT_EQ(form->NameTables().MobNames[1002], "Poring") << c.what;
     EXPECT_EQ(form->NameTables().MobNames[1113], "Drops") << c.what;
     EXPECT_EQ(form->NameTables().ItemNames[501], "Red Potion") << c.what;
@@ -212,7 +214,8 @@ TEST_F(WindowTest, AStartWithAFolderThatNoLongerLoadsSaysSoAndUsesTheDefault) {
   ASSERT_EQ(form.checkLog->Entries().size(), 1);
   const LogEntry& note = form.checkLog->Entries()[0];
   const std::string expected =
-      "The dictionary folder " + folder + " did not load, the default one is used: " + folder + "/mob_db.yml, line 2: ";
+      "The dictionary folder " + folder + " did not load, the default one is used: " +
+      NativePath(folder + "/mob_db.yml") + ", line 2: ";
   EXPECT_EQ(note.text.substr(0, expected.size()), expected);
   EXPECT_EQ(note.line, vt::kNoLine);
   EXPECT_EQ(form.statusLabel->text().toStdString(),
@@ -235,7 +238,7 @@ TEST_F(WindowTest, ADictionaryFileThatDoesNotParseKeepsItsHalf) {
   const QString files = form->itemDictionaryLabel->toolTip();
   const int itemLines = form->itemDictionaryView->Count();
 
-  const std::string broken = server + "/db/re/item_db_etc.yml";
+  const std::string broken = NativePath(server + "/db/re/item_db_etc.yml");
   WriteBytes(broken, "Body:\n  - Id: 909\n    Name: [Moss\n  - Id: 7126\n");
   WriteBytes(server + "/db/re/mob_db.yml", "Body:\n  - Id: 1002\n    AegisName: PUDDLE_SLIME\n    Name: Wet Slime\n");
   Trigger(form->reloadDictionariesAction);
@@ -254,7 +257,7 @@ TEST_F(WindowTest, ADictionaryFileThatDoesNotParseKeepsItsHalf) {
   WriteBytes(server + "/db/mob_db.yml", "Body: [\n");
   Trigger(form->reloadDictionariesAction);
   ASSERT_EQ(dialogs.errors.size(), 2);
-  EXPECT_TRUE(dialogs.errors[1].startsWith(QString::fromStdString(server + "/db/mob_db.yml, line 2: ")))
+  EXPECT_TRUE(dialogs.errors[1].startsWith(QString::fromStdString(NativePath(server + "/db/mob_db.yml") + ", line 2: ")))
       << dialogs.errors[1].toStdString();
   EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");
   EXPECT_GT(form->mobDictionaryView->Count(), 0);
@@ -281,11 +284,14 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
   Trigger(form->chooseDictionariesAction);
   std::vector<std::pair<std::string, int>> entries;
   for (const auto& e : form->checkLog->Entries()) entries.emplace_back(e.text, e.line);
+  const std::string mobs = NativePath(folder + "/mob_db.yml");
   EXPECT_EQ(entries,
             (std::vector<std::pair<std::string, int>>{
-                {folder + "/mob_db.yml:2: Entry has no Id", vt::kNoLine},
-                {folder + "/mob_db.yml:7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
-                {folder + "/idnum2itemdisplaynametable.txt: 1 item name taken from the client's table", vt::kNoLine}}));
+                {mobs + ":2: Entry has no Id", vt::kNoLine},
+                {mobs + ":7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
+                {NativePath(folder + "/idnum2itemdisplaynametable.txt") +
+                     ": 1 item name taken from the client's table",
+                 vt::kNoLine}}));
   EXPECT_EQ(form->statusLabel->text(),
             "1 monster from mob_db.yml; 1 item from item_db.txt, client names; 3 notes in the "
             "Check Log");
@@ -297,7 +303,7 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
 // File > Client Item Names... chooses the client's table, whose names
 // replace the item names; it is remembered until it is forgotten.
 TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
-  const std::string table = dir.File("client/names.txt");
+  const std::string table = NativePath(dir.File("client/names.txt"));
   std::filesystem::create_directory(dir.File("client"));
   WriteBytes(table, "// the client's names\r\n501#Crimson Draught#\r\n");
   {
@@ -311,7 +317,7 @@ TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
     EXPECT_EQ(first->NameTables().ItemNames[502], "Orange Potion");
     EXPECT_EQ(first->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
     EXPECT_EQ(TooltipLines(first->itemDictionaryLabel),
-              (QStringList{QString::fromStdString(dir.File("dic/item_db.txt")), QString::fromStdString(table)}));
+              (QStringList{QString::fromStdString(NativePath(dir.File("dic/item_db.txt"))), QString::fromStdString(table)}));
     ASSERT_EQ(first->checkLog->Entries().size(), 1u);
     EXPECT_EQ(first->checkLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
     EXPECT_EQ(first->statusLabel->text(),

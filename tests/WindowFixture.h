@@ -20,6 +20,7 @@
 
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "files/FileOps.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "text/AnsiCodePage.h"
 
@@ -29,6 +30,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace vt::window::test {
 
 using namespace vt::window;
+using vt::test::NativePath;
 using vt::test::ReadBytes;
 using vt::test::ScriptedDialogs;
 using vt::test::TempDir;
@@ -64,6 +66,20 @@ inline void ClickLogEntry(const MainWindow& form, int row) {
 
 // A small server of our own for the Check Log's way to other files: its
 // list loads two scripts, each with findings.
+// The system's own words for why path cannot be read, which the error box
+// quotes: they differ from system to system.
+inline std::string ReadFailureReason(const std::string& path) {
+  vt::FileOps& ops = vt::FileOps::System();
+  const int fd = ops.OpenForReading(path);
+  if (fd < 0) return ops.LastErrorReason();
+  char byte = 0;
+  const bool read = ops.Read(fd, &byte, 1) >= 0;
+  std::string reason = ops.LastErrorReason();
+  ops.Close(fd);
+  EXPECT_FALSE(read) << path;
+  return reason;
+}
+
 inline std::string WriteJumpServer(const TempDir& dir) {
   const std::string root = dir.File("server");
   std::filesystem::create_directories(root + "/db");

@@ -177,7 +177,7 @@ TEST_F(WindowTest, ALongPathIsElidedInTheMiddleWithTheWholePathInItsTooltip) {
   std::string folder = "";
   for (int i = 0; i < 6; ++i) folder += "/a_rather_long_folder_name_" + std::to_string(i);
   std::filesystem::create_directories(dir.File(folder.substr(1)));
-  const QString path = QString::fromStdString(Load(*form, "x\n", folder.substr(1) + "/npc_script.txt"));
+  const QString path = QString::fromStdString(NativePath(Load(*form, "x\n", folder.substr(1) + "/npc_script.txt")));
   EXPECT_EQ(form->fileLabel->FullText(), path);
   EXPECT_EQ(form->fileLabel->toolTip(), path);
   const QString shown = form->fileLabel->text();

@@ -3,6 +3,7 @@
 // the program's own arguments.
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -65,7 +66,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   const std::string missing = dir.File("missing.txt");
   dialogs.answers.push_back(QString::fromStdString(missing));
   Trigger(form->loadFileAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".\n\nNo such file or directory");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + missing + ".\n\n" + ReadFailureReason(missing));
   EXPECT_EQ(dialogs.captions.back(), "Vardanetool");
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
   EXPECT_EQ(form->fileLabel->FullText().toStdString(), path);
@@ -74,7 +75,7 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   const std::string folder = dir.File("no/such/folder.txt");
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->saveAsAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".\n\nNo such file or directory");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + NativePath(folder) + ".\n\n" + ReadFailureReason(folder));
 }
 
 TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
@@ -92,7 +93,8 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
       EXPECT_EQ(d->nameFilters(),
                 (QStringList{"Server Files (*.txt *.yml *.conf)", "Text Files (*.txt)", "YAML Databases (*.yml)",
                              "libconfig Databases (*.conf)", "All Files (*)"}));
-      EXPECT_EQ(d->selectedFiles(), QStringList{existing});  // starts from the last chosen name
+      // starts from the last chosen name (Qt's own separators)
+      EXPECT_EQ(d->selectedFiles(), QStringList{QDir::fromNativeSeparators(existing)});
       EXPECT_FALSE(d->testOption(QFileDialog::DontConfirmOverwrite));
     }
     EXPECT_EQ(open->windowTitle(), "Open a txt file for translation");
@@ -143,10 +145,12 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
     return d->result() == QDialog::Accepted ? d->selectedFiles() : QStringList();
   };
   QString question;
-  // All Files shows and opens a file without an extension.
-  EXPECT_EQ(type(QFileDialog::AcceptOpen, "README", &question), QStringList{folder + "/README"});
+  // All Files shows and opens a file without an extension (named with Qt's
+  // own separators).
+  const QString qtFolder = QDir::fromNativeSeparators(folder);
+  EXPECT_EQ(type(QFileDialog::AcceptOpen, "README", &question), QStringList{qtFolder + "/README"});
   // Save As takes a new name and gives it the default suffix...
-  EXPECT_EQ(type(QFileDialog::AcceptSave, "new_file", &question), QStringList{folder + "/new_file.txt"});
+  EXPECT_EQ(type(QFileDialog::AcceptSave, "new_file", &question), QStringList{qtFolder + "/new_file.txt"});
   EXPECT_TRUE(question.isEmpty());
   // ... and asks before it replaces a file; No keeps the dialog open.
   EXPECT_EQ(type(QFileDialog::AcceptSave, "mob_db", &question), QStringList());
@@ -337,10 +341,10 @@ TEST(WindowProgram, HelpAndVersionPrintAndEndWithoutADisplay) {
   QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noDisplay.remove(QLatin1String(name));
   noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  const std::pair<QString, QString> cases[] = {{"--version", "vardanetool " VT_VERSION "\n"},
-                                               {"-v", "vardanetool " VT_VERSION "\n"},
-                                               {"--help", "Usage: vardanetool [options] [FILE]\n"},
-                                               {"-h", "Usage: vardanetool [options] [FILE]\n"}};
+  // The usage names the program's file: vardanetool.exe on Windows.
+  const QString usage = "Usage: " + QFileInfo(QStringLiteral(VT_WINDOW_PROGRAM)).fileName() + " [options] [FILE]\n";
+  const std::pair<QString, QString> cases[] = {
+      {"--version", "vardanetool " VT_VERSION "\n"}, {"-v", "vardanetool " VT_VERSION "\n"}, {"--help", usage}, {"-h", usage}};
   for (const auto& [option, expected] : cases) {
     QProcess program;
     program.setProcessEnvironment(noDisplay);
@@ -348,7 +352,8 @@ TEST(WindowProgram, HelpAndVersionPrintAndEndWithoutADisplay) {
     ASSERT_TRUE(program.waitForFinished(30000)) << option.toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << option.toStdString();
-    const QString printed = QString::fromUtf8(program.readAllStandardOutput());
+    // Windows ends a console's lines with CR LF.
+    const QString printed = QString::fromUtf8(program.readAllStandardOutput()).replace("\r\n", "\n");
     EXPECT_TRUE(printed.startsWith(expected)) << option.toStdString() << ": " << printed.toStdString();
   }
 }
@@ -437,10 +442,10 @@ TEST_F(WindowTest, AFolderIsNeitherLoadedNorOverwritten) {
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->loadFileAction);
   // The tool's text, then the system's reason.
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".\n\nIs a directory");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot open file " + folder + ".\n\n" + ReadFailureReason(folder));
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->saveAsAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".\n\nIs a directory");
+  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + folder + ".\n\n" + ReadFailureReason(folder));
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(Lines(*form), std::vector<std::string>{"keep"});
 }

@@ -104,7 +104,7 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
     dialogs.answers.push_back(QString::fromStdString(root));
     Trigger(form->lintServerFolderAction);
     EXPECT_EQ(dialogs.titles.back(), "Choose the root folder of the server to lint");
-    EXPECT_EQ(dialogs.startNames.back().toStdString(), root) << "starts at the dictionaries' server";
+    EXPECT_EQ(dialogs.startNames.back().toStdString(), NativePath(root)) << "starts at the dictionaries' server";
     std::vector<std::pair<std::string, int>> golden;
     std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
     for (std::string line; std::getline(expected, line);) {
@@ -160,7 +160,7 @@ TEST_F(WindowTest, ALintServerFolderEntryLoadsItsFileAtItsLine) {
     const auto findings = LogEntries(*form);
     const QString status = form->statusLabel->text();
     ASSERT_EQ(status, "Lint Server Folder: 3 problems in 2 files, 2 files read") << c.label;
-    const std::string town = root + "/npc/town.txt";
+    const std::string town = NativePath(root + "/npc/town.txt");
     if (c.missing) std::filesystem::remove(town);
     dialogs.unsavedAnswers.push_back(c.answer);
 
@@ -173,7 +173,7 @@ TEST_F(WindowTest, ALintServerFolderEntryLoadsItsFileAtItsLine) {
     }
     EXPECT_EQ(form->isWindowModified(), c.unsaved && !c.loads) << c.label;
     EXPECT_EQ(dialogs.questions, c.unsaved ? QStringList{"work.txt"} : QStringList()) << c.label;
-    EXPECT_EQ(dialogs.errors.size(), c.missing ? 1 : 0) << c.label;
+    ASSERT_EQ(dialogs.errors.size(), c.missing ? 1 : 0) << c.label;
     if (c.missing) {
       EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open file")) << dialogs.errors[0].toStdString();
     }
@@ -190,8 +190,8 @@ TEST_F(WindowTest, TheCheckLogLeadsFromFileToFile) {
   Load(*form, "a line of my own\n");
   dialogs.answers.push_back(QString::fromStdString(root));
   Trigger(form->lintServerFolderAction);
-  const std::string fields = root + "/npc/fields.txt";
-  const std::string town = root + "/npc/town.txt";
+  const std::string fields = NativePath(root + "/npc/fields.txt");
+  const std::string town = NativePath(root + "/npc/town.txt");
   struct Step {
     std::string entry;  // the start of the entry clicked
     std::string file;   // then loaded
@@ -273,7 +273,7 @@ TEST_F(WindowTest, LintServerFolderNeedsAServerWithScriptLists) {
   };
   const Case cases[] = {
       {dic, dic + " is no server's root folder: it holds no db/ folder."},
-      {unlisted, "Cannot open file " + unlisted + "/npc/re/scripts_main.conf (nor npc/scripts_main.conf)"},
+      {unlisted, "Cannot open file " + NativePath(unlisted + "/npc/re/scripts_main.conf") + " (nor npc/scripts_main.conf)"},
   };
   auto form = Open();
   form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);
