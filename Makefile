@@ -1,6 +1,7 @@
 # Front doors: `make run` starts the window, `make test` runs every test (in a
 # normal build, in one with AddressSanitizer and UBSan, and in the Windows
-# cross build under Wine; the servers suite, over the server roots of
+# cross build under Wine, with the window once Qt for MinGW-w64 is built; the
+# servers suite, over the server roots of
 # VT_SERVER_ROOTS, printing its parts' times). `make test-server ROOT=DIR`
 # runs the servers suite over one server's root folder. `make test-windows` runs the Windows cross build's
 # tests alone, the last comparing its batch front end's output with the normal
@@ -26,9 +27,9 @@ build-windows: deps
 	@cmake --preset windows $(CMAKE_ARGS) > /dev/null
 	@cmake --build --preset windows
 
-# The window for Windows too (opt-in, not yet part of `make test`): it needs
-# Qt built for MinGW-w64, once per machine outside the clone
-# (scripts/build-qt-mingw.sh, 30 to 60 minutes the first time).
+# The window for Windows too: it needs Qt built for MinGW-w64, once per
+# machine outside the clone (scripts/build-qt-mingw.sh, 30 to 60 minutes the
+# first time).
 MINGW_PREFIXES = $(shell scripts/build-qt-mingw.sh --prefix);$(shell scripts/build-jpeg-mingw.sh --prefix)
 
 build-windows-window: deps-windows
@@ -44,11 +45,20 @@ deps-windows: deps
 run: build
 	build/bin/vardanetool
 
-test: build build-sanitize build-windows
+# The Windows cross build is tested with its window once Qt for MinGW-w64 is
+# built on this machine. Until then it is tested without, and Qt is built in
+# the background for the next run: a first build (about 50 CPU-minutes) beside
+# this run's own would not fit in a CI run.
+test: build build-sanitize
 	ctest --preset default -LE servers
 	ctest --preset default -L servers --verbose
 	ctest --preset sanitize
-	ctest --preset windows
+	@if scripts/build-qt-mingw.sh --ready; then \
+	  $(MAKE) --no-print-directory test-windows-window; \
+	else \
+	  scripts/build-qt-mingw.sh --background; \
+	  $(MAKE) --no-print-directory test-windows; \
+	fi
 
 # The servers suite over a server's root folder of your own (see README.md).
 test-server: build

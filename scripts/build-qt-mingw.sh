@@ -9,6 +9,8 @@
 #   scripts/build-qt-mingw.sh            build unless already built
 #   scripts/build-qt-mingw.sh --prefix   print where it is (or will be) installed
 #   scripts/build-qt-mingw.sh --ready    exit 0 when it is built
+#   scripts/build-qt-mingw.sh --background  build unless built, detached from
+#                                        the caller, logging to PREFIX.log
 #
 # VT_QT_MINGW overrides the place; VT_JOBS the parallel jobs (2).
 set -euo pipefail
@@ -24,6 +26,15 @@ ready() { [[ "$(cat "$stamp" 2>/dev/null)" == "$recipe" ]]; }
 case "${1:-}" in
   --prefix) echo "$prefix"; exit 0 ;;
   --ready) ready; exit ;;
+  --background)
+    ready && exit 0
+    mkdir -p "$(dirname "$prefix")"
+    # Its own session, and no output shared with the caller: a CI run or a
+    # terminal that started it does not wait for it.
+    setsid "$0" < /dev/null > "$prefix.log" 2>&1 &
+    echo "Qt for MinGW-w64 is being built in the background (once per machine, about 50 CPU-minutes; log: $prefix.log)"
+    exit 0
+    ;;
 esac
 ready && exit 0
 
