@@ -40,6 +40,9 @@ enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script
 class CommandCall {
  public:
   virtual ~CommandCall() = default;
+  // The text of file where the call has read it already, handed over once;
+  // null: the front end reads the file.
+  virtual std::unique_ptr<LineList> TakeText(const std::string& /*file*/) { return nullptr; }
 };
 
 // What a call knows of where its files come from.
@@ -47,6 +50,9 @@ struct CallScope {
   std::string serverRoot;  // the server's root folder the dictionaries come from; empty: none
   ServerMode mode = ServerMode::Renewal;
   std::vector<std::string> files;  // the files the call reads from disk, in order (the window's: none)
+  // The files are the scripts the server's lists give, run over in their
+  // order: the call need not read the lists again.
+  bool filesAreTheServers = false;
 };
 
 // What one run of a command works on and reports to.

@@ -1,5 +1,6 @@
 #include "commands/ServerRun.h"
 
+#include <memory>
 #include <set>
 
 #include "dict/DictionaryFiles.h"
@@ -54,6 +55,16 @@ class Tally {
   std::set<std::string> files_;
 };
 
+// Runs run over file's text: the one the call read already, or else the
+// file read a line at a time.
+template <typename Run>
+void RunOnFile(const std::string& file, CommandCall* call, Run run) {
+  if (const std::unique_ptr<LineList> held = call ? call->TakeText(file) : nullptr) return run(*held);
+  LineReader in(file);
+  LineStream text(in, nullptr);
+  run(text);
+}
+
 }  // namespace
 
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
@@ -67,7 +78,7 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     report.Finding(note.file, note.line, note.text, EntryKind::Problem);
     tally.Add(note.file, 1);
   }
-  const CallScope scope{root, mode, std::move(listed.files)};
+  const CallScope scope{root, mode, std::move(listed.files), true};
   const auto files = static_cast<int64_t>(scope.files.size());
   ReportOrStop(progress, 0, files);
   const std::unique_ptr<CommandCall> call = StartCall(command, tables, scope);
@@ -76,9 +87,9 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     const std::string& file = scope.files[static_cast<size_t>(done)];
     FileFindings findings(file, report);
     try {
-      LineReader in(file);
-      LineStream text(in, nullptr);
-      RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
+      RunOnFile(file, call.get(), [&](LineList& text) {
+        RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
+      });
       tally.Read();
     } catch (const CommandError& error) {
       report.FileError(file, error.what());
@@ -100,13 +111,6 @@ std::string ServerRunSummary(std::string_view caption, const ServerRunCount& cou
                Counted(count.filesWithProblems, "file", "files");
   }
   return summary + ", " + Counted(count.filesRead, "file read", "files read");
-}
-
-std::string FileLineText(const std::string& file, int line, std::string_view text) {
-  std::string located = file;
-  if (line != kNoLine) located += ':' + std::to_string(line + 1);
-  located += ": ";
-  return located += text;
 }
 
 }  // namespace vt

@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace vt {
+#include "text/CharClass.h"
 
-// The blanks between the words of a line of script: a space or a TAB.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+namespace vt {
 
 // The marks before a name that make it a variable: .@x @x $x $@x .x 'x ##x.
 inline bool IsVariablePrefix(char c) { return c == '.' || c == '@' || c == '$' || c == '\'' || c == '#'; }

@@ -7,6 +7,7 @@
 
 #include "script/ConditionalComments.h"
 #include "script/Definition.h"
+#include "script/LabelJumps.h"
 #include "script/ScriptLexer.h"
 #include "script/ScriptParser.h"
 #include "text/TextOps.h"
@@ -22,8 +23,6 @@ size_t SkipBlanks(std::string_view line, size_t at) {
   return at;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The decimal number at `at` (none when no digit stands there) and the index
 // after it. Far too large a number stays far too large.
 std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size_t at) {
@@ -33,8 +32,6 @@ std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size
   for (; at < line.size() && IsDigit(line[at]); ++at) value = std::min(value * 10 + (line[at] - '0'), kFarTooLarge);
   return std::make_pair(value, at);
 }
-
-bool IsWordStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The name at `at`: a letter or "_", then letters, digits and "_"; empty
 // when none begins there.
@@ -343,14 +340,12 @@ class ScriptLinter::FileLint {
   // `callsub L_Name`: the label must be one of this script's.
   void NoteLabelCall(std::string_view line, size_t at, int i) {
     const std::string_view label = WordAt(line, at);
-    if (!label.empty() && EndsArgument(line, at + label.size(), ",;)")) labelCalls_.emplace_back(i, std::string(label));
+    if (!label.empty() && EndsArgument(line, at + label.size(), ",;)")) labelCalls_.push_back({std::string(label), i});
   }
 
   // See docs/behaviour.md, "Calls of a label the script lacks".
   void CheckLabelCalls() {
-    for (const auto& [line, label] : labelCalls_) {
-      if (labels_.count(LowerCase(label)) == 0) Report(line, "No label " + label + " in this script");
-    }
+    ReportJumpsWithoutLabel(labelCalls_, labels_, [this](int line, std::string text) { Report(line, std::move(text)); });
     labelCalls_.clear();
     labels_.clear();
   }
@@ -471,7 +466,7 @@ class ScriptLinter::FileLint {
   // The labels of the script whose block is open, lowered (the server
   // compares names without regard to A to Z case), and its callsub calls.
   std::unordered_set<std::string> labels_;
-  std::vector<std::pair<int, std::string>> labelCalls_;
+  std::vector<LabelJump> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
   // Lines of code that never run in the chosen mode (function empty), or
   // only where is_function(function) holds.

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "script/LabelJumps.h"
 #include "script/ScriptLexer.h"
+#include "text/CharClass.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -50,11 +52,11 @@ enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4, kInWord = 8 
 
 constexpr std::array<uint8_t, 256> MakeTraits() {
   std::array<uint8_t, 256> traits{};
-  for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) traits[c] = kSpace;
-  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  traits['_'] = kAlnum | kStartsWord | kInWord;
+  for (int c = 0; c < 256; ++c) {
+    const char b = static_cast<char>(c);
+    if (IsSpaceWithinLine(b)) traits[c] = kSpace;
+    if (IsWordCharacter(b)) traits[c] = kAlnum | kStartsWord | kInWord;
+  }
   for (unsigned char c : {'@', '#', '\'', '.', '$'}) traits[c] = kStartsWord;
   return traits;
 }
@@ -71,23 +73,6 @@ struct Lexemes {
 
 bool IsSpace(char c) { return Has(c, kSpace); }
 bool IsAlnum(char c) { return Has(c, kAlnum); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lowered(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) c = Lower(c);
-  return lower;
-}
-
-bool SameWord(std::string_view a, std::string_view lower) {
-  if (a.size() != lower.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != lower[i]) return false;
-  }
-  return true;
-}
 
 // Where the word at `at` ends, as the server reads words: a variable prefix
 // (@, #, ##, ', ., .@, $, $@), letters, digits, "_", on most servers "'"
@@ -121,7 +106,7 @@ bool StartsWord(char c) { return Has(c, kStartsWord); }
 bool IsNumber(std::string_view word) {
   if (word.size() > 2 && word[0] == '0' && word[1] == 'x') {
     for (size_t i = 2; i < word.size(); ++i) {
-      if (!IsHex(word[i])) return false;
+      if (!IsHexDigit(word[i])) return false;
     }
     return true;
   }
@@ -413,9 +398,7 @@ class BlockParse {
         break;
       }
     }
-    for (const auto& [name, line] : jumps_) {
-      if (!labels_.count(Lowered(name))) Report(line, "No label " + name + " in this script");
-    }
+    ReportJumpsWithoutLabel(jumps_, labels_, [this](int line, std::string message) { Report(line, std::move(message)); });
     for (const auto& [lower, function] : functions_) {
       if (!function.defined) Report(function.line, "Function " + function.name + " is declared but never defined");
     }
@@ -541,8 +524,8 @@ class BlockParse {
     const std::string* signature = SignatureOf(command, word);
     ParseArguments(mode, signature, word);
     CheckArgumentCount(name, arguments_.size(), signature);
-    if (SameWord(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
-    if (SameWord(word, "menu")) {
+    if (LowerCaseEquals(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
+    if (LowerCaseEquals(word, "menu")) {
       for (size_t k = 1; k < arguments_.size(); k += 2) NoteJump(arguments_[k]);
     }
   }
@@ -551,7 +534,7 @@ class BlockParse {
   // server's source gave it. A function of the scripts takes any number.
   const std::string* SignatureOf(const int* command, std::string_view word) const {
     const std::string* signature = command ? options_.names->SignatureAt(*command) : nullptr;
-    return signature && (functions_.empty() || functions_.count(Lowered(word)) == 0) ? signature : nullptr;
+    return signature && (functions_.empty() || functions_.count(LowerCase(word)) == 0) ? signature : nullptr;
   }
 
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
@@ -858,7 +841,7 @@ class BlockParse {
   bool ParseKeyword() {
     const Lexeme& k = Peek();
     // Every keyword begins with one of these letters; most commands do not.
-    switch (Lower(text_[k.begin])) {
+    switch (LowerAscii(text_[k.begin])) {
       case 'b':
       case 'c':
       case 'd':
@@ -1003,7 +986,7 @@ class BlockParse {
       Fail(v, "case needs a number or a constant, not " + Describe(v));
     }
     value += v.kind == Kind::Number ? std::to_string(std::strtoll(std::string(Text(v)).c_str(), nullptr, 0))
-                                    : Lowered(Text(v));
+                                    : LowerCase(Text(v));
     ++pos_;
     if (!Is(Peek(), ":")) FailBefore(Peek(), "case needs ':'");
     ++pos_;
@@ -1029,7 +1012,7 @@ class BlockParse {
     const Lexeme& name = Peek();
     if (name.kind != Kind::Word) Fail(name, "function needs a name, not " + Describe(name));
     ++pos_;
-    const std::string lower = Lowered(Text(name));
+    const std::string lower = LowerCase(Text(name));
     auto& function =
         functions_.try_emplace(lower, LocalFunction{std::string(Text(name)), name.line, false}).first->second;
     if (Is(Peek(), ";")) {
@@ -1150,7 +1133,7 @@ class BlockParse {
   // Labels and jumps ---------------------------------------------------------
 
   void DefineLabel(const Lexeme& name) {
-    const auto [earlier, first] = labels_.try_emplace(Lowered(Text(name)), name.line);
+    const auto [earlier, first] = labels_.try_emplace(LowerCase(Text(name)), name.line);
     if (!first) {
       Report(name.line,
              "Label " + std::string(Text(name)) + " is already defined on line " + IntToStr(earlier->second + 1));
@@ -1161,7 +1144,7 @@ class BlockParse {
   void NoteJump(std::pair<size_t, size_t> argument) {
     if (argument.second != argument.first + 1) return;
     const Lexeme& t = tokens_[argument.first];
-    if (t.kind == Kind::Word && IsAlnum(text_[t.begin])) jumps_.emplace_back(std::string(Text(t)), t.line);
+    if (t.kind == Kind::Word && IsAlnum(text_[t.begin])) jumps_.push_back({std::string(Text(t)), t.line});
   }
 
   // Tokens -------------------------------------------------------------------
@@ -1170,7 +1153,7 @@ class BlockParse {
   std::string_view Text(const Lexeme& t) const { return std::string_view(text_).substr(t.begin, t.end - t.begin); }
   static bool Is(const Lexeme& t, std::string_view punct) { return t.mark == Mark(punct); }
   bool IsKeyword(const Lexeme& t, std::string_view lower) const {
-    return t.kind == Kind::Word && SameWord(Text(t), lower);
+    return t.kind == Kind::Word && LowerCaseEquals(Text(t), lower);
   }
   std::string Describe(const Lexeme& t) const { return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'"; }
 
@@ -1184,7 +1167,7 @@ class BlockParse {
 
   // A function of this script or of any script the server loads.
   bool IsFunctionOfScripts(std::string_view word) const {
-    return (!functions_.empty() && functions_.count(Lowered(word)) > 0) ||
+    return (!functions_.empty() && functions_.count(LowerCase(word)) > 0) ||
            (options_.isFunction && options_.isFunction(word));
   }
 
@@ -1249,7 +1232,7 @@ class BlockParse {
   // by ParseArguments: no statement's arguments hold another's.
   std::vector<std::pair<size_t, size_t>> arguments_;
   std::unordered_map<std::string, int> labels_;  // lowered name: line
-  std::vector<std::pair<std::string, int>> jumps_;
+  std::vector<LabelJump> jumps_;
   std::unordered_map<std::string, LocalFunction> functions_;
 };
 
