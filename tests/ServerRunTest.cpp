@@ -4,6 +4,7 @@
 #include "commands/ServerRun.h"
 #include "text/AnsiCodePage.h"
 #include "text/Progress.h"
+#include "text/TextFile.h"
 
 namespace vt {
 namespace {
@@ -55,6 +56,25 @@ TEST(ServerRun, ReportsTheScriptsDoneAndStopsBeforeTheNext) {
     EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, int64_t{3})) << c.stopAt;
     EXPECT_EQ(stop.reports.back(), std::make_pair(std::min<int64_t>(c.stopAt, 3), int64_t{3})) << c.stopAt;
   }
+}
+
+// A run over the server's listed scripts reads each once: the lint takes the
+// text the scan for functions read, once, with the lines the file has. A call
+// over files of its own (the batch front end's) keeps none: it reads them.
+TEST(ServerRun, TheLintTakesTheTextTheScanRead) {
+  const std::string root = std::string(VT_TEST_DATA) + "/servers/txt";
+  const std::vector<std::string> files = {root + "/npc/functions.txt", root + "/npc/town.txt"};
+  const NameTables tables;
+  const Command& lint = *FindCommand("lint-script");
+  const std::unique_ptr<CommandCall> listed = StartCall(lint, tables, {root, ServerMode::Renewal, files, true});
+  for (const std::string& file : files) {
+    const std::unique_ptr<LineList> text = listed->TakeText(file);
+    ASSERT_NE(text, nullptr) << file;
+    EXPECT_EQ(static_cast<LineBuffer&>(*text).Lines(), ReadTextFile(file).ToStrings()) << file;
+    EXPECT_EQ(listed->TakeText(file), nullptr) << file;
+  }
+  const std::unique_ptr<CommandCall> own = StartCall(lint, tables, {root, ServerMode::Renewal, files, false});
+  EXPECT_EQ(own->TakeText(files[0]), nullptr);
 }
 
 }  // namespace
