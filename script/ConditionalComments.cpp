@@ -1,6 +1,6 @@
 #include "script/ConditionalComments.h"
 
-#include "script/ScriptLexer.h"
+#include "script/ScriptTokeniser.h"
 #include "text/CharClass.h"
 
 namespace vt {

@@ -8,8 +8,8 @@
 #include "script/ConditionalComments.h"
 #include "script/Definition.h"
 #include "script/LabelJumps.h"
-#include "script/ScriptLexer.h"
 #include "script/ScriptParser.h"
+#include "script/ScriptTokeniser.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -78,6 +78,7 @@ class ScriptLinter::FileLint {
   FileLint(ScriptLinter& linter, int file)
       : linter_(linter),
         file_(file),
+        tokeniser_(WordsTakeApostrophe(linter.serverNames_ ? &*linter.serverNames_ : nullptr)),
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
@@ -105,15 +106,14 @@ class ScriptLinter::FileLint {
 
   void Line(std::string_view line, int i) {
     if (conditional_) line = conditional_->Apply(line, i, rewritten_);
-    if (!lexer_.InComment()) {
+    if (!tokeniser_.InComment()) {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
-    Code(line, i, 0);
-    ToParser(ParserStep::Line, i, line);
+    CodeLine(line, i, 0);
   }
 
   void End() {
-    if (lexer_.InComment()) Report(lexer_.CommentLine(), "Unterminated comment");
+    if (tokeniser_.InComment()) Report(tokeniser_.CommentLine(), "Unterminated comment");
     CloseBlocks();
     SendBatch();
     linter_.parserThread_.Wait();
@@ -143,20 +143,25 @@ class ScriptLinter::FileLint {
   struct ParserStep {
     enum Op : uint8_t { StartBlock, Line, EndBlock } op;
     int line;
-    size_t from;        // Line: the byte the block's code begins at
-    size_t begin, end;  // Line: its bytes in the batch's text
+    size_t from;                  // Line: the byte the block's code begins at
+    size_t begin, end;            // Line: its bytes in the batch's text
+    size_t firstToken, tokenEnd;  // Line: its tokens in the batch's
     size_t findingsAt;
   };
   struct ParserBatch {
     std::string text;
+    std::vector<Token> tokens;  // positions into their line
     std::vector<ParserStep> steps;
   };
   static constexpr size_t kBatchSteps = 1024;
 
-  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0) {
+  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0, size_t tokens = 0) {
     const size_t begin = batch_.text.size();
     batch_.text.append(line);
-    batch_.steps.push_back({op, i, from, begin, batch_.text.size(), findings_.size()});
+    const size_t firstToken = batch_.tokens.size();
+    batch_.tokens.insert(batch_.tokens.end(), tokens_.begin(), tokens_.begin() + static_cast<ptrdiff_t>(tokens));
+    batch_.steps.push_back(
+        {op, i, from, begin, batch_.text.size(), firstToken, batch_.tokens.size(), findings_.size()});
     if (batch_.steps.size() == kBatchSteps) SendBatch();
   }
 
@@ -176,7 +181,8 @@ class ScriptLinter::FileLint {
           parser_.StartBlock(step.line);
           break;
         case ParserStep::Line:
-          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from);
+          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from,
+                       batch.tokens.data() + step.firstToken, step.tokenEnd - step.firstToken);
           break;
         case ParserStep::EndBlock:
           if (parser_.InBlock()) parser_.EndBlock();
@@ -244,39 +250,46 @@ class ScriptLinter::FileLint {
       const size_t brace = d.tabSeparated ? line.find('{', d.field4) : line.rfind('{');
       if (brace != npos) {
         blocks_.push_back(i);
-        Code(line, i, brace + 1);
         ToParser(ParserStep::StartBlock, i);
-        ToParser(ParserStep::Line, i, line, brace + 1);
+        CodeLine(line, i, brace + 1);
       }
     }
   }
 
-  void Code(std::string_view line, int i, size_t from) {
-    lexer_.StartLine(line, i, from);
-    for (Token t; lexer_.Next(t);) {
+  // The code of line i from byte `from` on, cut into tokens once: the
+  // linter reads its braces, open strings and names, and the parser gets the
+  // same tokens.
+  void CodeLine(std::string_view line, int i, size_t from) {
+    const size_t count = tokeniser_.Line(line, i, from, tokens_, 0);
+    for (size_t k = 0; k < count; ++k) {
+      const Token& t = tokens_[k];
       switch (t.kind) {
-        case TokenKind::OpenBrace:
-          blocks_.push_back(i);
-          break;
-        case TokenKind::CloseBrace:
-          if (blocks_.empty()) {
-            Report(i, "Unmatched }");
-          } else {
-            blocks_.pop_back();
-            if (blocks_.empty()) CheckLabelCalls();
-          }
-          break;
-        case TokenKind::OpenParen:
-        case TokenKind::CloseParen:
-          break;  // the parser's business
-        case TokenKind::UnterminatedString:
+        case TokenKind::Punct:
+          if (t.mark == Mark("{")) OpenBrace(i);
+          if (t.mark == Mark("}")) CloseBrace(i);
+          break;  // the rest is the parser's business
+        case TokenKind::BadString:
           Report(i, "Unterminated string");
           break;
         case TokenKind::Word:
-          OnWord(line, t, i);
+        case TokenKind::Number:
+          ForEachName(line, t, [&](size_t begin, size_t end) { OnWord(line, begin, end, i); });
+          break;
+        case TokenKind::String:
+        case TokenKind::Stray:
+        case TokenKind::End:
           break;
       }
     }
+    ToParser(ParserStep::Line, i, line, from, count);
+  }
+
+  void OpenBrace(int i) { blocks_.push_back(i); }
+
+  void CloseBrace(int i) {
+    if (blocks_.empty()) return Report(i, "Unmatched }");
+    blocks_.pop_back();
+    if (blocks_.empty()) CheckLabelCalls();
   }
 
   void CloseBlocks() {
@@ -286,30 +299,31 @@ class ScriptLinter::FileLint {
     CheckLabelCalls();
   }
 
-  void OnWord(std::string_view line, const Token& t, int i) {
-    const std::string_view word = line.substr(t.begin, t.end - t.begin);
-    const char next = t.end < line.size() ? line[t.end] : '\0';
+  // A name of the code at [begin, end).
+  void OnWord(std::string_view line, size_t begin, size_t end, int i) {
+    const std::string_view word = line.substr(begin, end - begin);
+    const char next = end < line.size() ? line[end] : '\0';
     if ((word == "getitem" || word == "delitem") && next == ' ') {
-      CheckItemArgument(line, t.end + 1, ",;", i);
+      CheckItemArgument(line, end + 1, ",;", i);
     } else if (word == "countitem" && next == '(') {
-      CheckItemArgument(line, t.end + 1, "),", i);
+      CheckItemArgument(line, end + 1, "),", i);
     }
     if (blocks_.empty()) return;  // no script's code
-    if (t.begin > 0 && IsVariablePrefix(line[t.begin - 1])) return;
+    if (begin > 0 && IsVariablePrefix(line[begin - 1])) return;
     if (TakesItemFirst(word)) {
-      CheckItemAlias(line, FirstArgument(line, t.end), i);
+      CheckItemAlias(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "callfunc")) {
-      NoteFunctionCall(line, FirstArgument(line, t.end), i);
+      NoteFunctionCall(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "warp")) {
-      CheckWarpMap(line, FirstArgument(line, t.end), i);
+      CheckWarpMap(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "callsub")) {
-      NoteLabelCall(line, FirstArgument(line, t.end), i);
+      NoteLabelCall(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "function")) {
       // A function of the script is a label callsub may name.
-      const std::string_view name = WordAt(line, SkipBlanks(line, t.end));
+      const std::string_view name = WordAt(line, SkipBlanks(line, end));
       if (!name.empty()) labels_.insert(LowerCase(name));
     }
-    NoteLabel(line, word, t.end);
+    NoteLabel(line, word, end);
   }
 
   // See docs/behaviour.md, "Items named by a word that is no alias".
@@ -461,7 +475,8 @@ class ScriptLinter::FileLint {
 
   ScriptLinter& linter_;
   const int file_;
-  ScriptLexer lexer_;
+  ScriptTokeniser tokeniser_;
+  std::vector<Token> tokens_;  // room for a line's tokens
   std::vector<int> blocks_;  // the line of each open "{"
   // The labels of the script whose block is open, lowered (the server
   // compares names without regard to A to Z case), and its callsub calls.
