@@ -70,7 +70,40 @@ bool TakesItemFirst(std::string_view word) {
                      [word](std::string_view command) { return LowerCaseEquals(word, command); });
 }
 
+// The linter's steps for the parser, which reads the blocks on a thread of
+// its own while the linter reads on: they go there in batches, each with the
+// count of the linter's findings so far, so that the parser's findings take
+// their places among those at the end of the file as if the two had taken
+// turns.
+struct ParserStep {
+  enum Op : uint8_t { StartBlock, Line, EndBlock } op;
+  int line;
+  size_t from;                  // Line: the byte the block's code begins at
+  size_t begin, end;            // Line: its bytes in the batch's text
+  size_t firstToken, tokenEnd;  // Line: its tokens in the batch's
+  size_t findingsAt;
+};
+
+struct ParserBatch {
+  std::string text;
+  std::vector<Token> tokens;  // room: the first tokenCount, positions into their line
+  size_t tokenCount = 0;
+  std::vector<ParserStep> steps;
+  void Clear() {
+    text.clear();
+    tokenCount = 0;
+    steps.clear();
+  }
+};
+
 }  // namespace
+
+// Two batches take turns: the steps not yet sent fill one while the parser
+// reads the other. Kept for the run, so their room is made once.
+struct ScriptLinter::ParserBatches {
+  ParserBatch batches[2];
+  int filling = 0;
+};
 
 // The problems of one file, found line by line.
 class ScriptLinter::FileLint {
@@ -79,6 +112,7 @@ class ScriptLinter::FileLint {
       : linter_(linter),
         file_(file),
         tokeniser_(WordsTakeApostrophe(linter.serverNames_ ? &*linter.serverNames_ : nullptr)),
+        batches_(*linter.batches_),
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
@@ -89,6 +123,7 @@ class ScriptLinter::FileLint {
                 [this](int line, std::string message) {
                   parserFindings_.push_back({parserFindingsAt_, {line, std::move(message), EntryKind::Problem}});
                 }) {
+    Filling().Clear();  // what a file that could not be read to its end left
     if (linter.serverNames_) {
       conditional_.emplace(*linter.serverNames_,
                            [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
@@ -136,40 +171,29 @@ class ScriptLinter::FileLint {
  private:
   void Report(int line, std::string text) { findings_.push_back({line, std::move(text), EntryKind::Problem}); }
 
-  // The parser reads the blocks on the linter's thread of its own while the
-  // linter reads on: its steps go there in batches, each with the count of
-  // the linter's findings so far, so that its findings take their places
-  // among those at the end of the file as if the two had taken turns.
-  struct ParserStep {
-    enum Op : uint8_t { StartBlock, Line, EndBlock } op;
-    int line;
-    size_t from;                  // Line: the byte the block's code begins at
-    size_t begin, end;            // Line: its bytes in the batch's text
-    size_t firstToken, tokenEnd;  // Line: its tokens in the batch's
-    size_t findingsAt;
-  };
-  struct ParserBatch {
-    std::string text;
-    std::vector<Token> tokens;  // positions into their line
-    std::vector<ParserStep> steps;
-  };
   static constexpr size_t kBatchSteps = 1024;
 
-  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0, size_t tokens = 0) {
-    const size_t begin = batch_.text.size();
-    batch_.text.append(line);
-    const size_t firstToken = batch_.tokens.size();
-    batch_.tokens.insert(batch_.tokens.end(), tokens_.begin(), tokens_.begin() + static_cast<ptrdiff_t>(tokens));
-    batch_.steps.push_back(
-        {op, i, from, begin, batch_.text.size(), firstToken, batch_.tokens.size(), findings_.size()});
-    if (batch_.steps.size() == kBatchSteps) SendBatch();
+  // A step for the parser; a Line's tokens are the batch's from firstToken
+  // on, cut there already.
+  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0, size_t firstToken = 0) {
+    ParserBatch& batch = Filling();
+    const size_t begin = batch.text.size();
+    batch.text.append(line);
+    if (op != ParserStep::Line) firstToken = batch.tokenCount;
+    batch.steps.push_back({op, i, from, begin, batch.text.size(), firstToken, batch.tokenCount, findings_.size()});
+    if (batch.steps.size() == kBatchSteps) SendBatch();
   }
 
+  ParserBatch& Filling() { return batches_.batches[batches_.filling]; }
+
   // Starts the batch once the one before it is parsed.
+  // The batch before it is parsed by then, so its room is filled next.
   void SendBatch() {
-    if (batch_.steps.empty()) return;
-    linter_.parserThread_.Start([this, batch = std::move(batch_)] { Parse(batch); });
-    batch_ = {};
+    const ParserBatch& full = Filling();
+    if (full.steps.empty()) return;
+    linter_.parserThread_.Start([this, &full] { Parse(full); });
+    batches_.filling ^= 1;
+    Filling().Clear();
   }
 
   // On the parser's thread.
@@ -260,9 +284,11 @@ class ScriptLinter::FileLint {
   // linter reads its braces, open strings and names, and the parser gets the
   // same tokens.
   void CodeLine(std::string_view line, int i, size_t from) {
-    const size_t count = tokeniser_.Line(line, i, from, tokens_, 0);
-    for (size_t k = 0; k < count; ++k) {
-      const Token& t = tokens_[k];
+    ParserBatch& batch = Filling();
+    const size_t first = batch.tokenCount;
+    batch.tokenCount = tokeniser_.Line(line, i, from, batch.tokens, first);
+    for (size_t k = first; k < batch.tokenCount; ++k) {
+      const Token& t = batch.tokens[k];
       switch (t.kind) {
         case TokenKind::Punct:
           if (t.mark == Mark("{")) OpenBrace(i);
@@ -281,7 +307,7 @@ class ScriptLinter::FileLint {
           break;
       }
     }
-    ToParser(ParserStep::Line, i, line, from, count);
+    ToParser(ParserStep::Line, i, line, from, first);
   }
 
   void OpenBrace(int i) { blocks_.push_back(i); }
@@ -476,7 +502,6 @@ class ScriptLinter::FileLint {
   ScriptLinter& linter_;
   const int file_;
   ScriptTokeniser tokeniser_;
-  std::vector<Token> tokens_;  // room for a line's tokens
   std::vector<int> blocks_;  // the line of each open "{"
   // The labels of the script whose block is open, lowered (the server
   // compares names without regard to A to Z case), and its callsub calls.
@@ -494,7 +519,7 @@ class ScriptLinter::FileLint {
   std::vector<Finding> findings_;
   std::string rewritten_;  // a line as the conditional comments leave it
   std::optional<ConditionalComments> conditional_;
-  ParserBatch batch_;  // the steps not yet sent
+  ParserBatches& batches_;
   // Written on the parser's thread, read once it is done: its findings, each
   // with the count of the linter's findings before it, and the count its
   // current step came with.
@@ -506,7 +531,12 @@ class ScriptLinter::FileLint {
 
 ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions,
                            std::optional<ServerNames> serverNames)
-    : dictionary_(tables), serverFunctions_(std::move(serverFunctions)), serverNames_(std::move(serverNames)) {}
+    : dictionary_(tables),
+      serverFunctions_(std::move(serverFunctions)),
+      serverNames_(std::move(serverNames)),
+      batches_(std::make_unique<ParserBatches>()) {}
+
+ScriptLinter::~ScriptLinter() = default;
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);
