@@ -20,20 +20,15 @@ namespace {
 ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
 
 // The linter's call as the front ends hold it.
-class LintCommandCall : public CommandCall {
- public:
-  LintCommandCall(const NameTables& tables, const CallScope& scope)
-      : lint_(tables, {scope.serverRoot, scope.mode, scope.files, scope.filesAreTheServers}) {}
-  std::unique_ptr<LineList> TakeText(const std::string& file) override { return lint_.TakeText(file); }
-  ScriptLinter& Linter() { return lint_.Linter(); }
-
- private:
-  LintCall lint_;
+struct LintCall : CommandCall {
+  LintCall(const NameTables& tables, const CallScope& scope)
+      : linter(StartLinter(tables, {scope.serverRoot, scope.mode, scope.files, scope.filesAreTheServers})) {}
+  ScriptLinter linter;
 };
 
 void LintScript(const CommandContext& c) {
   c.log.Clear();  // the window's log holds this file's problems only
-  static_cast<LintCommandCall&>(*c.call).Linter().Lint(c.file, c.text, c.log);
+  static_cast<LintCall&>(*c.call).linter.Lint(c.file, c.text, c.log);
 }
 
 // Counts the messages a command shows on their way to the front end's prompt.
@@ -95,7 +90,7 @@ const std::vector<Command>& Commands() {
       {"lint-script", "", "", "NPC scripts: real problems only, the files of one call checked together",
        "lintScriptAction", "&Lint Script", Dictionary::Both, Output::Findings, OnMessage::GoOn, Shape::Any, LintScript,
        [](const NameTables& tables, const CallScope& scope) -> std::unique_ptr<CommandCall> {
-         return std::make_unique<LintCommandCall>(tables, scope);
+         return std::make_unique<LintCall>(tables, scope);
        },
        WithoutFile::ServerScripts},
   };

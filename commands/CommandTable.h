@@ -40,9 +40,6 @@ enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script
 class CommandCall {
  public:
   virtual ~CommandCall() = default;
-  // The text of file where the call has read it already, handed over once;
-  // null: the front end reads the file.
-  virtual std::unique_ptr<LineList> TakeText(const std::string& /*file*/) { return nullptr; }
 };
 
 // What a call knows of where its files come from.

@@ -1,6 +1,5 @@
 #include "commands/ServerRun.h"
 
-#include <memory>
 #include <set>
 
 #include "dict/DictionaryFiles.h"
@@ -55,16 +54,6 @@ class Tally {
   std::set<std::string> files_;
 };
 
-// Runs run over file's text: the one the call read already, or else the
-// file read a line at a time.
-template <typename Run>
-void RunOnFile(const std::string& file, CommandCall* call, Run run) {
-  if (const std::unique_ptr<LineList> held = call ? call->TakeText(file) : nullptr) return run(*held);
-  LineReader in(file);
-  LineStream text(in, nullptr);
-  run(text);
-}
-
 }  // namespace
 
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
@@ -87,9 +76,9 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     const std::string& file = scope.files[static_cast<size_t>(done)];
     FileFindings findings(file, report);
     try {
-      RunOnFile(file, call.get(), [&](LineList& text) {
-        RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
-      });
+      LineReader in(file);
+      LineStream text(in, nullptr);
+      RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
       tally.Read();
     } catch (const CommandError& error) {
       report.FileError(file, error.what());

@@ -10,16 +10,11 @@
 #include "script/FunctionScan.h"
 #include "script/ScriptLists.h"
 #include "script/ServerNames.h"
+#include "text/TextFile.h"
 
 namespace vt {
 
 namespace {
-
-// The texts a run keeps between the scan for functions and the lint, at
-// most: a server's scripts take about 20 MB; past this they are read again.
-constexpr size_t kKeptBytes = size_t{64} << 20;
-
-using KeptTexts = std::unordered_map<std::string, FileBytes>;
 
 // The files whose functions a call may name: every script the server loads
 // and the call's files. Nothing when the server has no script list: a call
@@ -38,21 +33,16 @@ std::optional<std::vector<std::string>> FilesToScan(const LintScope& scope) {
 
 // The functions the files define, each file read once however often it is
 // named. A file that cannot be read adds nothing (its own lint or its script
-// list tells why). Texts go to kept, where given, up to kKeptBytes.
-FunctionNames ScanFunctions(const std::vector<std::string>& files, KeptTexts* kept) {
+// list tells why). Each is read whole, and dropped: keeping the texts for
+// their lint cost more (twice the memory, fresh pages) than reading them
+// again from the system's cache.
+FunctionNames ScanFunctions(const std::vector<std::string>& files) {
   FunctionNames names;
   std::unordered_set<std::string> read;
-  size_t keptBytes = 0;
   for (const std::string& file : files) {
     if (!read.insert(file).second) continue;
     try {
-      FileBytes bytes = ReadFileBytes(file);
-      AddFunctionsDefinedIn(bytes.Text(), names);
-      // An empty file is cheaper to read again than its buffer is to keep.
-      if (kept && bytes.size > 0 && keptBytes + bytes.size <= kKeptBytes) {
-        keptBytes += bytes.size;
-        kept->emplace(file, std::move(bytes));
-      }
+      AddFunctionsDefinedIn(ReadFileBytes(file).Text(), names);
     } catch (const CommandError&) {
     }
   }
@@ -74,32 +64,22 @@ struct ServerKnowledge {
 
 // The server's names are read on a thread of their own while the scripts'
 // functions are gathered: neither needs the other.
-ServerKnowledge ReadServerKnowledge(const LintScope& scope, KeptTexts& kept) {
+ServerKnowledge ReadServerKnowledge(const LintScope& scope) {
   if (scope.serverRoot.empty()) return {};
   std::future<std::optional<ServerNames>> names = std::async(std::launch::async, KnownServerNames, std::cref(scope));
   ServerKnowledge knowledge;
   if (const auto files = FilesToScan(scope)) {
-    knowledge.functions = ScanFunctions(*files, scope.filesAreTheServers ? &kept : nullptr);
+    knowledge.functions = ScanFunctions(*files);
   }
   knowledge.names = names.get();
   return knowledge;
 }
 
-ScriptLinter MakeLinter(const NameTables& tables, ServerKnowledge knowledge) {
-  return ScriptLinter(tables, std::move(knowledge.functions), std::move(knowledge.names));
-}
-
 }  // namespace
 
-LintCall::LintCall(const NameTables& tables, const LintScope& scope)
-    : linter_(MakeLinter(tables, ReadServerKnowledge(scope, kept_))) {}
-
-std::unique_ptr<LineList> LintCall::TakeText(const std::string& file) {
-  const auto it = kept_.find(file);
-  if (it == kept_.end()) return nullptr;
-  FileBytes bytes = std::move(it->second);
-  kept_.erase(it);
-  return std::make_unique<LineBuffer>(TextLines::Split(std::move(bytes.block), bytes.size));
+ScriptLinter StartLinter(const NameTables& tables, const LintScope& scope) {
+  ServerKnowledge knowledge = ReadServerKnowledge(scope);
+  return ScriptLinter(tables, std::move(knowledge.functions), std::move(knowledge.names));
 }
 
 }  // namespace vt

@@ -58,23 +58,40 @@ TEST(ServerRun, ReportsTheScriptsDoneAndStopsBeforeTheNext) {
   }
 }
 
-// A run over the server's listed scripts reads each once: the lint takes the
-// text the scan for functions read, once, with the lines the file has. A call
-// over files of its own (the batch front end's) keeps none: it reads them.
-TEST(ServerRun, TheLintTakesTheTextTheScanRead) {
+// A call whose files are the server's listed scripts reads no list again:
+// the functions a call may name are those of its files. Any other call with
+// a server root reads the lists (F_Harrow is functions.txt's, F_BadgeShop
+// custom/badges.txt's; only a script the server no longer loads defines
+// F_Retired).
+TEST(ServerRun, ACallOfTheListedScriptsReadsNoListAgain) {
   const std::string root = std::string(VT_TEST_DATA) + "/servers/txt";
-  const std::vector<std::string> files = {root + "/npc/functions.txt", root + "/npc/town.txt"};
+  const std::string town = root + "/npc/town.txt";
+  const auto missing = [](const std::string& name) {
+    return "Function " + name + " is defined in no script: the script stops here when it runs";
+  };
+  struct Case {
+    bool filesAreTheServers;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {true, {missing("F_Harrow"), missing("F_BadgeShop"), missing("F_Retired")}},
+      {false, {missing("F_Retired")}},
+  };
   const NameTables tables;
   const Command& lint = *FindCommand("lint-script");
-  const std::unique_ptr<CommandCall> listed = StartCall(lint, tables, {root, ServerMode::Renewal, files, true});
-  for (const std::string& file : files) {
-    const std::unique_ptr<LineList> text = listed->TakeText(file);
-    ASSERT_NE(text, nullptr) << file;
-    EXPECT_EQ(static_cast<LineBuffer&>(*text).Lines(), ReadTextFile(file).ToStrings()) << file;
-    EXPECT_EQ(listed->TakeText(file), nullptr) << file;
+  for (const Case& c : cases) {
+    const std::unique_ptr<CommandCall> call =
+        StartCall(lint, tables, {root, ServerMode::Renewal, {town}, c.filesAreTheServers});
+    LineBuffer text(ReadTextFile(town));
+    test::RecordingLog log;
+    SilentPrompt prompt;
+    RunCommand(lint, {text, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252), town, call.get()});
+    std::vector<std::string> reported;
+    for (const auto& entry : log.entries) {
+      if (entry.text.rfind("Function ", 0) == 0) reported.push_back(entry.text);  // not its label's
+    }
+    EXPECT_EQ(reported, c.reported) << c.filesAreTheServers;
   }
-  const std::unique_ptr<CommandCall> own = StartCall(lint, tables, {root, ServerMode::Renewal, files, false});
-  EXPECT_EQ(own->TakeText(files[0]), nullptr);
 }
 
 }  // namespace
