@@ -186,8 +186,8 @@ class ScriptLinter::FileLint {
 
   ParserBatch& Filling() { return batches_.batches[batches_.filling]; }
 
-  // Starts the batch once the one before it is parsed.
-  // The batch before it is parsed by then, so its room is filled next.
+  // Starts the batch once the one before it is parsed; that one is then
+  // filled next, in the room it has.
   void SendBatch() {
     const ParserBatch& full = Filling();
     if (full.steps.empty()) return;

@@ -1,6 +1,5 @@
 #include "script/ScriptParser.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -22,6 +21,7 @@ constexpr size_t npos = std::string_view::npos;
 // deeper one is reported instead of exhausting the stack.
 constexpr int kMaxDepth = 200;
 
+// The parser's words for the tokeniser's.
 using Kind = TokenKind;
 using Lexeme = Token;
 
