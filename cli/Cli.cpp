@@ -1,7 +1,6 @@
 #include "cli/Cli.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -266,14 +265,8 @@ class LinePrinter {
       : out_(out), file_(file), progress_(progress) {}
   void Print(int line, std::string_view text) {
     if (progress_) progress_->Erase();
-    buffer_.assign(file_);
-    if (line != kNoLine) {
-      char number[16];
-      buffer_ += ':';
-      buffer_.append(number, std::to_chars(number, number + sizeof number, line + 1).ptr);
-    }
-    buffer_ += ": ";
-    buffer_ += text;
+    buffer_.clear();
+    AppendFileLineText(buffer_, file_, line, text);
     buffer_ += '\n';
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   }

@@ -1,16 +1,12 @@
 #include "commands/CommandTable.h"
 
 #include <algorithm>
-#include <functional>
-#include <future>
 #include <optional>
-#include <utility>
 
 #include "script/CommentWriter.h"
+#include "script/LintSetup.h"
 #include "script/ScriptChecker.h"
 #include "script/ScriptFixer.h"
-#include "script/ScriptLinter.h"
-#include "script/ScriptLists.h"
 #include "translate/ItemBoxTranslator.h"
 #include "translate/ItemDbTranslator.h"
 #include "translate/MobBranchTranslator.h"
@@ -23,51 +19,10 @@ namespace {
 
 ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
 
-// The functions a call may name: those of every script the server loads and
-// of the call's files. Nothing without a server, or a server without script
-// lists: a call may then name a function of a file the linter never sees.
-std::optional<FunctionNames> KnownFunctions(const CallScope& scope) {
-  if (scope.serverRoot.empty()) return std::nullopt;
-  std::vector<std::string> files;
-  try {
-    files = ScriptsTheServerLoads(scope.serverRoot, scope.mode).files;
-  } catch (const FileOpenError&) {
-    return std::nullopt;
-  }
-  files.insert(files.end(), scope.files.begin(), scope.files.end());
-  FunctionNames names;
-  AddFunctionsDefinedIn(files, names);
-  return names;
-}
-
-// The server's commands and constants, where its root holds a list of them.
-std::optional<ServerNames> KnownServerNames(const CallScope& scope) {
-  if (scope.serverRoot.empty()) return std::nullopt;
-  ServerNames names = ReadServerNames(scope.serverRoot, scope.mode);
-  if (!names.Known()) return std::nullopt;
-  return names;
-}
-
-// What the linter knows of the server beyond the dictionaries.
-struct ServerKnowledge {
-  std::optional<FunctionNames> functions;
-  std::optional<ServerNames> names;
-};
-
-// The server's names are read on a thread of their own while the scripts'
-// functions are gathered: neither needs the other.
-ServerKnowledge ReadServerKnowledge(const CallScope& scope) {
-  std::future<std::optional<ServerNames>> names = std::async(std::launch::async, KnownServerNames, std::cref(scope));
-  ServerKnowledge knowledge{KnownFunctions(scope), std::nullopt};
-  knowledge.names = names.get();
-  return knowledge;
-}
-
-// One linter for all files of a call.
+// The linter's call as the front ends hold it.
 struct LintCall : CommandCall {
-  LintCall(const NameTables& tables, const CallScope& scope) : LintCall(tables, ReadServerKnowledge(scope)) {}
-  LintCall(const NameTables& tables, ServerKnowledge knowledge)
-      : linter(tables, std::move(knowledge.functions), std::move(knowledge.names)) {}
+  LintCall(const NameTables& tables, const CallScope& scope)
+      : linter(StartLinter(tables, {scope.serverRoot, scope.mode, scope.files, scope.filesAreTheServers})) {}
   ScriptLinter linter;
 };
 

@@ -47,6 +47,9 @@ struct CallScope {
   std::string serverRoot;  // the server's root folder the dictionaries come from; empty: none
   ServerMode mode = ServerMode::Renewal;
   std::vector<std::string> files;  // the files the call reads from disk, in order (the window's: none)
+  // The files are the scripts the server's lists give, run over in their
+  // order: the call need not read the lists again.
+  bool filesAreTheServers = false;
 };
 
 // What one run of a command works on and reports to.

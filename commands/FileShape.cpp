@@ -5,9 +5,10 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "script/Definition.h"
-#include "script/ScriptLexer.h"
+#include "script/ScriptTokeniser.h"
 #include "text/TextOps.h"
 #include "translate/DatabaseForm.h"
 
@@ -87,15 +88,17 @@ bool IsNewerDatabase(const LineList& text) {
 // Whether a line of a script's code shows the player a message: an NPC that
 // talks makes its file a script, however many monsters the file spawns. See
 // docs/behaviour.md, "The file type is suggested on load".
-bool Talks(ScriptLexer& lexer, std::string_view line, int index) {
-  lexer.StartLine(line, index);
-  for (Token token; lexer.Next(token);) {
-    if (token.kind == TokenKind::Word && LowerCaseEquals(line.substr(token.begin, token.end - token.begin), "mes") &&
-        (token.begin == 0 || !IsVariablePrefix(line[token.begin - 1]))) {
-      return true;
-    }
+bool Talks(ScriptTokeniser& tokeniser, std::vector<Token>& tokens, std::string_view line, int index) {
+  const size_t count = tokeniser.Line(line, index, 0, tokens, 0);
+  bool talks = false;
+  for (size_t k = 0; k < count && !talks; ++k) {
+    if (tokens[k].kind != TokenKind::Word) continue;
+    ForEachName(line, tokens[k], [&](size_t begin, size_t end) {
+      talks = talks || (LowerCaseEquals(line.substr(begin, end - begin), "mes") &&
+                        (begin == 0 || !IsVariablePrefix(line[begin - 1])));
+    });
   }
-  return false;
+  return talks;
 }
 
 constexpr Shape kShapes[] = {Shape::Any,          Shape::SpawnList, Shape::MonsterDatabase,
@@ -126,13 +129,14 @@ class ShapeCounts {
 
 ShapeCounts::ShapeCounts(const LineList& text) {
   const bool newer = IsNewerDatabase(text);
-  ScriptLexer lexer;
+  ScriptTokeniser tokeniser;
+  std::vector<Token> tokens;  // room for a line's
   for (int i = 0, said = 0; said < kShapeSample && text.HasLine(i); ++i) {
     const std::string_view line = text.Line(i);
     if (SaysNothing(line)) {
-      // The lexer reads a script's comments too: a "/*" comment hides what
+      // The tokeniser reads a script's comments too: a "/*" comment hides what
       // it holds.
-      if (scriptLines_ > 0) scriptTalks_ = scriptTalks_ || Talks(lexer, line, i);
+      if (scriptLines_ > 0) scriptTalks_ = scriptTalks_ || Talks(tokeniser, tokens, line, i);
       continue;
     }
     ++said;
@@ -160,12 +164,12 @@ ShapeCounts::ShapeCounts(const LineList& text) {
         case Kind::Script:
         case Kind::Function:
           scriptLines_ = 1;
-          lexer = ScriptLexer();
+          tokeniser = ScriptTokeniser();
           break;
       }
     } else if (scriptLines_ > 0) {
       ++scriptLines_;
-      scriptTalks_ = scriptTalks_ || Talks(lexer, line, i);
+      scriptTalks_ = scriptTalks_ || Talks(tokeniser, tokens, line, i);
     } else if (const int fields = RecordFields(line); fields > 0) {
       Count(LineKind::Record, 1, fields);
     } else {

@@ -67,7 +67,7 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
     report.Finding(note.file, note.line, note.text, EntryKind::Problem);
     tally.Add(note.file, 1);
   }
-  const CallScope scope{root, mode, std::move(listed.files)};
+  const CallScope scope{root, mode, std::move(listed.files), true};
   const auto files = static_cast<int64_t>(scope.files.size());
   ReportOrStop(progress, 0, files);
   const std::unique_ptr<CommandCall> call = StartCall(command, tables, scope);
@@ -100,13 +100,6 @@ std::string ServerRunSummary(std::string_view caption, const ServerRunCount& cou
                Counted(count.filesWithProblems, "file", "files");
   }
   return summary + ", " + Counted(count.filesRead, "file read", "files read");
-}
-
-std::string FileLineText(const std::string& file, int line, std::string_view text) {
-  std::string located = file;
-  if (line != kNoLine) located += ':' + std::to_string(line + 1);
-  located += ": ";
-  return located += text;
 }
 
 }  // namespace vt

@@ -40,7 +40,4 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
 // "Lint Server Folder: no problems, 31 files read".
 std::string ServerRunSummary(std::string_view caption, const ServerRunCount& count);
 
-// A finding as a log shows it: "FILE:LINE: TEXT", or "FILE: TEXT" for no line.
-std::string FileLineText(const std::string& file, int line, std::string_view text);
-
 }  // namespace vt

@@ -2,12 +2,11 @@
 
 #include <charconv>
 
+#include "text/CharClass.h"
+
 namespace vt {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Whether what follows the closing "#" is nothing, blanks, or a comment.
 bool RestIsEmpty(std::string_view rest) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "text/CharClass.h"
+
 // No libconfig library here: the servers read these files with a libconfig of
 // their own that adds <" ... "> text blocks, names that begin with a digit
 // and "_" inside numbers, and a standard reader rejects every file that holds
@@ -24,14 +26,11 @@ namespace {
 // The server's parser gives up at about this depth too; real files nest four.
 constexpr size_t kMaxDepth = 10000;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsHexDigit(char c) { return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
 int HexValue(char c) { return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 // A setting name is [A-Za-z0-9*][-A-Za-z0-9_*.]*, as the servers' scanner has
 // it: drop lists name items by their alias, and aliases such as 3rd_Floor_Pass
 // begin with a digit.
-constexpr bool IsNameStart(char c) { return IsLetter(c) || IsDigit(c) || c == '*'; }
+constexpr bool IsNameStart(char c) { return IsAsciiLetter(c) || IsDigit(c) || c == '*'; }
 // Tables: blanks and names make up most of a file, and a byte's test was a chain of
 // compares.
 struct NameChars {
@@ -52,7 +51,8 @@ struct BlankChars {
   }
 };
 constexpr BlankChars kBlankChars;
-bool IsBlank(char c) { return kBlankChars.in[static_cast<unsigned char>(c)]; }
+// libconfig's white space: LF among it, VT not.
+bool IsConfSpace(char c) { return kBlankChars.in[static_cast<unsigned char>(c)]; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -111,7 +111,7 @@ Word ScanWord(std::string_view text, size_t pos) {
   // A letter other than those of true and false begins a name and nothing
   // else: the keys of every setting, and most of the values.
   const char first = CharAt(text, pos);
-  if (IsLetter(first) && (first | 0x20) != 't' && (first | 0x20) != 'f') {
+  if (IsAsciiLetter(first) && (first | 0x20) != 't' && (first | 0x20) != 'f') {
     return {WordKind::Name, SkipWhile(text, pos + 1, IsNameChar) - pos};
   }
   // Digits and "_" up to the end of the name they would make are an integer:
@@ -274,7 +274,7 @@ class ConfReader {
   void SkipBlank() {
     while (!AtEnd()) {
       const char c = text_[pos_];
-      if (IsBlank(c)) {
+      if (IsConfSpace(c)) {
         ++pos_;
       } else if (c == '#' || (c == '/' && At(pos_ + 1) == '/')) {
         const size_t end = text_.find('\n', pos_);

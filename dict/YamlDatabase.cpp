@@ -10,16 +10,15 @@
 #include <optional>
 #include <string>
 
+#include "text/CharClass.h"
 #include "text/TextOps.h"
 
 namespace vt {
 namespace {
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAnchorCharacter(char c) {
-  return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+  return IsWordCharacter(c) || c == '-';
 }
 
 // The first byte at or after `from` that is not ASCII, or the text's size;

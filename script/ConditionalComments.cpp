@@ -1,6 +1,7 @@
 #include "script/ConditionalComments.h"
 
-#include "script/ScriptLexer.h"
+#include "script/ScriptTokeniser.h"
+#include "text/CharClass.h"
 
 namespace vt {
 
@@ -9,8 +10,6 @@ namespace {
 constexpr size_t npos = std::string_view::npos;
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameByte(char c) { return IsUpper(c) || IsDigit(c) || (c >= 'a' && c <= 'z') || c == '_'; }
 
 }  // namespace
 
@@ -50,7 +49,7 @@ std::string_view ConditionalComments::Apply(std::string_view line, int index, st
       if (i + 2 < line.size() && line[i + 2] == '@' && end < line.size() && IsUpper(line[end])) {
         while (end < line.size() && (IsUpper(line[end]) || IsDigit(line[end]) || line[end] == '_')) ++end;
       }
-      if (end - at < 3 || (end < line.size() && IsNameByte(line[end]))) {
+      if (end - at < 3 || (end < line.size() && IsWordCharacter(line[end]))) {
         inComment_ = true;  // a plain comment
         i += 2;
         continue;

@@ -20,7 +20,7 @@ class ConditionalComments {
   ConditionalComments(const ServerNames& features, Unknown unknown)
       : features_(features), unknown_(std::move(unknown)) {}
 
-  // Line `index` as the lexers are to read it: a compiled marker blanked, a
+  // Line `index` as the tokeniser is to read it: a compiled marker blanked, a
   // skipped one turned into the opening of a plain comment. The line itself
   // when nothing changes, else the text in `rewritten`.
   std::string_view Apply(std::string_view line, int index, std::string& rewritten);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "script/ScriptLexer.h"
+#include "script/ScriptTokeniser.h"
 #include "text/TextOps.h"
 
 namespace vt {

@@ -7,8 +7,9 @@
 
 #include "script/ConditionalComments.h"
 #include "script/Definition.h"
-#include "script/ScriptLexer.h"
+#include "script/LabelJumps.h"
 #include "script/ScriptParser.h"
+#include "script/ScriptTokeniser.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -22,8 +23,6 @@ size_t SkipBlanks(std::string_view line, size_t at) {
   return at;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The decimal number at `at` (none when no digit stands there) and the index
 // after it. Far too large a number stays far too large.
 std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size_t at) {
@@ -33,8 +32,6 @@ std::optional<std::pair<int64_t, size_t>> ReadNumber(std::string_view line, size
   for (; at < line.size() && IsDigit(line[at]); ++at) value = std::min(value * 10 + (line[at] - '0'), kFarTooLarge);
   return std::make_pair(value, at);
 }
-
-bool IsWordStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 // The name at `at`: a letter or "_", then letters, digits and "_"; empty
 // when none begins there.
@@ -73,7 +70,40 @@ bool TakesItemFirst(std::string_view word) {
                      [word](std::string_view command) { return LowerCaseEquals(word, command); });
 }
 
+// The linter's steps for the parser, which reads the blocks on a thread of
+// its own while the linter reads on: they go there in batches, each with the
+// count of the linter's findings so far, so that the parser's findings take
+// their places among those at the end of the file as if the two had taken
+// turns.
+struct ParserStep {
+  enum Op : uint8_t { StartBlock, Line, EndBlock } op;
+  int line;
+  size_t from;                  // Line: the byte the block's code begins at
+  size_t begin, end;            // Line: its bytes in the batch's text
+  size_t firstToken, tokenEnd;  // Line: its tokens in the batch's
+  size_t findingsAt;
+};
+
+struct ParserBatch {
+  std::string text;
+  std::vector<Token> tokens;  // room: the first tokenCount, positions into their line
+  size_t tokenCount = 0;
+  std::vector<ParserStep> steps;
+  void Clear() {
+    text.clear();
+    tokenCount = 0;
+    steps.clear();
+  }
+};
+
 }  // namespace
+
+// Two batches take turns: the steps not yet sent fill one while the parser
+// reads the other. Kept for the run, so their room is made once.
+struct ScriptLinter::ParserBatches {
+  ParserBatch batches[2];
+  int filling = 0;
+};
 
 // The problems of one file, found line by line.
 class ScriptLinter::FileLint {
@@ -81,6 +111,8 @@ class ScriptLinter::FileLint {
   FileLint(ScriptLinter& linter, int file)
       : linter_(linter),
         file_(file),
+        tokeniser_(WordsTakeApostrophe(linter.serverNames_ ? &*linter.serverNames_ : nullptr)),
+        batches_(*linter.batches_),
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
@@ -91,6 +123,7 @@ class ScriptLinter::FileLint {
                 [this](int line, std::string message) {
                   parserFindings_.push_back({parserFindingsAt_, {line, std::move(message), EntryKind::Problem}});
                 }) {
+    Filling().Clear();  // what a file that could not be read to its end left
     if (linter.serverNames_) {
       conditional_.emplace(*linter.serverNames_,
                            [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
@@ -108,15 +141,14 @@ class ScriptLinter::FileLint {
 
   void Line(std::string_view line, int i) {
     if (conditional_) line = conditional_->Apply(line, i, rewritten_);
-    if (!lexer_.InComment()) {
+    if (!tokeniser_.InComment()) {
       if (const auto definition = ReadDefinition(line)) return Define(*definition, line, i);
     }
-    Code(line, i, 0);
-    ToParser(ParserStep::Line, i, line);
+    CodeLine(line, i, 0);
   }
 
   void End() {
-    if (lexer_.InComment()) Report(lexer_.CommentLine(), "Unterminated comment");
+    if (tokeniser_.InComment()) Report(tokeniser_.CommentLine(), "Unterminated comment");
     CloseBlocks();
     SendBatch();
     linter_.parserThread_.Wait();
@@ -139,35 +171,29 @@ class ScriptLinter::FileLint {
  private:
   void Report(int line, std::string text) { findings_.push_back({line, std::move(text), EntryKind::Problem}); }
 
-  // The parser reads the blocks on the linter's thread of its own while the
-  // linter reads on: its steps go there in batches, each with the count of
-  // the linter's findings so far, so that its findings take their places
-  // among those at the end of the file as if the two had taken turns.
-  struct ParserStep {
-    enum Op : uint8_t { StartBlock, Line, EndBlock } op;
-    int line;
-    size_t from;        // Line: the byte the block's code begins at
-    size_t begin, end;  // Line: its bytes in the batch's text
-    size_t findingsAt;
-  };
-  struct ParserBatch {
-    std::string text;
-    std::vector<ParserStep> steps;
-  };
   static constexpr size_t kBatchSteps = 1024;
 
-  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0) {
-    const size_t begin = batch_.text.size();
-    batch_.text.append(line);
-    batch_.steps.push_back({op, i, from, begin, batch_.text.size(), findings_.size()});
-    if (batch_.steps.size() == kBatchSteps) SendBatch();
+  // A step for the parser; a Line's tokens are the batch's from firstToken
+  // on, cut there already.
+  void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0, size_t firstToken = 0) {
+    ParserBatch& batch = Filling();
+    const size_t begin = batch.text.size();
+    batch.text.append(line);
+    if (op != ParserStep::Line) firstToken = batch.tokenCount;
+    batch.steps.push_back({op, i, from, begin, batch.text.size(), firstToken, batch.tokenCount, findings_.size()});
+    if (batch.steps.size() == kBatchSteps) SendBatch();
   }
 
-  // Starts the batch once the one before it is parsed.
+  ParserBatch& Filling() { return batches_.batches[batches_.filling]; }
+
+  // Starts the batch once the one before it is parsed; that one is then
+  // filled next, in the room it has.
   void SendBatch() {
-    if (batch_.steps.empty()) return;
-    linter_.parserThread_.Start([this, batch = std::move(batch_)] { Parse(batch); });
-    batch_ = {};
+    const ParserBatch& full = Filling();
+    if (full.steps.empty()) return;
+    linter_.parserThread_.Start([this, &full] { Parse(full); });
+    batches_.filling ^= 1;
+    Filling().Clear();
   }
 
   // On the parser's thread.
@@ -179,7 +205,8 @@ class ScriptLinter::FileLint {
           parser_.StartBlock(step.line);
           break;
         case ParserStep::Line:
-          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from);
+          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from,
+                       batch.tokens.data() + step.firstToken, step.tokenEnd - step.firstToken);
           break;
         case ParserStep::EndBlock:
           if (parser_.InBlock()) parser_.EndBlock();
@@ -247,39 +274,48 @@ class ScriptLinter::FileLint {
       const size_t brace = d.tabSeparated ? line.find('{', d.field4) : line.rfind('{');
       if (brace != npos) {
         blocks_.push_back(i);
-        Code(line, i, brace + 1);
         ToParser(ParserStep::StartBlock, i);
-        ToParser(ParserStep::Line, i, line, brace + 1);
+        CodeLine(line, i, brace + 1);
       }
     }
   }
 
-  void Code(std::string_view line, int i, size_t from) {
-    lexer_.StartLine(line, i, from);
-    for (Token t; lexer_.Next(t);) {
+  // The code of line i from byte `from` on, cut into tokens once: the
+  // linter reads its braces, open strings and names, and the parser gets the
+  // same tokens.
+  void CodeLine(std::string_view line, int i, size_t from) {
+    ParserBatch& batch = Filling();
+    const size_t first = batch.tokenCount;
+    batch.tokenCount = tokeniser_.Line(line, i, from, batch.tokens, first);
+    for (size_t k = first; k < batch.tokenCount; ++k) {
+      const Token& t = batch.tokens[k];
       switch (t.kind) {
-        case TokenKind::OpenBrace:
-          blocks_.push_back(i);
-          break;
-        case TokenKind::CloseBrace:
-          if (blocks_.empty()) {
-            Report(i, "Unmatched }");
-          } else {
-            blocks_.pop_back();
-            if (blocks_.empty()) CheckLabelCalls();
-          }
-          break;
-        case TokenKind::OpenParen:
-        case TokenKind::CloseParen:
-          break;  // the parser's business
-        case TokenKind::UnterminatedString:
+        case TokenKind::Punct:
+          if (t.mark == Mark("{")) OpenBrace(i);
+          if (t.mark == Mark("}")) CloseBrace(i);
+          break;  // the rest is the parser's business
+        case TokenKind::BadString:
           Report(i, "Unterminated string");
           break;
         case TokenKind::Word:
-          OnWord(line, t, i);
+        case TokenKind::Number:
+          ForEachName(line, t, [&](size_t begin, size_t end) { OnWord(line, begin, end, i); });
+          break;
+        case TokenKind::String:
+        case TokenKind::Stray:
+        case TokenKind::End:
           break;
       }
     }
+    ToParser(ParserStep::Line, i, line, from, first);
+  }
+
+  void OpenBrace(int i) { blocks_.push_back(i); }
+
+  void CloseBrace(int i) {
+    if (blocks_.empty()) return Report(i, "Unmatched }");
+    blocks_.pop_back();
+    if (blocks_.empty()) CheckLabelCalls();
   }
 
   void CloseBlocks() {
@@ -289,30 +325,31 @@ class ScriptLinter::FileLint {
     CheckLabelCalls();
   }
 
-  void OnWord(std::string_view line, const Token& t, int i) {
-    const std::string_view word = line.substr(t.begin, t.end - t.begin);
-    const char next = t.end < line.size() ? line[t.end] : '\0';
+  // A name of the code at [begin, end).
+  void OnWord(std::string_view line, size_t begin, size_t end, int i) {
+    const std::string_view word = line.substr(begin, end - begin);
+    const char next = end < line.size() ? line[end] : '\0';
     if ((word == "getitem" || word == "delitem") && next == ' ') {
-      CheckItemArgument(line, t.end + 1, ",;", i);
+      CheckItemArgument(line, end + 1, ",;", i);
     } else if (word == "countitem" && next == '(') {
-      CheckItemArgument(line, t.end + 1, "),", i);
+      CheckItemArgument(line, end + 1, "),", i);
     }
     if (blocks_.empty()) return;  // no script's code
-    if (t.begin > 0 && IsVariablePrefix(line[t.begin - 1])) return;
+    if (begin > 0 && IsVariablePrefix(line[begin - 1])) return;
     if (TakesItemFirst(word)) {
-      CheckItemAlias(line, FirstArgument(line, t.end), i);
+      CheckItemAlias(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "callfunc")) {
-      NoteFunctionCall(line, FirstArgument(line, t.end), i);
+      NoteFunctionCall(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "warp")) {
-      CheckWarpMap(line, FirstArgument(line, t.end), i);
+      CheckWarpMap(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "callsub")) {
-      NoteLabelCall(line, FirstArgument(line, t.end), i);
+      NoteLabelCall(line, FirstArgument(line, end), i);
     } else if (LowerCaseEquals(word, "function")) {
       // A function of the script is a label callsub may name.
-      const std::string_view name = WordAt(line, SkipBlanks(line, t.end));
+      const std::string_view name = WordAt(line, SkipBlanks(line, end));
       if (!name.empty()) labels_.insert(LowerCase(name));
     }
-    NoteLabel(line, word, t.end);
+    NoteLabel(line, word, end);
   }
 
   // See docs/behaviour.md, "Items named by a word that is no alias".
@@ -343,14 +380,12 @@ class ScriptLinter::FileLint {
   // `callsub L_Name`: the label must be one of this script's.
   void NoteLabelCall(std::string_view line, size_t at, int i) {
     const std::string_view label = WordAt(line, at);
-    if (!label.empty() && EndsArgument(line, at + label.size(), ",;)")) labelCalls_.emplace_back(i, std::string(label));
+    if (!label.empty() && EndsArgument(line, at + label.size(), ",;)")) labelCalls_.push_back({std::string(label), i});
   }
 
   // See docs/behaviour.md, "Calls of a label the script lacks".
   void CheckLabelCalls() {
-    for (const auto& [line, label] : labelCalls_) {
-      if (labels_.count(LowerCase(label)) == 0) Report(line, "No label " + label + " in this script");
-    }
+    ReportJumpsWithoutLabel(labelCalls_, labels_, [this](int line, std::string text) { Report(line, std::move(text)); });
     labelCalls_.clear();
     labels_.clear();
   }
@@ -466,12 +501,12 @@ class ScriptLinter::FileLint {
 
   ScriptLinter& linter_;
   const int file_;
-  ScriptLexer lexer_;
+  ScriptTokeniser tokeniser_;
   std::vector<int> blocks_;  // the line of each open "{"
   // The labels of the script whose block is open, lowered (the server
   // compares names without regard to A to Z case), and its callsub calls.
   std::unordered_set<std::string> labels_;
-  std::vector<std::pair<int, std::string>> labelCalls_;
+  std::vector<LabelJump> labelCalls_;
   std::vector<std::pair<int, std::string>> functionCalls_;  // checked at the end of the file
   // Lines of code that never run in the chosen mode (function empty), or
   // only where is_function(function) holds.
@@ -484,7 +519,7 @@ class ScriptLinter::FileLint {
   std::vector<Finding> findings_;
   std::string rewritten_;  // a line as the conditional comments leave it
   std::optional<ConditionalComments> conditional_;
-  ParserBatch batch_;  // the steps not yet sent
+  ParserBatches& batches_;
   // Written on the parser's thread, read once it is done: its findings, each
   // with the count of the linter's findings before it, and the count its
   // current step came with.
@@ -496,7 +531,12 @@ class ScriptLinter::FileLint {
 
 ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions,
                            std::optional<ServerNames> serverNames)
-    : dictionary_(tables), serverFunctions_(std::move(serverFunctions)), serverNames_(std::move(serverNames)) {}
+    : dictionary_(tables),
+      serverFunctions_(std::move(serverFunctions)),
+      serverNames_(std::move(serverNames)),
+      batches_(std::make_unique<ParserBatches>()) {}
+
+ScriptLinter::~ScriptLinter() = default;
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
   files_.push_back(file);

@@ -2,6 +2,7 @@
 // The script linter: real problems only, each on its line. It reads a script
 // as the server does (comments, strings, top-level definitions and the blocks
 // of the scripts) and knows the dictionaries.
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -36,6 +37,7 @@ class ScriptLinter {
   // to its line, in the order of the lines; never clears the log and never
   // changes the text. `file` is how later reports name this file.
   void Lint(const std::string& file, const LineList& text, Log& log);
+  ~ScriptLinter();
 
  private:
   struct Place {
@@ -51,6 +53,8 @@ class ScriptLinter {
   std::optional<FunctionNames> serverFunctions_;
   std::optional<ServerNames> serverNames_;
   std::unordered_set<std::string> unknownFeatures_;  // noted once a run
+  struct ParserBatches;
+  std::unique_ptr<ParserBatches> batches_;
   // Parses the script blocks while the linter reads on; one for the run.
   BackgroundJob parserThread_;
 };

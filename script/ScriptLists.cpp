@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "script/ScriptLexer.h"
+#include "script/ScriptTokeniser.h"
 #include "files/Errors.h"
 #include "text/LineStream.h"
 #include "files/Platform.h"

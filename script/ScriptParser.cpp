@@ -1,13 +1,14 @@
 #include "script/ScriptParser.h"
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "script/ScriptLexer.h"
+#include "script/LabelJumps.h"
+#include "script/ScriptTokeniser.h"
+#include "text/CharClass.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -20,47 +21,10 @@ constexpr size_t npos = std::string_view::npos;
 // deeper one is reported instead of exhausting the stack.
 constexpr int kMaxDepth = 200;
 
-enum class Kind : uint8_t { Word, Number, String, BadString, Punct, Stray, End };
+// The parser's words for the tokeniser's.
+using Kind = TokenKind;
+using Lexeme = Token;
 
-// A mark's bytes (at most three) packed into one number, so the parser
-// compares marks as integers, not as texts.
-constexpr uint32_t Mark(std::string_view s) {
-  uint32_t packed = 0;
-  for (char c : s) packed = packed << 8 | static_cast<uint8_t>(c);
-  return packed;
-}
-
-struct Lexeme {
-  // Leaves the fields unset: a block makes room for tokens before it writes
-  // them, and with "= default" that room would be zeroed first.
-  Lexeme() {}
-  Lexeme(Kind k, bool space, int l, size_t b, size_t e, uint32_t m)
-      : kind(k), spaceBefore(space), line(l), begin(b), end(e), mark(m) {}
-  Kind kind;
-  bool spaceBefore;  // blanks, a comment or a line break before it
-  int line;
-  size_t begin;  // into the block's text
-  size_t end;
-  uint32_t mark;  // Mark() of a Punct's text; 0 for the other kinds
-};
-
-// What each byte is to the tokeniser, looked up once a byte: this runs over
-// every byte of every script block.
-enum ByteTrait : uint8_t { kSpace = 1, kAlnum = 2, kStartsWord = 4, kInWord = 8 };
-
-constexpr std::array<uint8_t, 256> MakeTraits() {
-  std::array<uint8_t, 256> traits{};
-  for (unsigned char c : {' ', '\t', '\r', '\v', '\f'}) traits[c] = kSpace;
-  for (int c = 'a'; c <= 'z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  for (int c = 'A'; c <= 'Z'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  for (int c = '0'; c <= '9'; ++c) traits[c] = kAlnum | kStartsWord | kInWord;
-  traits['_'] = kAlnum | kStartsWord | kInWord;
-  for (unsigned char c : {'@', '#', '\'', '.', '$'}) traits[c] = kStartsWord;
-  return traits;
-}
-constexpr std::array<uint8_t, 256> kTraits = MakeTraits();
-
-bool Has(char c, ByteTrait trait) { return kTraits[static_cast<unsigned char>(c)] & trait; }
 // A block's tokens, as the parser reads them.
 struct Lexemes {
   const Lexeme* data;
@@ -68,110 +32,6 @@ struct Lexemes {
   size_t size() const { return count; }
   const Lexeme& operator[](size_t i) const { return data[i]; }
 };
-
-bool IsSpace(char c) { return Has(c, kSpace); }
-bool IsAlnum(char c) { return Has(c, kAlnum); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lowered(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) c = Lower(c);
-  return lower;
-}
-
-bool SameWord(std::string_view a, std::string_view lower) {
-  if (a.size() != lower.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
-// Where the word at `at` ends, as the server reads words: a variable prefix
-// (@, #, ##, ', ., .@, $, $@), letters, digits, "_", on most servers "'"
-// (item constants such as Monster's_Feed), and a "$" postfix.
-size_t WordEnd(std::string_view s, size_t at, bool apostrophe) {
-  const auto next = [&](size_t i) { return i < s.size() ? s[i] : '\0'; };
-  switch (s[at]) {
-    case '@':
-    case '\'':
-      ++at;
-      break;
-    case '#':
-      at += next(at + 1) == '#' ? 2 : 1;
-      break;
-    case '.':
-    case '$':
-      at += next(at + 1) == '@' ? 2 : 1;
-      break;
-    default:
-      break;
-  }
-  while (at < s.size() && (Has(s[at], kInWord) || (apostrophe && s[at] == '\''))) ++at;
-  if (at < s.size() && s[at] == '$') ++at;
-  return at;
-}
-
-bool StartsWord(char c) { return Has(c, kStartsWord); }
-
-// A number as the server reads one: decimal digits, or 0x and hex digits,
-// not followed by a letter or "_" (else it is a word such as a constant).
-bool IsNumber(std::string_view word) {
-  if (word.size() > 2 && word[0] == '0' && word[1] == 'x') {
-    for (size_t i = 2; i < word.size(); ++i) {
-      if (!IsHex(word[i])) return false;
-    }
-    return true;
-  }
-  for (char c : word) {
-    if (!IsDigit(c)) return false;
-  }
-  return !word.empty();
-}
-
-// The length of the mark of the language at `at` (the longest that stands
-// there: "<<=" before "<<" before "<"), or 0 for a byte that begins none.
-size_t PunctLength(std::string_view s, size_t at) {
-  const char c = s[at];
-  const char next = at + 1 < s.size() ? s[at + 1] : '\0';
-  switch (c) {
-    case '(':
-    case ')':
-    case '{':
-    case '}':
-    case '[':
-    case ']':
-    case ';':
-    case ',':
-    case ':':
-    case '?':
-      return 1;
-    case '<':
-    case '>':
-      if (next == c) return at + 2 < s.size() && s[at + 2] == '=' ? 3 : 2;
-      return next == '=' ? 2 : 1;
-    case '+':
-    case '-':
-    case '|':
-    case '&':
-      return next == c || next == '=' ? 2 : 1;
-    case '*':  // "**" and "**=" are the power and its assignment
-      if (next == '*') return at + 2 < s.size() && s[at + 2] == '=' ? 3 : 2;
-      return next == '=' ? 2 : 1;
-    case '~':  // "~=" and "~!": a text matches, or does not match, a pattern
-      return next == '=' || next == '!' ? 2 : 1;
-    case '=':
-    case '/':
-    case '%':
-    case '^':
-    case '!':
-      return next == '=' ? 2 : 1;
-    default:
-      return 0;
-  }
-}
 
 bool IsAssignment(uint32_t mark) {
   switch (mark) {
@@ -289,103 +149,52 @@ enum class Mode { Statement, ForInit, ForStep };
 struct ScriptParser::Block {
   bool open = false;
   int depth = 1;  // braces open, the block's own included
-  int commentLine = -1;
   bool closed = false;
   int lastLine = 0;
   std::string text;
   std::vector<Lexeme> tokens;  // room: the first `count` are the block's
   size_t count = 0;
-  bool apostropheInWords = true;
 
   void Start(int line) {
     open = true;
     depth = 1;
-    commentLine = -1;
     closed = false;
     lastLine = line;
     text.clear();
     count = 0;
   }
-  void Add(std::string_view line, int index, size_t from);
-
- private:
-  // Splits the `length` bytes of text from `base` into tokens from
-  // tokens[first] on, making room as it goes; the count after them.
-  size_t Tokenise(size_t base, size_t length, int index, size_t first);
+  // The line's tokens from byte `from` on, up to the "}" that closes the
+  // block, into the block's text.
+  void Add(std::string_view line, int index, size_t from, const Lexeme* lineTokens, size_t lineCount);
 };
 
-void ScriptParser::Block::Add(std::string_view line, int index, size_t from) {
+void ScriptParser::Block::Add(std::string_view line, int index, size_t from, const Lexeme* lineTokens,
+                              size_t lineCount) {
   lastLine = index;
   if (from >= line.size()) return;
   const size_t base = text.size();
   text.append(line.data() + from, line.size() - from);
   text += '\n';
-  count = Tokenise(base, line.size() - from, index, count);
-}
-
-size_t ScriptParser::Block::Tokenise(size_t base, size_t length, int index, size_t first) {
-  const std::string_view s(text.data() + base, length);
-  size_t count = first;
-  bool space = true;
-  // Room for the most tokens the line can make (one a byte, and the ";" after
-  // an open string), made in steps and kept for the next blocks: a token then
-  // costs a write, not a call.
-  if (tokens.size() < count + length + 2) tokens.resize(2 * (count + length + 2));
-  const auto push = [&](Kind kind, size_t begin, size_t end, uint32_t mark = 0) {
-    tokens[count++] = Lexeme{kind, space, index, base + begin, base + end, mark};
-    space = false;
-  };
-  size_t i = 0;
-  while (i < s.size()) {
-    if (commentLine >= 0) {
-      const size_t close = s.find("*/", i);
-      if (close == npos) return count;
-      i = close + 2;
-      commentLine = -1;
-      space = true;
-      continue;
+  // Room for the line's tokens and the ";" after an open string, kept for the
+  // next blocks.
+  if (tokens.size() < count + lineCount + 1) tokens.resize(2 * (count + lineCount + 1));
+  for (size_t k = 0; k < lineCount; ++k) {
+    Lexeme t = lineTokens[k];
+    if (t.kind == Kind::Punct && t.mark == Mark("{")) ++depth;
+    if (t.kind == Kind::Punct && t.mark == Mark("}") && --depth == 0) {
+      closed = true;
+      return;
     }
-    const char c = s[i];
-    if (IsSpace(c)) {
-      ++i;
-      space = true;
-    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') {
-      return count;
-    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
-      commentLine = index;
-      i += 2;
-    } else if (c == '"') {
-      const size_t end = StringEnd(s, i);
-      if (end == npos) {
-        // The linter reports the open string; the statement ends with the
-        // line, as if a ";" stood there.
-        push(Kind::BadString, i, s.size());
-        text += ';';  // after the line's "\n"
-        space = true;
-        push(Kind::Punct, s.size() + 1, s.size() + 2, Mark(";"));
-        return count;
-      }
-      push(Kind::String, i, end);
-      i = end;
-    } else if (StartsWord(c)) {
-      const size_t end = WordEnd(s, i, apostropheInWords);
-      // Only a word that begins with a digit can be a number.
-      push(IsDigit(c) && IsNumber(s.substr(i, end - i)) ? Kind::Number : Kind::Word, i, end);
-      i = end;
-    } else if (const size_t length = PunctLength(s, i)) {
-      if (c == '{') ++depth;
-      if (c == '}' && --depth == 0) {
-        closed = true;
-        return count;
-      }
-      push(Kind::Punct, i, i + length, Mark(s.substr(i, length)));
-      i += length;
-    } else {
-      push(Kind::Stray, i, i + 1);
-      ++i;
+    t.begin = t.begin - from + base;
+    t.end = t.end - from + base;
+    tokens[count++] = t;
+    if (t.kind == Kind::BadString) {
+      // The linter reports the open string; the statement ends with the
+      // line, as if a ";" stood there (after the line's "\n").
+      text += ';';
+      tokens[count++] = Lexeme{Kind::Punct, true, index, text.size() - 1, text.size(), Mark(";")};
     }
   }
-  return count;
 }
 
 namespace {
@@ -413,9 +222,7 @@ class BlockParse {
         break;
       }
     }
-    for (const auto& [name, line] : jumps_) {
-      if (!labels_.count(Lowered(name))) Report(line, "No label " + name + " in this script");
-    }
+    ReportJumpsWithoutLabel(jumps_, labels_, [this](int line, std::string message) { Report(line, std::move(message)); });
     for (const auto& [lower, function] : functions_) {
       if (!function.defined) Report(function.line, "Function " + function.name + " is declared but never defined");
     }
@@ -532,7 +339,7 @@ class BlockParse {
     if (name.kind != Kind::Word) FailUnexpected(name);
     const std::string_view word = Text(name);
     if (IsKeyword(name, "else")) Fail(name, "else without if");
-    if (!IsAlnum(word[0])) Fail(name, std::string(word) + " is a variable, not a command");
+    if (!IsWordCharacter(word[0])) Fail(name, std::string(word) + " is a variable, not a command");
     const int* command = namesKnown_ ? options_.names->FindCommand(word) : nullptr;
     if (namesKnown_ && !command && !IsFunctionOfScripts(word)) {
       Fail(name, std::string(word) + " is no script command");
@@ -541,8 +348,8 @@ class BlockParse {
     const std::string* signature = SignatureOf(command, word);
     ParseArguments(mode, signature, word);
     CheckArgumentCount(name, arguments_.size(), signature);
-    if (SameWord(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
-    if (SameWord(word, "menu")) {
+    if (LowerCaseEquals(word, "goto") && !arguments_.empty()) NoteJump(arguments_[0]);
+    if (LowerCaseEquals(word, "menu")) {
       for (size_t k = 1; k < arguments_.size(); k += 2) NoteJump(arguments_[k]);
     }
   }
@@ -551,7 +358,7 @@ class BlockParse {
   // server's source gave it. A function of the scripts takes any number.
   const std::string* SignatureOf(const int* command, std::string_view word) const {
     const std::string* signature = command ? options_.names->SignatureAt(*command) : nullptr;
-    return signature && (functions_.empty() || functions_.count(Lowered(word)) == 0) ? signature : nullptr;
+    return signature && (functions_.empty() || functions_.count(LowerCase(word)) == 0) ? signature : nullptr;
   }
 
   // A statement's arguments, with or without parentheses: "mes (1)+2, 3;"
@@ -740,7 +547,7 @@ class BlockParse {
   void ParseWord() {
     const Lexeme& name = Peek();
     const std::string_view word = Text(name);
-    const bool plain = IsAlnum(word[0]) && !IsDigit(word[0]);
+    const bool plain = IsWordCharacter(word[0]) && !IsDigit(word[0]);
     const bool paren = Is(Peek(1), "(");
     const int* command = plain && namesKnown_ ? options_.names->FindCommand(word) : nullptr;
     const bool callable = command || (plain && namesKnown_ && IsFunctionOfScripts(word));
@@ -858,7 +665,7 @@ class BlockParse {
   bool ParseKeyword() {
     const Lexeme& k = Peek();
     // Every keyword begins with one of these letters; most commands do not.
-    switch (Lower(text_[k.begin])) {
+    switch (LowerAscii(text_[k.begin])) {
       case 'b':
       case 'c':
       case 'd':
@@ -1003,7 +810,7 @@ class BlockParse {
       Fail(v, "case needs a number or a constant, not " + Describe(v));
     }
     value += v.kind == Kind::Number ? std::to_string(std::strtoll(std::string(Text(v)).c_str(), nullptr, 0))
-                                    : Lowered(Text(v));
+                                    : LowerCase(Text(v));
     ++pos_;
     if (!Is(Peek(), ":")) FailBefore(Peek(), "case needs ':'");
     ++pos_;
@@ -1029,7 +836,7 @@ class BlockParse {
     const Lexeme& name = Peek();
     if (name.kind != Kind::Word) Fail(name, "function needs a name, not " + Describe(name));
     ++pos_;
-    const std::string lower = Lowered(Text(name));
+    const std::string lower = LowerCase(Text(name));
     auto& function =
         functions_.try_emplace(lower, LocalFunction{std::string(Text(name)), name.line, false}).first->second;
     if (Is(Peek(), ";")) {
@@ -1150,7 +957,7 @@ class BlockParse {
   // Labels and jumps ---------------------------------------------------------
 
   void DefineLabel(const Lexeme& name) {
-    const auto [earlier, first] = labels_.try_emplace(Lowered(Text(name)), name.line);
+    const auto [earlier, first] = labels_.try_emplace(LowerCase(Text(name)), name.line);
     if (!first) {
       Report(name.line,
              "Label " + std::string(Text(name)) + " is already defined on line " + IntToStr(earlier->second + 1));
@@ -1161,7 +968,7 @@ class BlockParse {
   void NoteJump(std::pair<size_t, size_t> argument) {
     if (argument.second != argument.first + 1) return;
     const Lexeme& t = tokens_[argument.first];
-    if (t.kind == Kind::Word && IsAlnum(text_[t.begin])) jumps_.emplace_back(std::string(Text(t)), t.line);
+    if (t.kind == Kind::Word && IsWordCharacter(text_[t.begin])) jumps_.push_back({std::string(Text(t)), t.line});
   }
 
   // Tokens -------------------------------------------------------------------
@@ -1170,7 +977,7 @@ class BlockParse {
   std::string_view Text(const Lexeme& t) const { return std::string_view(text_).substr(t.begin, t.end - t.begin); }
   static bool Is(const Lexeme& t, std::string_view punct) { return t.mark == Mark(punct); }
   bool IsKeyword(const Lexeme& t, std::string_view lower) const {
-    return t.kind == Kind::Word && SameWord(Text(t), lower);
+    return t.kind == Kind::Word && LowerCaseEquals(Text(t), lower);
   }
   std::string Describe(const Lexeme& t) const { return t.kind == Kind::End ? "'}'" : "'" + std::string(Text(t)) + "'"; }
 
@@ -1184,7 +991,7 @@ class BlockParse {
 
   // A function of this script or of any script the server loads.
   bool IsFunctionOfScripts(std::string_view word) const {
-    return (!functions_.empty() && functions_.count(Lowered(word)) > 0) ||
+    return (!functions_.empty() && functions_.count(LowerCase(word)) > 0) ||
            (options_.isFunction && options_.isFunction(word));
   }
 
@@ -1249,7 +1056,7 @@ class BlockParse {
   // by ParseArguments: no statement's arguments hold another's.
   std::vector<std::pair<size_t, size_t>> arguments_;
   std::unordered_map<std::string, int> labels_;  // lowered name: line
-  std::vector<std::pair<std::string, int>> jumps_;
+  std::vector<LabelJump> jumps_;
   std::unordered_map<std::string, LocalFunction> functions_;
 };
 
@@ -1261,18 +1068,22 @@ ScriptParser::ScriptParser(ScriptParserOptions options, Report report)
 ScriptParser::~ScriptParser() = default;
 
 void ScriptParser::StartBlock(int line) {
-  if (!block_) {
-    block_ = std::make_unique<Block>();
-    block_->apostropheInWords = !options_.names || options_.names->WordsTakeApostrophe();
-  }
+  if (!block_) block_ = std::make_unique<Block>();
   block_->Start(line);
+  tokeniser_ = ScriptTokeniser(WordsTakeApostrophe(options_.names));
 }
 
 bool ScriptParser::InBlock() const { return block_ && block_->open && !block_->closed; }
 
 void ScriptParser::Line(std::string_view line, int index, size_t from) {
   if (!InBlock()) return;
-  block_->Add(line, index, from);
+  const size_t count = tokeniser_.Line(line, index, from, lineTokens_, 0);
+  Line(line, index, from, lineTokens_.data(), count);
+}
+
+void ScriptParser::Line(std::string_view line, int index, size_t from, const Token* tokens, size_t count) {
+  if (!InBlock()) return;
+  block_->Add(line, index, from, tokens, count);
   if (block_->closed) {
     BlockParse(block_->text, {block_->tokens.data(), block_->count}, true, index, options_, report_).Run();
     block_->open = false;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "script/ScriptTokeniser.h"
 #include "script/ServerNames.h"
 
 namespace vt {
@@ -42,6 +44,9 @@ class ScriptParser {
   // checked, and what follows on the line and later lines are passed over
   // until the next StartBlock.
   void Line(std::string_view line, int index, size_t from = 0);
+  // The same, given the line's tokens from `from` on, cut by a tokeniser
+  // that has read every line since the block's "{" (the linter's).
+  void Line(std::string_view line, int index, size_t from, const Token* tokens, size_t count);
   bool InBlock() const;
   // The block is cut short (a definition or the end of the file before its
   // "}"): what was read is checked, and nothing is reported of the statement
@@ -53,6 +58,9 @@ class ScriptParser {
   ScriptParserOptions options_;
   Report report_;
   std::unique_ptr<Block> block_;
+  // Where the lines given without tokens are cut.
+  ScriptTokeniser tokeniser_;
+  std::vector<Token> lineTokens_;
 };
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 
 #include "files/Errors.h"
 #include "files/Platform.h"
+#include "text/CharClass.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 
@@ -21,20 +22,15 @@ std::string Lowered(std::string_view name) {
   return lower;
 }
 
-bool IsNameByte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 size_t SkipBlanks(std::string_view s, size_t at) {
-  while (at < s.size() && (IsBlank(s[at]) || s[at] == '\n')) ++at;
+  while (at < s.size() && (IsSpaceWithinLine(s[at]) || s[at] == '\n')) ++at;
   return at;
 }
 
 std::string_view NameAt(std::string_view s, size_t at) {
   size_t end = at;
-  while (end < s.size() && IsNameByte(s[end])) ++end;
+  while (end < s.size() && IsWordCharacter(s[end])) ++end;
   return s.substr(at, end - at);
 }
 
@@ -85,7 +81,7 @@ void ForEachLine(std::string_view text, Take take) {
 
 std::string_view Trimmed(std::string_view line) {
   size_t begin = 0;
-  while (begin < line.size() && IsBlank(line[begin])) ++begin;
+  while (begin < line.size() && IsSpaceWithinLine(line[begin])) ++begin;
   return line.substr(begin);
 }
 
@@ -152,7 +148,7 @@ void ForEachMacroCall(std::string_view source, std::string_view prefix, Take tak
   ForEachLine(code, [&](std::string_view line) {
     if (Trimmed(line).substr(0, 1) == "#") return;
     for (size_t at = line.find(prefix); at != std::string_view::npos; at = line.find(prefix, at + 1)) {
-      if (at > 0 && IsNameByte(line[at - 1])) continue;
+      if (at > 0 && IsWordCharacter(line[at - 1])) continue;
       const std::string_view macro = NameAt(line, at);
       const size_t open = SkipBlanks(line, at + macro.size());
       if (open < line.size() && line[open] == '(') take(line, macro, open);
@@ -261,10 +257,10 @@ void AddTxtConstants(std::string_view text, ServerNames& names) {
     // NAME,value or NAME<blanks>value; the server takes A to Z, digits, "_"
     // and "/" into a name.
     size_t end = 0;
-    while (end < line.size() && (IsNameByte(line[end]) || line[end] == '/')) ++end;
+    while (end < line.size() && (IsWordCharacter(line[end]) || line[end] == '/')) ++end;
     if (end == 0 || end == line.size()) return;
     const size_t value = line[end] == ',' ? end + 1 : SkipBlanks(line, end);
-    if (end < value && value < line.size() && (line[end] == ',' || IsBlank(line[end]))) {
+    if (end < value && value < line.size() && (line[end] == ',' || IsSpaceWithinLine(line[end]))) {
       names.AddConstant(line.substr(0, end));
     }
   });
@@ -286,7 +282,7 @@ void AddConfConstants(std::string_view text, ServerNames& names) {
     } else if (c == '}' || c == ')' || c == ']') {
       --depth;
       ++i;
-    } else if (IsNameByte(c) && (i == 0 || !IsNameByte(code[i - 1]))) {
+    } else if (IsWordCharacter(c) && (i == 0 || !IsWordCharacter(code[i - 1]))) {
       // A setting of the top group: NAME: value or NAME: { Value: ... }.
       const std::string_view name = NameAt(code, i);
       const size_t after = SkipBlanks(code, i + name.size());
@@ -349,7 +345,7 @@ template <typename Take>
 void ForEachSetting(std::string_view conf, std::string_view setting, Take take) {
   const std::string code = WithoutComments(conf, true);
   for (size_t at = code.find(setting); at != std::string::npos; at = code.find(setting, at + 1)) {
-    if ((at > 0 && IsNameByte(code[at - 1])) || NameAt(code, at).size() != setting.size()) continue;
+    if ((at > 0 && IsWordCharacter(code[at - 1])) || NameAt(code, at).size() != setting.size()) continue;
     const size_t colon = SkipBlanks(code, at + setting.size());
     if (colon < code.size() && (code[colon] == ':' || code[colon] == '=')) take(code, SkipBlanks(code, colon + 1));
   }
@@ -380,7 +376,7 @@ void AddMapIndex(std::string_view text, ServerNames& names) {
   ForEachLine(text, [&](std::string_view line) {
     line = Trimmed(line.substr(0, line.find("//")));
     size_t end = 0;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
+    while (end < line.size() && !IsSpaceWithinLine(line[end])) ++end;
     if (end > 0) names.AddMap(line.substr(0, end));
   });
 }

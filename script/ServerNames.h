@@ -86,6 +86,10 @@ class ServerNames {
 // Files that cannot be read are passed over.
 ServerNames ReadServerNames(const std::string& root, ServerMode mode = ServerMode::Renewal);
 
+// Whether words take "'" with these names, or without any (null): as most
+// servers read them.
+inline bool WordsTakeApostrophe(const ServerNames* names) { return !names || names->WordsTakeApostrophe(); }
+
 // The readers of each file's text, for the tests.
 void AddBuiltinCommands(std::string_view source, ServerNames& names);
 void AddDocumentedCommands(std::string_view doc, ServerNames& names);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/CharClass.h"
+
 namespace vt {
 
 // Texts compared byte for byte.
@@ -24,7 +26,6 @@ struct ExactText {
 // Texts compared with A to Z in any case, as the server compares script
 // words: a look-up needs no lowered copy of the text.
 struct AsciiCaseless {
-  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
   // Eight bytes at a time, each with its 0x20 bit set: texts that differ
   // only in the case of A to Z hash alike (some others do too, which costs a
   // compare, never a wrong answer).
@@ -48,7 +49,7 @@ struct AsciiCaseless {
   static bool Equal(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i] && Lower(a[i]) != Lower(b[i])) return false;  // most are written alike
+      if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) return false;  // most are written alike
     }
     return true;
   }

@@ -4,6 +4,7 @@
 #include "commands/ServerRun.h"
 #include "text/AnsiCodePage.h"
 #include "text/Progress.h"
+#include "text/TextFile.h"
 
 namespace vt {
 namespace {
@@ -54,6 +55,42 @@ TEST(ServerRun, ReportsTheScriptsDoneAndStopsBeforeTheNext) {
     ASSERT_FALSE(stop.reports.empty());
     EXPECT_EQ(stop.reports.front(), std::make_pair(int64_t{0}, int64_t{3})) << c.stopAt;
     EXPECT_EQ(stop.reports.back(), std::make_pair(std::min<int64_t>(c.stopAt, 3), int64_t{3})) << c.stopAt;
+  }
+}
+
+// A call whose files are the server's listed scripts reads no list again:
+// the functions a call may name are those of its files. Any other call with
+// a server root reads the lists (F_Harrow is functions.txt's, F_BadgeShop
+// custom/badges.txt's; only a script the server no longer loads defines
+// F_Retired).
+TEST(ServerRun, ACallOfTheListedScriptsReadsNoListAgain) {
+  const std::string root = std::string(VT_TEST_DATA) + "/servers/txt";
+  const std::string town = root + "/npc/town.txt";
+  const auto missing = [](const std::string& name) {
+    return "Function " + name + " is defined in no script: the script stops here when it runs";
+  };
+  struct Case {
+    bool filesAreTheServers;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {true, {missing("F_Harrow"), missing("F_BadgeShop"), missing("F_Retired")}},
+      {false, {missing("F_Retired")}},
+  };
+  const NameTables tables;
+  const Command& lint = *FindCommand("lint-script");
+  for (const Case& c : cases) {
+    const std::unique_ptr<CommandCall> call =
+        StartCall(lint, tables, {root, ServerMode::Renewal, {town}, c.filesAreTheServers});
+    LineBuffer text(ReadTextFile(town));
+    test::RecordingLog log;
+    SilentPrompt prompt;
+    RunCommand(lint, {text, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252), town, call.get()});
+    std::vector<std::string> reported;
+    for (const auto& entry : log.entries) {
+      if (entry.text.rfind("Function ", 0) == 0) reported.push_back(entry.text);  // not its label's
+    }
+    EXPECT_EQ(reported, c.reported) << c.filesAreTheServers;
   }
 }
 

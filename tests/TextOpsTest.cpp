@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "files/Errors.h"
 #include "text/AnsiCodePage.h"
+#include "text/Report.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -53,6 +54,29 @@ TEST(SubString, ClampsToTheText) {
   EXPECT_EQ(SubString("abc", -5, 2), "ab");
   EXPECT_EQ(SubString("abc", 1, -1), "");
   EXPECT_EQ(SubString("", 1, 3), "");
+}
+
+// How both front ends name a finding's place: the line counted from 1, or
+// none; appending keeps what the buffer held.
+TEST(FileLineText, NamesTheFileAndTheLineFromOne) {
+  struct Case {
+    std::string file;
+    int line;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"npc/town.txt", 0, "Unmatched }", "npc/town.txt:1: Unmatched }"},
+      {"npc/town.txt", 2147483646, "x", "npc/town.txt:2147483647: x"},
+      {"npc/town.txt", kNoLine, "Cannot open file", "npc/town.txt: Cannot open file"},
+      {"", 4, "", ":5: "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileLineText(c.file, c.line, c.text), c.shown);
+    std::string buffer = "before\n";
+    AppendFileLineText(buffer, c.file, c.line, c.text);
+    EXPECT_EQ(buffer, "before\n" + c.shown);
+  }
 }
 
 TEST(LowerCase, LowersAsciiCapitalsOnly) {

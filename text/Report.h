@@ -2,6 +2,7 @@
 // The seams between the commands and whatever shows what they tell: the log
 // and the message box.
 #include <string>
+#include <string_view>
 
 namespace vt {
 
@@ -16,6 +17,13 @@ inline constexpr int kNoLine = -1;
 enum class EntryKind { Note, Problem, OddLastBlock };
 
 inline bool IsProblem(EntryKind kind) { return kind != EntryKind::Note; }
+
+// An entry as the front ends show it beside others of other files:
+// "FILE:LINE: TEXT" (the line counted from 1), or "FILE: TEXT" for kNoLine.
+std::string FileLineText(std::string_view file, int line, std::string_view text);
+// The same appended to out, reusing its storage: a run may print a finding
+// for every line of its file.
+void AppendFileLineText(std::string& out, std::string_view file, int line, std::string_view text);
 
 class Log {
  public:

@@ -20,6 +20,14 @@ constexpr size_t kProgressLines = (1u << 16) - 1;
 // Garbage is reclaimed once it is this large and larger than the live text.
 constexpr size_t kCompactThreshold = 64u << 20;
 
+// The bytes c among [p, end), a memchr a find: a count byte by byte took more
+// than the split itself.
+size_t CountOf(char c, const char* p, const char* end) {
+  size_t count = 0;
+  for (; p < end && (p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))); ++p) ++count;
+  return count;
+}
+
 }  // namespace
 
 TextLines TextLines::Split(std::string_view bytes) {
@@ -35,8 +43,7 @@ TextLines TextLines::Split(ByteBlock bytes, size_t size, Progress* progress) {
   const char* p = t.original_.get();
   const char* const end = p + size;
   // At most one line per line break, and one more without.
-  size_t breaks = 0;
-  for (const char* c = p; c < end; ++c) breaks += (*c == '\n') | (*c == '\r');
+  const size_t breaks = CountOf('\n', p, end) + CountOf('\r', p, end);
   t.spans_.reserve(breaks + 1);
   LineScanner scanner;
   const char* const begin = p;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/CharClass.h"
+
 namespace vt {
 
 // Field n (from 1) of text split by delim, without delimiters; empty when the
@@ -27,8 +29,7 @@ void LowerCaseInto(std::string& out, std::string_view text);
 inline bool LowerCaseEquals(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lower[i]) return false;
+    if (LowerAscii(text[i]) != lower[i]) return false;
   }
   return true;
 }
@@ -39,9 +40,6 @@ inline bool LowerCaseEquals(std::string_view text, std::string_view lower) {
 // which every reader takes for a bad ID, not wrapped around into another ID.
 // See docs/behaviour.md, "IDs have no ceiling".
 int32_t ReadId(std::string_view text);
-
-// The white space ReadId skips: blank, TAB, LF, VT, FF, CR.
-inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The text without the leading white space that ReadId skips.
 inline std::string_view SkipLeadingBlanks(std::string_view text) {
@@ -67,11 +65,6 @@ bool StartsWithNumber(std::string_view text);
 int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(int32_t n);
-
-// An ASCII letter, digit or "_": what names in scripts are made of.
-inline bool IsWordCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // The scripts' number test: the first byte is an ASCII digit (an empty text fails).
 inline bool StartsWithDigit(std::string_view text) {
