@@ -9,8 +9,7 @@
 namespace vt::window {
 
 QString LogEntryDisplayText(const LogEntry& entry, const TextDecoder* decoder) {
-  // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
-  if (entry.kind == vt::EntryKind::OddLastBlock) return DisplayLine(entry.text, TextDecoder(1251));
+  if (entry.codePage != vt::kTextsCodePage) return DisplayLine(entry.text, TextDecoder(entry.codePage));
   // An entry about another file names the file and line in its text.
   if (entry.line == vt::kNoLine || !entry.file.empty()) return DisplayLine(entry.text);
   const QString text = decoder ? DisplayLine(entry.text, *decoder) : DisplayLine(entry.text);
@@ -68,7 +67,9 @@ LogListBox::LogListBox(QWidget* parent) : QListView(parent) {
 
 void LogListBox::Clear() { model_.Clear(); }
 
-void LogListBox::Add(std::string text, int line, vt::EntryKind kind) { Add({std::move(text), line, kind, {}}); }
+void LogListBox::Add(vt::EntryText text, int line, vt::EntryKind kind) {
+  Add({std::move(text.bytes), line, kind, {}, text.codePage});
+}
 
 void LogListBox::Add(LogEntry entry) {
   if (vt::IsProblem(entry.kind)) ++problemsAdded_;

@@ -18,6 +18,8 @@ struct LogEntry {
   // The file whose line it concerns when that is not the working text (a
   // finding of Lint Server Folder); empty for the working text.
   std::string file;
+  // The code page of text when it is not the working text's.
+  int codePage = vt::kTextsCodePage;
 };
 
 class LogListModel : public QAbstractListModel {
@@ -54,7 +56,7 @@ class LogListBox : public QListView, public vt::Log {
   explicit LogListBox(QWidget* parent = nullptr);
 
   void Clear() override;
-  void Add(std::string text, int line, vt::EntryKind kind) override;
+  void Add(vt::EntryText text, int line, vt::EntryKind kind) override;
   void Add(LogEntry entry);
 
   const std::vector<LogEntry>& Entries() const { return model_.Entries(); }

@@ -103,7 +103,7 @@ void BM_LongLineOfCountCalls(benchmark::State& state) {
 class CountingLog : public vt::Log {
  public:
   void Clear() override {}
-  void Add(std::string, int, vt::EntryKind) override { ++entries; }
+  void Add(vt::EntryText, int, vt::EntryKind) override { ++entries; }
   int64_t entries = 0;
 };
 

@@ -16,7 +16,7 @@
 #include "files/Errors.h"
 #include "files/HeldOutput.h"
 #include "files/Platform.h"
-#include "script/ScriptChecker.h"
+#include "text/AnsiCodePage.h"
 #include "text/LineStream.h"
 #include "text/Progress.h"
 #include "text/TextSave.h"
@@ -284,13 +284,12 @@ class PrintingLog : public Log {
   PrintingLog(std::ostream& out, const std::string& file, TerminalProgress* progress = nullptr)
       : printer_(out, file, progress) {}
   void Clear() override {}
-  void Add(std::string text, int line, EntryKind kind) override {
+  void Add(EntryText text, int line, EntryKind kind) override {
     if (IsProblem(kind)) problems_ = true;
-    // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
-    if (kind == EntryKind::OddLastBlock) {
-      text.replace(0, kOddLastBlockPrefix.size(), "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{");  // "Кол-во{" in UTF-8
-    }
-    printer_.Print(line, text);
+    // An entry in a code page of its own is printed in UTF-8; the others as
+    // the text's lines are.
+    if (text.codePage != kTextsCodePage) text.bytes = Utf8FromAnsi(text.bytes, AnsiCodePage(text.codePage));
+    printer_.Print(line, text.bytes);
   }
   bool Problems() const { return problems_; }
 
@@ -492,7 +491,7 @@ class PrintingServerReport : public ServerRunReport {
  public:
   PrintingServerReport(std::ostream& out, std::ostream& err, TerminalProgress* progress)
       : out_(out), err_(err), progress_(progress) {}
-  void Finding(const std::string& file, int line, const std::string& text, EntryKind kind) override {
+  void Finding(const std::string& file, int line, const EntryText& text, EntryKind kind) override {
     PrintingLog(out_, file, progress_).Add(text, line, kind);
   }
   void FileError(const std::string& file, const std::string& message) override {

@@ -18,7 +18,7 @@ void BackgroundRun::KeptLog::Clear() {
   run_.entries_.clear();
 }
 
-void BackgroundRun::KeptLog::Add(std::string text, int line, EntryKind kind) {
+void BackgroundRun::KeptLog::Add(EntryText text, int line, EntryKind kind) {
   const std::lock_guard<std::mutex> lock(run_.mutex_);
   run_.entries_.push_back({std::move(text), line, kind});
 }

@@ -43,7 +43,7 @@ class BackgroundRun {
    public:
     explicit KeptLog(BackgroundRun& run) : run_(run) {}
     void Clear() override;
-    void Add(std::string text, int line, EntryKind kind) override;
+    void Add(EntryText text, int line, EntryKind kind) override;
 
    private:
     BackgroundRun& run_;
@@ -57,7 +57,7 @@ class BackgroundRun {
     BackgroundRun& run_;
   };
   struct Entry {
-    std::string text;
+    EntryText text;
     int line;
     EntryKind kind;
   };

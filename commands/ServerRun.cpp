@@ -20,7 +20,7 @@ class FileFindings : public Log, public Prompt {
   FileFindings(const std::string& file, ServerRunReport& report) : file_(file), report_(report) {}
 
   void Clear() override {}  // each file's findings stay beside the others'
-  void Add(std::string text, int line, EntryKind kind) override {
+  void Add(EntryText text, int line, EntryKind kind) override {
     if (IsProblem(kind)) ++problems_;
     report_.Finding(file_, line, text, kind);
   }

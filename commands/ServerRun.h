@@ -14,7 +14,7 @@ class ServerRunReport {
   virtual ~ServerRunReport() = default;
   // A finding about line (or kNoLine) of file: a list line the server cannot
   // follow, or an entry or message of the command about a script.
-  virtual void Finding(const std::string& file, int line, const std::string& text, EntryKind kind) = 0;
+  virtual void Finding(const std::string& file, int line, const EntryText& text, EntryKind kind) = 0;
   // An error that ended the command in file (it cannot be read); the run goes
   // on with the next file.
   virtual void FileError(const std::string& file, const std::string& message) = 0;

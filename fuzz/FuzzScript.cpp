@@ -128,7 +128,7 @@ void FuzzLint(const fuzz::Input& in) {
       const int line = log.entries[i].line;
       fuzz::Check(line >= 0 && line < text->Count(), "an entry leads to a line of its file");
       fuzz::Check(line >= previous, "entries come in the order of their lines");
-      fuzz::Check(log.kinds[i] != EntryKind::OddLastBlock, "every entry is a problem or a note");
+      fuzz::Check(log.codePages[i] == kTextsCodePage, "every entry is in the text's own code page");
       previous = line;
     }
   }

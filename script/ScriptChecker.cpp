@@ -58,7 +58,8 @@ void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePa
   }
   // See docs/behaviour.md, "The checker's last-block entry is Cyrillic".
   if (braces != 0 || parens != 0) {
-    log.Add(std::string(kOddLastBlockPrefix) + Balances(braces, parens), kNoLine, EntryKind::OddLastBlock);
+    log.Add({std::string(kOddLastBlockPrefix) + Balances(braces, parens), kOddLastBlockCodePage}, kNoLine,
+            EntryKind::Problem);
   }
 }
 

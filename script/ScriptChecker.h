@@ -19,5 +19,6 @@ void CheckScript(const LineList& text, Log& log, const AnsiCodePageTable& codePa
 // How the log entry for a file's unbalanced last block begins: "Kol-vo{" in
 // Cyrillic, as Windows-1251 bytes.
 inline constexpr std::string_view kOddLastBlockPrefix = "\xCA\xEE\xEB-\xE2\xEE{";
+inline constexpr int kOddLastBlockCodePage = 1251;
 
 }  // namespace vt

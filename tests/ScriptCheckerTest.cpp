@@ -81,15 +81,17 @@ TEST(CheckScript, ASecondRunGivesTheSameLog) {
   EXPECT_EQ(Check(script), Check(script));
 }
 
-// The kind tells a found script from a problem, and marks the last-block
-// entry, whose Cyrillic word the front ends show whatever the code page.
+// The kind tells a found script from a problem; the last-block entry names
+// its own code page, in which the front ends show its Cyrillic word whatever
+// the text's.
 TEST(CheckScript, OnlyAFoundScriptIsNoProblem) {
   LineBuffer text({"(", "a\tscript\tN\t1,{", "b script c", "x\tscript\tM\t2", "{"});
   test::RecordingLog log;
   CheckScript(text, log, AnsiCodePage(1252));
   ASSERT_EQ(log.entries.size(), 6u);
   using K = EntryKind;
-  EXPECT_EQ(log.kinds, (std::vector<K>{K::Problem, K::Note, K::Problem, K::Problem, K::Note, K::OddLastBlock}));
+  EXPECT_EQ(log.kinds, (std::vector<K>{K::Problem, K::Note, K::Problem, K::Problem, K::Note, K::Problem}));
+  EXPECT_EQ(log.codePages, (std::vector<int>{0, 0, 0, 0, 0, 1251}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using test::StopAt;
 
 // The files findings were reported about, in their order, each once.
 struct FilesWithFindings : ServerRunReport {
-  void Finding(const std::string& file, int, const std::string&, EntryKind) override { Note(file); }
+  void Finding(const std::string& file, int, const EntryText&, EntryKind) override { Note(file); }
   void FileError(const std::string& file, const std::string&) override { Note(file); }
   void Note(const std::string& file) {
     const std::string name = file.substr(file.find_last_of("/\\") + 1);

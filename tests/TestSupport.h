@@ -81,14 +81,17 @@ class RecordingLog : public Log {
   void Clear() override {
     entries.clear();
     kinds.clear();
+    codePages.clear();
     ++clears;
   }
-  void Add(std::string text, int line, EntryKind kind) override {
-    entries.push_back({std::move(text), line});
+  void Add(EntryText text, int line, EntryKind kind) override {
+    entries.push_back({std::move(text.bytes), line});
     kinds.push_back(kind);
+    codePages.push_back(text.codePage);
   }
   std::vector<Entry> entries;
   std::vector<EntryKind> kinds;
+  std::vector<int> codePages;
   int clears = 0;
 };
 

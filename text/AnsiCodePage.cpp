@@ -95,4 +95,23 @@ std::string AnsiLowerCase(std::string_view text, const AnsiCodePageTable& codePa
   return out;
 }
 
+std::string Utf8FromAnsi(std::string_view text, const AnsiCodePageTable& codePage) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char byte : text) {
+    const char32_t c = codePage.toUnicode[static_cast<unsigned char>(byte)];  // every code page's is in the BMP
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (c >> 12));
+      utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 }  // namespace vt

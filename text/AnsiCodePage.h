@@ -34,4 +34,7 @@ std::string AnsiLowerCase(std::string_view text, const AnsiCodePageTable& codePa
 // The same into a caller's buffer, so a loop over many lines reuses one.
 void AnsiLowerCaseInto(std::string& out, std::string_view text, const AnsiCodePageTable& codePage);
 
+// The text's bytes in the code page as UTF-8.
+std::string Utf8FromAnsi(std::string_view text, const AnsiCodePageTable& codePage);
+
 }  // namespace vt

@@ -3,6 +3,7 @@
 // and the message box.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vt {
 
@@ -10,13 +11,25 @@ namespace vt {
 inline constexpr int kNoLine = -1;
 
 // What an entry tells: something found (a script, a comment written), or a
-// problem in the text. OddLastBlock is the problem of a script whose last
-// block does not balance: its text begins with a Cyrillic word as
-// Windows-1251 bytes, which the front ends show as Cyrillic whatever the
-// code page.
-enum class EntryKind { Note, Problem, OddLastBlock };
+// problem in the text.
+enum class EntryKind { Note, Problem };
 
 inline bool IsProblem(EntryKind kind) { return kind != EntryKind::Note; }
+
+// The code page of an entry whose bytes are in the working text's own
+// encoding: they are shown and printed as the text's lines are.
+inline constexpr int kTextsCodePage = 0;
+
+// What an entry says, as bytes, and the code page they are in: the working
+// text's, or one of the entry's own, in which every front end shows it
+// whatever the text's encoding (the checker's entry for an unbalanced last
+// block begins with a Cyrillic word in Windows-1251).
+struct EntryText {
+  EntryText(std::string text, int page = kTextsCodePage) : bytes(std::move(text)), codePage(page) {}
+  EntryText(const char* text) : bytes(text) {}
+  std::string bytes;
+  int codePage = kTextsCodePage;
+};
 
 // An entry as the front ends show it beside others of other files:
 // "FILE:LINE: TEXT" (the line counted from 1), or "FILE: TEXT" for kNoLine.
@@ -29,7 +42,7 @@ class Log {
  public:
   virtual ~Log() = default;
   virtual void Clear() = 0;
-  virtual void Add(std::string text, int line, EntryKind kind) = 0;
+  virtual void Add(EntryText text, int line, EntryKind kind) = 0;
 };
 
 // A modal message with an OK button; returns once it is dismissed. line is
@@ -46,7 +59,7 @@ class Prompt {
 class SilentLog : public Log {
  public:
   void Clear() override {}
-  void Add(std::string, int, EntryKind) override {}
+  void Add(EntryText, int, EntryKind) override {}
 };
 
 class SilentPrompt : public Prompt {
