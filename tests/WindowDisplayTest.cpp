@@ -23,6 +23,17 @@ TEST_F(WindowTest, LongLinesAndLogEntriesShowWhole) {
   EXPECT_EQ(form->checkLog->model()->index(0, 0).data(Qt::ToolTipRole).toString(), entry);
 }
 
+// The checker's entry for an unbalanced last block is in a code page of its
+// own: its Cyrillic word shows as such, though the window's is Western.
+TEST_F(WindowTest, TheLastBlockEntryShowsItsCyrillicWord) {
+  auto form = Open();
+  Load(*form, "harrowmere,150,150,4\tscript\tHealer\t100,{\n{\n");
+  Click(form->scriptCheckButton);
+  const int last = form->checkLog->model()->rowCount() - 1;
+  ASSERT_GE(last, 0);
+  EXPECT_TRUE(Shown(form->checkLog, last).startsWith(QStringLiteral(u"Кол-во{"))) << Shown(form->checkLog, last).toStdString();
+}
+
 TEST_F(WindowTest, LongLinesAndLogEntriesScrollSidewaysAndLinesAreNumbered) {
   auto form = Open();
   std::string text;
