@@ -140,11 +140,11 @@ std::optional<std::string_view> SignatureAt(std::string_view line, size_t open, 
   return signature;
 }
 
-// Each call of a macro whose name begins with prefix, on lines that are not
-// preprocessor lines (its own #define): take(line, macro name, index of "(").
+// Each call of a macro whose name begins with prefix in code cleared of
+// comments, on lines that are not preprocessor lines (its own #define):
+// take(line, macro name, index of "(").
 template <typename Take>
-void ForEachMacroCall(std::string_view source, std::string_view prefix, Take take) {
-  const std::string code = WithoutComments(source, false);
+void ForEachMacroCall(std::string_view code, std::string_view prefix, Take take) {
   ForEachLine(code, [&](std::string_view line) {
     if (Trimmed(line).substr(0, 1) == "#") return;
     for (size_t at = line.find(prefix); at != std::string_view::npos; at = line.find(prefix, at + 1)) {
@@ -208,10 +208,12 @@ void ServerNames::AddConstant(std::string_view name) {
   if (!name.empty()) constants_.Insert(name, -1);
 }
 
-void AddBuiltinCommands(std::string_view source, ServerNames& names) {
+namespace {
+
+// The commands of source code cleared of comments.
+void AddBuiltinCommandsOfCode(std::string_view code, ServerNames& names) {
   // Older servers list their commands as a table instead:
   // {buildin_mes,"mes","s"}, the name being the text after the function.
-  const std::string code = WithoutComments(source, false);
   static constexpr std::string_view kEntry = "{buildin_";
   for (size_t at = code.find(kEntry); at != std::string::npos; at = code.find(kEntry, at + 1)) {
     size_t i = SkipBlanks(code, at + kEntry.size() + NameAt(code, at + kEntry.size()).size());
@@ -225,7 +227,7 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
   // name copied: the lines seen are gone once the walk is over).
   size_t unread = 0;
   std::string firstUnread;
-  ForEachMacroCall(source, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
+  ForEachMacroCall(code, "BUILDIN_DEF", [&](std::string_view line, std::string_view macro, size_t open) {
     // BUILDIN_DEF2(function, "name", args): the script knows the name.
     const bool aliased = macro.find("DEF2") != std::string_view::npos;
     const std::string_view name = ArgumentAt(line, open, aliased ? 1 : 0);
@@ -243,6 +245,13 @@ void AddBuiltinCommands(std::string_view source, ServerNames& names) {
                                      firstUnread + ")") +
                   ": their arguments are not counted");
   }
+}
+
+}  // namespace
+
+// See docs/behaviour.md, "The server's own commands and constants".
+void AddBuiltinCommands(std::string_view source, ServerNames& names) {
+  AddBuiltinCommandsOfCode(WithoutComments(source, false), names);
 }
 
 void AddDocumentedCommands(std::string_view doc, ServerNames& names) {
@@ -299,15 +308,17 @@ void AddConfConstants(std::string_view text, ServerNames& names) {
 void AddSourceConstants(std::string_view source, ServerNames& names) {
   // export_constant(NAME), export_constant2("NAME", value),
   // export_parameter("NAME", value) and their kin.
-  ForEachMacroCall(source, "export_", [&](std::string_view line, std::string_view, size_t open) {
+  ForEachMacroCall(WithoutComments(source, false), "export_", [&](std::string_view line, std::string_view, size_t open) {
     names.AddConstant(ArgumentAt(line, open, 0));
   });
 }
 
+namespace {
+
 // script->declare_conditional_feature("NAME", true): a feature the server
 // always has, or never (false), or one its build decides (anything else).
-void AddSourceFeatures(std::string_view source, ServerNames& names) {
-  ForEachMacroCall(source, "declare_conditional_feature", [&](std::string_view line, std::string_view, size_t open) {
+void AddSourceFeaturesOfCode(std::string_view code, ServerNames& names) {
+  ForEachMacroCall(code, "declare_conditional_feature", [&](std::string_view line, std::string_view, size_t open) {
     const std::string_view name = ArgumentAt(line, open, 0);
     const size_t at = ArgumentStart(line, open, 1);
     if (name.empty() || at >= line.size()) return;
@@ -316,6 +327,12 @@ void AddSourceFeatures(std::string_view source, ServerNames& names) {
     const bool literal = after < line.size() && line[after] == ')' && (value == "true" || value == "false");
     names.SetFeature(name, literal ? std::optional<bool>(value == "true") : std::nullopt);
   });
+}
+
+}  // namespace
+
+void AddSourceFeatures(std::string_view source, ServerNames& names) {
+  AddSourceFeaturesOfCode(WithoutComments(source, false), names);
 }
 
 void AddSourceWords(std::string_view source, ServerNames& names) {
@@ -392,9 +409,11 @@ ServerNames ReadServerNames(const std::string& root, ServerMode mode) {
     return true;
   };
   // See docs/behaviour.md, "Conditional comments".
+  // The source is large and read at every lint: cleared of comments once.
   const auto fromCode = [](std::string_view source, ServerNames& into) {
-    AddBuiltinCommands(source, into);
-    AddSourceFeatures(source, into);
+    const std::string code = WithoutComments(source, false);
+    AddBuiltinCommandsOfCode(code, into);
+    AddSourceFeaturesOfCode(code, into);
     AddSourceWords(source, into);
   };
   bool fromSource = read("src/map/script.cpp", fromCode);
