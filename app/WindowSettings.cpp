@@ -17,14 +17,27 @@ const QString kDictionaryFolderKey = QStringLiteral("dictionaries/folder");
 const QString kPreRenewalKey = QStringLiteral("dictionaries/preRenewal");
 const QString kClientItemNamesKey = QStringLiteral("dictionaries/clientItemNames");
 
-// Paths are kept as the window shows them: whole, with the system's separators.
-QString AbsolutePath(const QString& fileName) { return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()); }
+// Paths are kept as the window shows them: whole, with the system's
+// separators. Those kept with / before read the same.
+QString AbsolutePath(const QString& fileName) {
+  return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+}
 
 }  // namespace
 
 QStringList WindowSettings::RecentFiles() const {
   settings_.sync();
-  return settings_.value(kRecentFilesKey).toStringList().mid(0, kRecentFiles);
+  QStringList files = settings_.value(kRecentFilesKey).toStringList().mid(0, kRecentFiles);
+  for (QString& file : files) file = QDir::toNativeSeparators(file);
+  files.removeDuplicates();
+  return files;
+}
+
+QVariantMap WindowSettings::Encodings() const {
+  QVariantMap encodings;
+  const QVariantMap kept = settings_.value(kEncodingsKey).toMap();
+  for (auto it = kept.begin(); it != kept.end(); ++it) encodings.insert(QDir::toNativeSeparators(it.key()), it.value());
+  return encodings;
 }
 
 void WindowSettings::AddRecentFile(const QString& fileName) {
@@ -66,14 +79,14 @@ void WindowSettings::SetSplitterState(const QString& splitter, const QByteArray&
 
 int WindowSettings::Encoding(const QString& fileName) const {
   settings_.sync();
-  return settings_.value(kEncodingsKey).toMap().value(AbsolutePath(fileName), 0).toInt();
+  return Encodings().value(AbsolutePath(fileName), 0).toInt();
 }
 
 void WindowSettings::SetEncoding(const QString& fileName, int codePage) {
   // Kept for the recent files only, so the list never outgrows them.
   const QStringList recent = RecentFiles();
   QVariantMap encodings;
-  const QVariantMap remembered = settings_.value(kEncodingsKey).toMap();
+  const QVariantMap remembered = Encodings();
   for (auto it = remembered.begin(); it != remembered.end(); ++it) {
     if (recent.contains(it.key())) encodings.insert(it.key(), it.value());
   }

@@ -48,6 +48,8 @@ class WindowSettings {
   void SetClientItemNames(const QString& fileName);
 
  private:
+  // The encodings of files, by their paths as the window shows them.
+  QVariantMap Encodings() const;
   // Written at once, so another window with the same settings sees it.
   void Set(const QString& key, const QVariant& value);
 

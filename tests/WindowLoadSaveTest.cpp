@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <utility>
 
@@ -400,6 +401,24 @@ TEST_F(WindowTest, ARecentFileThatCannotBeOpenedIsNoLongerOffered) {
   form->recentFilesMenu->findChild<QAction*>(QStringLiteral("clearRecentAction"))->trigger();
   EXPECT_TRUE(RecentMenu(*form).isEmpty());
   EXPECT_FALSE(form->recentFilesMenu->isEnabled());
+}
+
+// Paths kept with / (as Qt writes them on Windows too) read as the window
+// shows paths: one recent file, whose encoding is remembered.
+TEST_F(WindowTest, RecentFilesKeptWithSlashesReadAsShown) {
+  const std::string path = dir.File("kept.txt");
+  WriteBytes(path, "x\n");
+  {
+    QSettings kept(QString::fromStdString(dir.File("settings.ini")), QSettings::IniFormat);
+    const QString slashed = QDir::fromNativeSeparators(QString::fromStdString(path));
+    kept.setValue("recentFiles", QStringList{slashed, QString::fromStdString(path)});
+    kept.setValue("encodings", QVariantMap{{slashed, 1251}});
+  }
+  auto form = Open();
+  ASSERT_EQ(RecentMenu(*form), QStringList{"&1 " + QString::fromStdString(path)});
+  form->recentFilesMenu->actions().front()->trigger();
+  EXPECT_EQ(form->WorkingText().Path(), path);
+  EXPECT_EQ(form->textView->Model().Decoder().CodePage(), 1251);
 }
 
 TEST_F(WindowTest, RecentFilesFolderFilterAndGeometryAreRemembered) {
