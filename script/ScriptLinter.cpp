@@ -93,6 +93,7 @@ struct ParserBatch {
     text.clear();
     tokenCount = 0;
     steps.clear();
+    if (tokens.size() > kTokensKeptForReuse) std::vector<Token>().swap(tokens);
   }
 };
 

@@ -162,6 +162,10 @@ struct ScriptParser::Block {
     lastLine = line;
     text.clear();
     count = 0;
+    if (tokens.size() > kTokensKeptForReuse) {
+      std::vector<Lexeme>().swap(tokens);
+      std::string().swap(text);
+    }
   }
   // The line's tokens from byte `from` on, up to the "}" that closes the
   // block, into the block's text.

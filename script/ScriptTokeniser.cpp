@@ -136,12 +136,11 @@ size_t StringEnd(std::string_view line, size_t open) {
 size_t ScriptTokeniser::Line(std::string_view s, int index, size_t from, std::vector<Token>& tokens, size_t first) {
   size_t count = first;
   bool space = true;
-  // Room for the most tokens the line can make (one a byte, and the ";" the
-  // parser puts after an open string), made in steps and kept for the next
-  // lines: a token then costs a write, not a call.
-  const size_t length = s.size() > from ? s.size() - from : 0;
-  if (tokens.size() < count + length + 2) tokens.resize(2 * (count + length + 2));
+  // Room made in steps as tokens come and kept for the next lines, so a
+  // token mostly costs a write; never room for a byte each, which a line of
+  // megabytes would make gigabytes.
   const auto push = [&](TokenKind kind, size_t begin, size_t end, uint32_t mark = 0) {
+    if (count == tokens.size()) tokens.resize(2 * count + 64);
     tokens[count++] = Token{kind, space, index, begin, end, mark};
     space = false;
   };

@@ -46,6 +46,10 @@ struct Token {
   uint32_t mark;  // Mark() of a Punct's text; 0 for the other kinds
 };
 
+// Room for this many tokens is kept from one line or block for the next;
+// what a longer one made is given back, not held for the rest of a run.
+inline constexpr size_t kTokensKeptForReuse = 1 << 16;
+
 // Fed the lines of a script one after another; only an open "/*" comment
 // carries over from one line to the next.
 class ScriptTokeniser {
