@@ -28,11 +28,21 @@ case "${1:-}" in
   --ready) ready; exit ;;
   --background)
     ready && exit 0
-    mkdir -p "$(dirname "$prefix")"
+    log="$prefix.log" failed="$prefix.failed"
+    mkdir -p "$prefix.build"
+    if ! flock -n "$prefix.build/lock" true; then
+      echo "Qt for MinGW-w64 is being built in the background (log: $log)"
+      exit 0
+    fi
+    if [[ -e "$failed" ]]; then
+      echo "The last build of Qt for MinGW-w64 failed; its log ends:" >&2
+      tail -5 "$log" >&2
+    fi
+    rm -f "$failed"
     # Its own session, and no output shared with the caller: a CI run or a
     # terminal that started it does not wait for it.
-    setsid "$0" < /dev/null > "$prefix.log" 2>&1 &
-    echo "Qt for MinGW-w64 is being built in the background (once per machine, about 50 CPU-minutes; log: $prefix.log)"
+    setsid bash -c '"$1" >> "$2" 2>&1 || touch "$3"' _ "$0" "$log" "$failed" < /dev/null > /dev/null 2>&1 &
+    echo "Qt for MinGW-w64 is being built in the background (once per machine, about 50 CPU-minutes; log: $log)"
     exit 0
     ;;
 esac

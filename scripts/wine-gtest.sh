@@ -5,7 +5,7 @@
 # A program that crashes under Wine can still come back with status 0 (the
 # crash goes to Wine's debugger), so the status alone proves nothing. The
 # program's XML report, written only after its last test, must exist and
-# count no failure and no error. REPORT is a path of this machine; the
+# count some tests, no failure and no error. REPORT is a path of this machine; the
 # program is given it as Wine sees it (drive Z:).
 set -u
 wine=$1 program=$2 report=$3
@@ -23,6 +23,10 @@ if [ ! -s "$report" ]; then
 fi
 summary=$(grep -m1 '<testsuites ' "$report")
 case $summary in
+  *' tests="0"'*)
+    echo "wine-gtest: $program ran no test" >&2
+    exit 1
+    ;;
   *' failures="0"'*' errors="0"'*) ;;
   *)
     echo "wine-gtest: $program reports failures: $summary" >&2
