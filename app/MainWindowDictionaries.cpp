@@ -8,8 +8,8 @@
 #include "app/DisplayText.h"
 #include "app/MainWindowShared.h"
 #include "commands/CommandSummary.h"
-#include "commands/ServerRun.h"
 #include "files/Errors.h"
+#include "text/Report.h"
 
 namespace vt::window {
 

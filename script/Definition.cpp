@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "script/ScriptTokeniser.h"
+#include "text/CharClass.h"
 #include "text/TextOps.h"
 
 namespace vt {

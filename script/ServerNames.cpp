@@ -14,15 +14,6 @@ namespace vt {
 
 namespace {
 
-std::string Lowered(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lower;
-}
-
-
 size_t SkipBlanks(std::string_view s, size_t at) {
   while (at < s.size() && (IsSpaceWithinLine(s[at]) || s[at] == '\n')) ++at;
   return at;
@@ -383,7 +374,7 @@ std::string MapIndexPath(std::string_view conf) {
 // load_gm_scripts: true in the script settings gives LOADGMSCRIPTS.
 void AddConfFeatures(std::string_view conf, ServerNames& names) {
   ForEachSetting(conf, "load_gm_scripts", [&](std::string_view code, size_t at) {
-    const std::string value = Lowered(NameAt(code, at));
+    const std::string value = LowerCase(NameAt(code, at));
     names.SetFeature("LOADGMSCRIPTS",
                      value == "true" ? std::optional<bool>(true) : value == "false" ? std::optional<bool>(false) : std::nullopt);
   });

@@ -193,6 +193,20 @@ TEST(AnsiCodePage, SystemCodePageFollowsTheCharacterTypeLocale) {
   }
 }
 
+// Each byte as its character in UTF-8: one, two or three bytes long.
+TEST(AnsiCodePage, TextInACodePageReadsAsUtf8) {
+  const struct {
+    int codePage;
+    std::string bytes, utf8;
+  } cases[] = {
+      {1251, "\xCA\xEE\xEB-\xE2\xEE{", "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{"},  // Кол-во{
+      {1252, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},                                  // café €
+      {1250, "plain", "plain"},
+      {1252, "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8FromAnsi(c.bytes, AnsiCodePage(c.codePage)), c.utf8) << c.codePage;
+}
+
 TEST(AnsiCodePage, RefusesACodePageWithoutTables) {
   EXPECT_EQ(AnsiCodePage(1251).codePage, 1251);
   EXPECT_THROW(AnsiCodePage(437), std::invalid_argument);

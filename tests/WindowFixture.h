@@ -64,8 +64,6 @@ inline void ClickLogEntry(const MainWindow& form, int row) {
   QTest::mouseClick(form.checkLog->viewport(), Qt::LeftButton, {}, form.checkLog->visualRect(entry).center());
 }
 
-// A small server of our own for the Check Log's way to other files: its
-// list loads two scripts, each with findings.
 // The system's own words for why path cannot be read, which the error box
 // quotes: they differ from system to system.
 inline std::string ReadFailureReason(const std::string& path) {
@@ -80,6 +78,8 @@ inline std::string ReadFailureReason(const std::string& path) {
   return reason;
 }
 
+// A small server of our own for the Check Log's way to other files: its
+// list loads two scripts, each with findings.
 inline std::string WriteJumpServer(const TempDir& dir) {
   const std::string root = dir.File("server");
   std::filesystem::create_directories(root + "/db");

@@ -1,6 +1,5 @@
 // The Check Log: its entries lead to their lines, and those of Lint Server
 // Folder to their files.
-#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -77,13 +76,10 @@ TEST_F(WindowTest, TheFixersEntriesLeadToTheirLines) {
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-// What the Check Log holds, with every path written with "/".
+// What the Check Log holds.
 std::vector<std::pair<std::string, int>> LogEntries(const MainWindow& form) {
   std::vector<std::pair<std::string, int>> entries;
-  for (const auto& e : form.checkLog->Entries()) {
-    entries.emplace_back(e.text, e.line);
-    std::replace(entries.back().first.begin(), entries.back().first.end(), '\\', '/');
-  }
+  for (const auto& e : form.checkLog->Entries()) entries.emplace_back(e.text, e.line);
   return entries;
 }
 
@@ -109,7 +105,9 @@ TEST_F(WindowTest, LintServerFolderPutsTheFindingsOfTheServersScriptsInTheCheckL
     std::istringstream expected(ReadBytes(kServers + "../lint-server/" + server + "/expected.txt"));
     for (std::string line; std::getline(expected, line);) {
       const size_t number = line.find(':') + 1;  // "FILE:LINE: TEXT"
-      golden.emplace_back(root + "/" + line, std::stoi(line.substr(number)) - 1);
+      // The file in the system's separators, the list's own text as it is.
+      golden.emplace_back(NativePath(root + "/" + line.substr(0, number - 1)) + line.substr(number - 1),
+                          std::stoi(line.substr(number)) - 1);
     }
     EXPECT_EQ(LogEntries(*form), golden) << server;
     EXPECT_EQ(form->statusLabel->text(), "Lint Server Folder: 7 problems in 2 files, 3 files read") << server;
@@ -256,7 +254,7 @@ TEST_F(WindowTest, LintServerFolderReadsTheListsOfTheChosenMode) {
       if (scripts.empty() || scripts.back() != script) scripts.push_back(script);
     }
     std::vector<std::string> expected;
-    for (const std::string& script : c.scripts) expected.push_back(root + "/npc/" + script);
+    for (const std::string& script : c.scripts) expected.push_back(NativePath(root + "/npc/" + script));
     EXPECT_EQ(scripts, expected) << c.preRenewal;
   }
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();

@@ -21,9 +21,10 @@ inline bool IsProblem(EntryKind kind) { return kind != EntryKind::Note; }
 inline constexpr int kTextsCodePage = 0;
 
 // What an entry says, as bytes, and the code page they are in: the working
-// text's, or one of the entry's own, in which every front end shows it
-// whatever the text's encoding (the checker's entry for an unbalanced last
-// block begins with a Cyrillic word in Windows-1251).
+// text's, or one of the entry's own (one of kSupportedAnsiCodePages), in
+// which every front end shows it whatever the text's encoding (the checker's
+// entry for an unbalanced last block begins with a Cyrillic word in
+// Windows-1251).
 struct EntryText {
   EntryText(std::string text, int page = kTextsCodePage) : bytes(std::move(text)), codePage(page) {}
   EntryText(const char* text) : bytes(text) {}
