@@ -1,13 +1,12 @@
 #include "cli/Cli.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
-
-#include <CLI/CLI.hpp>
 
 #include "commands/CommandTable.h"
 #include "commands/ServerRun.h"

@@ -386,7 +386,8 @@ class ScriptLinter::FileLint {
 
   // See docs/behaviour.md, "Calls of a label the script lacks".
   void CheckLabelCalls() {
-    ReportJumpsWithoutLabel(labelCalls_, labels_, [this](int line, std::string text) { Report(line, std::move(text)); });
+    ReportJumpsWithoutLabel(labelCalls_, labels_,
+                            [this](int line, std::string text) { Report(line, std::move(text)); });
     labelCalls_.clear();
     labels_.clear();
   }

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "script/ScriptTokeniser.h"
 #include "files/Errors.h"
-#include "text/LineStream.h"
 #include "files/Platform.h"
+#include "script/ScriptTokeniser.h"
+#include "text/LineStream.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -160,8 +160,8 @@ ListedScripts ScriptsTheServerLoads(const std::string& root, ServerMode mode) {
   } else if (IsPlainFile(base / PathFromBytes(olderList))) {
     first = olderList;
   } else {
-    throw FileOpenError("Cannot open file " + BytesFromPath((base / PathFromBytes(modeList)).make_preferred()) + " (nor " + olderList +
-                        ")");
+    throw FileOpenError("Cannot open file " + BytesFromPath((base / PathFromBytes(modeList)).make_preferred()) +
+                        " (nor " + olderList + ")");
   }
   ListedScripts listed;
   ListReader reader(root, listed);

@@ -226,7 +226,8 @@ class BlockParse {
         break;
       }
     }
-    ReportJumpsWithoutLabel(jumps_, labels_, [this](int line, std::string message) { Report(line, std::move(message)); });
+    ReportJumpsWithoutLabel(jumps_, labels_,
+                            [this](int line, std::string message) { Report(line, std::move(message)); });
     for (const auto& [lower, function] : functions_) {
       if (!function.defined) Report(function.line, "Function " + function.name + " is declared but never defined");
     }

@@ -299,9 +299,9 @@ void AddConfConstants(std::string_view text, ServerNames& names) {
 void AddSourceConstants(std::string_view source, ServerNames& names) {
   // export_constant(NAME), export_constant2("NAME", value),
   // export_parameter("NAME", value) and their kin.
-  ForEachMacroCall(WithoutComments(source, false), "export_", [&](std::string_view line, std::string_view, size_t open) {
-    names.AddConstant(ArgumentAt(line, open, 0));
-  });
+  ForEachMacroCall(
+      WithoutComments(source, false), "export_",
+      [&](std::string_view line, std::string_view, size_t open) { names.AddConstant(ArgumentAt(line, open, 0)); });
 }
 
 namespace {

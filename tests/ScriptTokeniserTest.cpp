@@ -57,11 +57,15 @@ TEST(ScriptTokeniser, CutsLinesAsTheServerReadsThem) {
   const Case cases[] = {
       {{"mes \"Hi\";"}, {{{W, "mes", true}, {S, "\"Hi\"", true}, {P, ";", false}}}},
       {{"set .@x$, 0x1F + 12ab;"},
-       {{{W, "set", true}, {W, ".@x$", true}, {P, ",", false}, {N, "0x1F", true}, {P, "+", true},
-         {W, "12ab", true}, {P, ";", false}}}},
-      {{".@a <<= ##b ** 2;"},
-       {{{W, ".@a", true}, {P, "<<=", true}, {W, "##b", true}, {P, "**", true}, {N, "2", true},
+       {{{W, "set", true},
+         {W, ".@x$", true},
+         {P, ",", false},
+         {N, "0x1F", true},
+         {P, "+", true},
+         {W, "12ab", true},
          {P, ";", false}}}},
+      {{".@a <<= ##b ** 2;"},
+       {{{W, ".@a", true}, {P, "<<=", true}, {W, "##b", true}, {P, "**", true}, {N, "2", true}, {P, ";", false}}}},
       {{"a /* b", "c */ d // e", "\"f"}, {{{W, "a", true}}, {{W, "d", true}}, {{B, "\"f", true}}}},
       {{"x\x90~!`"}, {{{W, "x", true}, {X, "\x90", false}, {P, "~!", false}, {X, "`", false}}}},
       {{"mes \"a\\\"b\" \"c"}, {{{W, "mes", true}, {S, "\"a\\\"b\"", true}, {B, "\"c", true}}}},
@@ -73,8 +77,7 @@ TEST(ScriptTokeniser, CutsLinesAsTheServerReadsThem) {
 // the variable 's_Tonic; code begins where it is told to.
 TEST(ScriptTokeniser, FollowsTheServersWordsAndWhereCodeBegins) {
   EXPECT_EQ(Cuts({"Red's_Tonic"}, true), (std::vector<std::vector<Cut>>{{{W, "Red's_Tonic", true}}}));
-  EXPECT_EQ(Cuts({"Red's_Tonic"}, false),
-            (std::vector<std::vector<Cut>>{{{W, "Red", true}, {W, "'s_Tonic", false}}}));
+  EXPECT_EQ(Cuts({"Red's_Tonic"}, false), (std::vector<std::vector<Cut>>{{{W, "Red", true}, {W, "'s_Tonic", false}}}));
   EXPECT_EQ(Cuts({"-\tscript\tX\t{ end; }"}, true, 13),
             (std::vector<std::vector<Cut>>{{{W, "end", true}, {P, ";", false}, {P, "}", true}}}));
 }
@@ -83,9 +86,14 @@ TEST(ScriptTokeniser, FollowsTheServersWordsAndWhereCodeBegins) {
 // and "_" that begin with a letter or "_", after any prefix.
 TEST(ScriptTokeniser, NamesOfAWord) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {"getitem", {"getitem"}},  {".@x$", {"x"}},    {"Red's_Tonic", {"Red", "s_Tonic"}},
-      {"12ab", {}},              {"0x1F", {}},       {"1'ab", {"ab"}},
-      {"##_a1", {"_a1"}},        {"$", {}},
+      {"getitem", {"getitem"}},
+      {".@x$", {"x"}},
+      {"Red's_Tonic", {"Red", "s_Tonic"}},
+      {"12ab", {}},
+      {"0x1F", {}},
+      {"1'ab", {"ab"}},
+      {"##_a1", {"_a1"}},
+      {"$", {}},
   };
   for (const auto& [word, names] : cases) {
     const Token token(TokenKind::Word, true, 0, 0, word.size(), 0);

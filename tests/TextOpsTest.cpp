@@ -200,7 +200,7 @@ TEST(AnsiCodePage, TextInACodePageReadsAsUtf8) {
     std::string bytes, utf8;
   } cases[] = {
       {1251, "\xCA\xEE\xEB-\xE2\xEE{", "\xD0\x9A\xD0\xBE\xD0\xBB-\xD0\xB2\xD0\xBE{"},  // Кол-во{
-      {1252, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},                                  // café €
+      {1252, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},                              // café €
       {1250, "plain", "plain"},
       {1252, "", ""},
   };

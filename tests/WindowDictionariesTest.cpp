@@ -141,10 +141,12 @@ TEST_F(WindowTest, ADictionaryFolderThatDoesNotLoadIsNotKept) {
   const Case cases[] = {
       {"its monsters do not parse",
        {{"mob_db.yml", "Body: [\n"}, {"item_db.txt", "501,Red_Tonic,Red Tonic\n"}},
-       "mob_db.yml", ", line 2: "},
+       "mob_db.yml",
+       ", line 2: "},
       {"its items do not parse",
        {{"mob_db.txt", "1002,PORING,Pink Blob\n"}, {"item_db.yml", "Body:\n  - Id: 909\n    Name: [Moss\n"}},
-       "item_db.yml", ", line 4: "},
+       "item_db.yml",
+       ", line 4: "},
       {"it holds no dictionary", {}, "", "Cannot open file "},
   };
   auto form = Open();
@@ -213,9 +215,9 @@ TEST_F(WindowTest, AStartWithAFolderThatNoLongerLoadsSaysSoAndUsesTheDefault) {
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
   ASSERT_EQ(form.checkLog->Entries().size(), 1);
   const LogEntry& note = form.checkLog->Entries()[0];
-  const std::string expected =
-      "The dictionary folder " + folder + " did not load, the default one is used: " +
-      NativePath(folder + "/mob_db.yml") + ", line 2: ";
+  const std::string expected = "The dictionary folder " + folder +
+                               " did not load, the default one is used: " + NativePath(folder + "/mob_db.yml") +
+                               ", line 2: ";
   EXPECT_EQ(note.text.substr(0, expected.size()), expected);
   EXPECT_EQ(note.line, vt::kNoLine);
   EXPECT_EQ(form.statusLabel->text().toStdString(),
@@ -257,7 +259,8 @@ TEST_F(WindowTest, ADictionaryFileThatDoesNotParseKeepsItsHalf) {
   WriteBytes(server + "/db/mob_db.yml", "Body: [\n");
   Trigger(form->reloadDictionariesAction);
   ASSERT_EQ(dialogs.errors.size(), 2);
-  EXPECT_TRUE(dialogs.errors[1].startsWith(QString::fromStdString(NativePath(server + "/db/mob_db.yml") + ", line 2: ")))
+  EXPECT_TRUE(
+      dialogs.errors[1].startsWith(QString::fromStdString(NativePath(server + "/db/mob_db.yml") + ", line 2: ")))
       << dialogs.errors[1].toStdString();
   EXPECT_EQ(form->NameTables().MobNames[1002], "Wet Slime");
   EXPECT_GT(form->mobDictionaryView->Count(), 0);
@@ -289,8 +292,7 @@ TEST_F(WindowTest, TheNotesOfALoadGoToTheCheckLog) {
             (std::vector<std::pair<std::string, int>>{
                 {mobs + ":2: Entry has no Id", vt::kNoLine},
                 {mobs + ":7: Import db/nowhere.yml not found: passed over", vt::kNoLine},
-                {NativePath(folder + "/idnum2itemdisplaynametable.txt") +
-                     ": 1 item name taken from the client's table",
+                {NativePath(folder + "/idnum2itemdisplaynametable.txt") + ": 1 item name taken from the client's table",
                  vt::kNoLine}}));
   EXPECT_EQ(form->statusLabel->text(),
             "1 monster from mob_db.yml; 1 item from item_db.txt, client names; 3 notes in the "
@@ -316,8 +318,9 @@ TEST_F(WindowTest, TheClientsItemNamesAreChosenRememberedAndForgotten) {
     EXPECT_EQ(first->NameTables().ItemAliases[501], "Red_Potion");
     EXPECT_EQ(first->NameTables().ItemNames[502], "Orange Potion");
     EXPECT_EQ(first->itemDictionaryLabel->FullText(), "Items: item_db.txt, client names");
-    EXPECT_EQ(TooltipLines(first->itemDictionaryLabel),
-              (QStringList{QString::fromStdString(NativePath(dir.File("dic/item_db.txt"))), QString::fromStdString(table)}));
+    EXPECT_EQ(
+        TooltipLines(first->itemDictionaryLabel),
+        (QStringList{QString::fromStdString(NativePath(dir.File("dic/item_db.txt"))), QString::fromStdString(table)}));
     ASSERT_EQ(first->checkLog->Entries().size(), 1u);
     EXPECT_EQ(first->checkLog->Entries()[0].text, table + ": 1 item name taken from the client's table");
     EXPECT_EQ(first->statusLabel->text(),

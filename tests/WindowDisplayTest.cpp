@@ -31,7 +31,8 @@ TEST_F(WindowTest, TheLastBlockEntryShowsItsCyrillicWord) {
   Click(form->scriptCheckButton);
   const int last = form->checkLog->model()->rowCount() - 1;
   ASSERT_GE(last, 0);
-  EXPECT_TRUE(Shown(form->checkLog, last).startsWith(QStringLiteral(u"Кол-во{"))) << Shown(form->checkLog, last).toStdString();
+  EXPECT_TRUE(Shown(form->checkLog, last).startsWith(QStringLiteral(u"Кол-во{")))
+      << Shown(form->checkLog, last).toStdString();
 }
 
 TEST_F(WindowTest, LongLinesAndLogEntriesScrollSidewaysAndLinesAreNumbered) {
@@ -182,7 +183,8 @@ TEST_F(WindowTest, EveryLineShowsWholeInItsEncoding) {
       EXPECT_LE(needs, rowWidth) << "encoding item " << item << ", row " << row << ": " << shown.toStdString();
     }
   }
-  EXPECT_TRUE(Shown(form->textView, 1).endsWith(QStringLiteral(u"가이아스카드\",4;"))) << Shown(form->textView, 1).toStdString();
+  EXPECT_TRUE(Shown(form->textView, 1).endsWith(QStringLiteral(u"가이아스카드\",4;")))
+      << Shown(form->textView, 1).toStdString();
 }
 
 TEST(TextDecoder, ShowsBytesInEachEncoding) {

@@ -76,7 +76,8 @@ TEST_F(WindowTest, AFileThatCannotBeOpenedOrCreatedShowsTheErrorBox) {
   const std::string folder = dir.File("no/such/folder.txt");
   dialogs.answers.push_back(QString::fromStdString(folder));
   Trigger(form->saveAsAction);
-  EXPECT_EQ(dialogs.errors.back().toStdString(), "Cannot create file " + NativePath(folder) + ".\n\n" + ReadFailureReason(folder));
+  EXPECT_EQ(dialogs.errors.back().toStdString(),
+            "Cannot create file " + NativePath(folder) + ".\n\n" + ReadFailureReason(folder));
 }
 
 TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
@@ -119,11 +120,10 @@ TEST(FileDialogs, OpenAndSaveAsAsAUserExpectsThem) {
     for (const char* name : {"item_db.yml", "item_db.conf", "mob_db.txt", "README"}) {
       if (QDir::match(filter.section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' ')), name)) shown << name;
     }
-    const QStringList expected =
-        filter == kServerFilesFilter ? QStringList{"item_db.yml", "item_db.conf", "mob_db.txt"}
-        : filter == kYamlFilesFilter ? QStringList{"item_db.yml"}
-        : filter == kConfFilesFilter ? QStringList{"item_db.conf"}
-                                     : QStringList{"mob_db.txt"};
+    const QStringList expected = filter == kServerFilesFilter ? QStringList{"item_db.yml", "item_db.conf", "mob_db.txt"}
+                                 : filter == kYamlFilesFilter ? QStringList{"item_db.yml"}
+                                 : filter == kConfFilesFilter ? QStringList{"item_db.conf"}
+                                                              : QStringList{"mob_db.txt"};
     EXPECT_EQ(shown, expected) << filter.toStdString();
   }
 
@@ -344,8 +344,10 @@ TEST(WindowProgram, HelpAndVersionPrintAndEndWithoutADisplay) {
   noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   // The usage names the program's file: vardanetool.exe on Windows.
   const QString usage = "Usage: " + QFileInfo(QStringLiteral(VT_WINDOW_PROGRAM)).fileName() + " [options] [FILE]\n";
-  const std::pair<QString, QString> cases[] = {
-      {"--version", "vardanetool " VT_VERSION "\n"}, {"-v", "vardanetool " VT_VERSION "\n"}, {"--help", usage}, {"-h", usage}};
+  const std::pair<QString, QString> cases[] = {{"--version", "vardanetool " VT_VERSION "\n"},
+                                               {"-v", "vardanetool " VT_VERSION "\n"},
+                                               {"--help", usage},
+                                               {"-h", usage}};
   for (const auto& [option, expected] : cases) {
     QProcess program;
     program.setProcessEnvironment(noDisplay);

@@ -26,8 +26,9 @@ TEST_F(WindowTest, LintScriptReportsProblemsThatLeadToTheirLines) {
   EXPECT_TRUE(dialogs.errors.isEmpty());
   std::vector<std::pair<std::string, int>> entries;
   for (const auto& e : form->checkLog->Entries()) entries.emplace_back(e.text, e.line);
-  EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
-                         {"Unterminated string", 1}, {"Item ID 9999 is not in the item dictionary", 2}, {"Unmatched }", 5}}));
+  EXPECT_EQ(entries,
+            (std::vector<std::pair<std::string, int>>{
+                {"Unterminated string", 1}, {"Item ID 9999 is not in the item dictionary", 2}, {"Unmatched }", 5}}));
   EXPECT_FALSE(form->undoAction->isEnabled());
   EXPECT_TRUE(form->statusLabel->text().startsWith("Lint Script: 3 problems"))
       << form->statusLabel->text().toStdString();
@@ -271,7 +272,8 @@ TEST_F(WindowTest, LintServerFolderNeedsAServerWithScriptLists) {
   };
   const Case cases[] = {
       {dic, dic + " is no server's root folder: it holds no db/ folder."},
-      {unlisted, "Cannot open file " + NativePath(unlisted + "/npc/re/scripts_main.conf") + " (nor npc/scripts_main.conf)"},
+      {unlisted,
+       "Cannot open file " + NativePath(unlisted + "/npc/re/scripts_main.conf") + " (nor npc/scripts_main.conf)"},
   };
   auto form = Open();
   form->checkLog->Add("an entry of an earlier command", 0, vt::EntryKind::Note);

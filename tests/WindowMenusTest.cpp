@@ -128,7 +128,7 @@ TEST_F(WindowTest, EveryMenuItemHasAMnemonicOfItsOwn) {
     EXPECT_TRUE(letter && titles.emplace(*letter, title->text()).second) << title->text().toStdString();
     walk(title->menu());
   }
-  EXPECT_EQ(menus, 8);  // the six of the bar, Open Recent and Encoding
+  EXPECT_EQ(menus, 8);                                    // the six of the bar, Open Recent and Encoding
   EXPECT_EQ(form->recentFilesMenu->actions().size(), 3);  // the file, a separator, Clear Recent
 }
 

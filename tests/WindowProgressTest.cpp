@@ -137,7 +137,10 @@ TEST_F(WindowTest, LongLoadsSavesAndLintsShowProgressAndStop) {
       const bool loaded = c.what == std::string("load") && !stop;
       const bool saved = c.what == std::string("save") && !stop;
       const bool linted = c.what == std::string("lint") && !stop;
-      EXPECT_EQ(form->WorkingText().Path(), loaded ? NativePath(root + "/npc/town.txt") : saved ? target : work) << label;
+      EXPECT_EQ(form->WorkingText().Path(), loaded  ? NativePath(root + "/npc/town.txt")
+                                            : saved ? target
+                                                    : work)
+          << label;
       EXPECT_EQ(form->isWindowModified(), !loaded && !saved) << label;
       EXPECT_EQ(ReadBytes(target), saved ? "getitem 501,1;//Items: Red_Potion,\n" : "old\n") << label;
       EXPECT_EQ(form->checkLog->Entries().size(), loaded ? 0u : linted ? 3u : 1u) << label;
