@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "text/TextOps.h"
 
@@ -194,6 +195,9 @@ class EventReader {
     return ByteRange{begin, end};
   }
 
+  // The byte at pos, or '\0' past the end.
+  char ByteAt(size_t pos) const { return pos < text_.size() ? text_[pos] : '\0'; }
+
   // Passes over the node that starts at the current event: after it, the
   // current event is the node's last.
   void SkipNode() {
@@ -278,6 +282,7 @@ void ReadEntry(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) 
     } else if (key == "Name") {
       entry.name = std::string(value.Scalar());
       entry.nameBytes = value.ScalarBytes();
+      entry.nameQuoted = entry.nameBytes && value.ByteAt(entry.nameBytes->end) == '#';
     }
   });
   const std::optional<int32_t> number = id ? WholeNumber(*id) : std::nullopt;
@@ -446,10 +451,20 @@ ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry) 
   if (events.Type() != YAML_MAPPING_START_EVENT) {
     throw DatabaseSyntaxError(events.Line(), "Not a database: the file's top level is not a mapping of keys");
   }
-  ForEachValue(events, [&db, &onEntry](const std::string& key, EventReader& value) {
-    if (key == "Body") ReadBody(value, db, onEntry);
-    if (key == "Footer") ReadFooter(value, db);
-  });
+  // See docs/behaviour.md, "A YAML database gives its Body and Footer once".
+  bool seenBody = false, seenFooter = false;
+  while (events.Next() != YAML_MAPPING_END_EVENT) {
+    const std::string key(events.Scalar());
+    bool& seen = key == "Body" ? seenBody : seenFooter;
+    if ((key == "Body" || key == "Footer") && std::exchange(seen, true)) {
+      throw DatabaseSyntaxError(events.Line(), key + " given twice at the top level: a server reads only one of them");
+    }
+    events.SkipNode();
+    events.Next();
+    if (key == "Body") ReadBody(events, db, onEntry);
+    if (key == "Footer") ReadFooter(events, db);
+    events.SkipNode();
+  }
   // The end of the document and what follows it: the start of the next
   // (whose content is not read) or the end of the text. Anything else after
   // the mapping is an error.
@@ -458,8 +473,8 @@ ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry) 
   return db;
 }
 
-std::string YamlNameText(std::string_view name, bool inFlow) {
-  if (ReadsBackPlain(name, inFlow)) return std::string(name);
+std::string YamlNameText(std::string_view name, bool inFlow, bool quoted) {
+  if (!quoted && ReadsBackPlain(name, inFlow)) return std::string(name);
   std::string out = "\"";
   for (size_t i = 0; i < name.size();) {
     const Utf8Char c = DecodeAt(name, i);

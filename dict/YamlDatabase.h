@@ -21,9 +21,9 @@ ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry =
 
 // The text to write as a Name value so that a YAML reader reads back name:
 // the name itself where it reads back unchanged as a plain scalar in its
-// place (a block mapping, or a flow one when inFlow), otherwise the name
-// double-quoted and escaped. Bytes that are not UTF-8 are copied as they are,
-// inside quotes.
-std::string YamlNameText(std::string_view name, bool inFlow);
+// place (a block mapping, or a flow one when inFlow), otherwise, or when
+// quoted, the name double-quoted and escaped. Bytes that are not UTF-8 are
+// copied as they are, inside quotes.
+std::string YamlNameText(std::string_view name, bool inFlow, bool quoted = false);
 
 }  // namespace vt

@@ -18,7 +18,7 @@ std::string Renamed(std::string_view text, const vt::ParsedDatabase& db, std::st
     const vt::ByteRange range = *entry.nameBytes;
     Check(done <= range.begin && range.begin <= range.end && range.end <= text.size(),
           "names lie inside the text, in order and apart");
-    out.append(text, done, range.begin - done).append(vt::YamlNameText(name, entry.nameInFlow));
+    out.append(text, done, range.begin - done).append(vt::YamlNameText(name, entry.nameInFlow, entry.nameQuoted));
     done = range.end;
   }
   return out.append(text.substr(done));

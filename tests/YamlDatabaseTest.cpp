@@ -175,6 +175,8 @@ TEST(YamlDatabase, TextThatIsNotADatabaseThrowsWithItsLine) {
       {"a top-level sequence", "# list\n- Id: 1\n", 1, "the file's top level is not a mapping"},
       {"a top-level text", "Red Tonic", 0, "the file's top level is not a mapping"},
       {"an unclosed flow sequence", "Body: [[a, b]\n", 1, "did not find expected ',' or ']'"},
+      {"a second Body", "Body:\n  - Id: 1\nHeader: {}\nBody: []\n", 3, "Body given twice at the top level"},
+      {"a second Footer", "Footer: {}\nBody: []\nFooter:\n  Imports: []\n", 2, "Footer given twice at the top level"},
       {"nesting too deep", "Body:\n  - Id: 1\n    Deep: " + std::string(100000, '['), 2,
        "Nested deeper than 1000 levels"},
   };
@@ -212,6 +214,9 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
       "  - [Id, 5]\n"
       "Footer: {Imports: [{Path: x.yml}]}\n",
       "\xEF\xBB\xBF# ☃☃\r\nBody:\r\n  - Id: 7\r\n    Name: Ягода\r\n  - Name: 'Б'\r\n    Id: 8\r\n",
+      // A comment right after a quoted name: a plain one would run into it.
+      "Header:\n  Version: 3\nHeader: {}\nBody:\n  - Id: 9\n    Name: \"Ember Dust\"#1t\n  - Id: 10\n"
+      "    Name: 'It''s'#c  \n    AegisName: X\n",
   };
   const std::string newNames[] = {"X: y", "Plain Name", "-&\"\\", "日本語 #1", "true",   "",
                                   "a,b]", "two\nlines", "?nfinite",   "Travel Brochure [Amatsu]"};
@@ -222,7 +227,7 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
         SCOPED_TRACE(text + " entry " + std::to_string(i) + " named " + name);
         ASSERT_TRUE(before.entries[i].nameBytes);
         const ParsedDatabase after =
-            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name, before.entries[i].nameInFlow)));
+            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name, before.entries[i].nameInFlow, before.entries[i].nameQuoted)));
         ASSERT_EQ(after.entries.size(), before.entries.size());
         for (size_t k = 0; k < after.entries.size(); ++k) {
           EXPECT_EQ(after.entries[k].id, before.entries[k].id);

@@ -93,7 +93,7 @@ std::vector<ByteEdit> NameEdits(std::string_view bytes, DatabaseForm form, const
       return;
     }
     edits.push_back({range.begin, range.end,
-                     form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow) : ConfNameText(name)});
+                     form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow, entry.nameQuoted) : ConfNameText(name)});
   });
   for (const Finding& finding : findings) {
     if (finding.badId) {
