@@ -17,7 +17,13 @@ namespace vt {
 // not YAML (with libyaml's own words for what is wrong) and for a file whose
 // top level is not a mapping. Given onEntry, the entries go to it as they are
 // read, and none is kept.
+// Files in the block layout the servers write are read by a reader of our
+// own, the rest by libyaml's parser.
 ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry = nullptr);
+
+// The same reading through libyaml's parser alone: what ParseYamlDatabase
+// gives for any text, which the tests and the fuzz target hold it to.
+ParsedDatabase ParseYamlDatabaseWithLibyaml(std::string_view text, const OnEntry& onEntry = nullptr);
 
 // The text to write as a Name value so that a YAML reader reads back name:
 // the name itself where it reads back unchanged as a plain scalar in its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,76 @@ TEST(YamlDatabase, LargeAndOddFilesReadInFull) {
   const std::string deep =
       "Body:\n  - Id: 2\n    Deep: " + std::string(990, '[') + std::string(990, ']') + "\n    Name: Under\n";
   EXPECT_EQ(Describe(deep, ParseYamlDatabase(deep)), std::vector<std::string>{"2@1 -|Under|Under"});
+}
+
+// What a reading gives, entries handed on as they are read or kept, or its
+// error.
+std::vector<std::string> Reading(const std::string& text, bool libyamlAlone, bool streamed) {
+  std::deque<DatabaseEntry> handed;
+  const OnEntry onEntry = [&handed](DatabaseEntry&& entry) { handed.push_back(std::move(entry)); };
+  try {
+    const OnEntry& to = streamed ? onEntry : OnEntry();
+    ParsedDatabase db = libyamlAlone ? ParseYamlDatabaseWithLibyaml(text, to) : ParseYamlDatabase(text, to);
+    if (streamed) db.entries = handed;
+    return Describe(text, db);
+  } catch (const DatabaseSyntaxError& e) {
+    return {"error@" + std::to_string(e.Line()) + " " + e.what()};
+  }
+}
+
+// Files in the servers' block layout are read by a reader of our own, the
+// rest by libyaml; at the edges of that layout both must read alike, and
+// where a file leaves it after some entries were handed on, none is handed
+// on twice.
+TEST(YamlDatabase, TheBlockLayoutReadsAsLibyamlReadsIt) {
+  const std::string entry = "  - Id: 1\n    Name: One\n";
+  const std::string texts[] = {
+      // clang-format off
+      "Body:\n" + entry + "  - Id: 2\n    AegisName: B\n    Name: 'It''s' # q\n    Id: 3\n",
+      "Body:\n- Id: 1\n  Name: \"a \\\"b\\\" \\\\\"\n  Drops:\n  - Item: X\n    Rate: 5\n  - Item: Y\nFooter:\n  Imports:\n  - Path: a.yml\n",
+      "Body:\n  - Id:\n  - Id: 2\n    Name:\n  - Id: 3\n    Name:  # none\nFooter:\n  Imports:\n    - Path:\n      Mode:",
+      "Body:\r\n  - Id: 1\r\n    Name: Crlf Name  \r\n  - just text\r\n  - \"quoted text\"\r\n",
+      "Header:\n  Type: ITEM_DB\n\nBody:\n  - Id: 1\n    Script: |\n      a: b # c\n\n        deeper\n\t\n    Name: After\n",
+      "Body:\n  - Id: 1\n    Script: >-\n\n      text\n   # less indented\n    Name: X\n",
+      "Body:\n  - Id: 1\n    Script: |\n      \n     \n      text\n",
+      "Body:\n  - Id: 1\n    Script: |\n      text\n     less\n",
+      "Body:\n  - Id: 1\n    Script: |\n    Name: X\n",
+      "Body:\n  - Id: 1\n    Script: |\n      text\n   \t tab\n",
+      "Body:\n  - Id: 1\n    Name: Two\n      Lines\n",
+      "Body:\n  - Id: 1\n    Name: \"Two\n      Lines\"\n",
+      "Body:\n  - Id: 1\n    Name: a: b\n",
+      "Body:\n  - Id: 1\n    Name: -\n  - Id: 2\n    Name: -x ?y :z a#b [c] {d}, e\n",
+      "Body:\n  - Id: 1\n    Name: \"a\"#c\n",
+      "Body:\n  - Id: 1\n    Name: \"\\x41\"\n",
+      "Body:\n  - Id: 1\n   Name: X\n",
+      "Body:\n  - Id: 1\n  Name: X\n",
+      "Body:\n  - Id: 1\n\tName: X\n",
+      "Body:\n  - Id: 1\n    Name: Tab\there\n",
+      "Body:\n  -\n  - Id: 2\n",
+      "Body:\n  - - Id: 2\n",
+      "Body:\n" + entry + "  - {Id: 2, Name: Flow}\n" + entry,
+      "Body:\n" + entry + "  - Id: 2\n    Name: &a Anchored\n",
+      "Body:\n" + entry + "Body:\n" + entry,
+      "Body:\n" + entry + "Body:\n" + entry + "# \xFF\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: Ягода\n",
+      "Body:\n" + entry + "extra\n",
+      "  Body:\n  " + entry + "Footer: {}\n",
+      "Body:\n" + entry + "---\nBody:\n" + entry,
+      "Body:\n" + entry + "  - Id: 2\n    Name: \x01\n",
+      "Body:\n" + entry + "  - Id: 2\r    Name: Lone CR\n",
+      "- Id: 1\n",
+      "Body: []\n",
+      "# only\n\n   # comments\n",
+      "",
+      "Body:\n  - " + std::string(1100, 'K') + ": 1\n" + entry,
+      // clang-format on
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const std::vector<std::string> alone = Reading(text, true, false);
+    EXPECT_EQ(Reading(text, false, false), alone);
+    EXPECT_EQ(Reading(text, false, true), alone);
+  }
 }
 
 TEST(YamlDatabase, NoBadInputCrashesTheReader) {
