@@ -1,6 +1,8 @@
 #include "text/TextOps.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "files/Errors.h"
 
@@ -57,6 +59,19 @@ bool StartsWithNumber(std::string_view text) {
   text = SkipLeadingBlanks(text);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   return StartsWithDigit(text);
+}
+
+size_t CountLineFeeds(std::string_view text) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu, kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u;
+  size_t count = 0, i = 0;
+  for (uint64_t bytes; i + sizeof bytes <= text.size(); i += sizeof bytes) {
+    std::memcpy(&bytes, text.data() + i, sizeof bytes);
+    const uint64_t x = bytes ^ (kOnes * '\n');         // a zero byte where an LF stood
+    const uint64_t nonZero = ((x & kLow7) + kLow7) | x;  // high bit set in every byte but those
+    count += (((~nonZero & kHigh) >> 7) * kOnes) >> 56;  // the sum of the bytes' flags
+  }
+  for (; i < text.size(); ++i) count += text[i] == '\n';
+  return count;
 }
 
 int32_t ReadId(std::string_view text) {

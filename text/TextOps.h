@@ -40,6 +40,10 @@ inline bool LowerCaseEquals(std::string_view text, std::string_view lower) {
 // See docs/behaviour.md, "IDs have no ceiling".
 int32_t ReadId(std::string_view text);
 
+// How many LFs the text holds, eight bytes at a time: a reader that asks for
+// the line of each entry would otherwise make a memchr call a line.
+size_t CountLineFeeds(std::string_view text);
+
 // The white space ReadId skips: blank, TAB, LF, VT, FF, CR.
 inline bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
