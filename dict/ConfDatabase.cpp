@@ -55,6 +55,14 @@ struct BlankChars {
 };
 constexpr BlankChars kBlankChars;
 bool IsBlank(char c) { return kBlankChars.in[static_cast<unsigned char>(c)]; }
+// Blanks and the bytes a comment or an @include line begins with.
+struct BlankStarts {
+  bool in[256] = {};
+  constexpr BlankStarts() {
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '#', '/', '@'}) in[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr BlankStarts kBlankStarts;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -266,8 +274,14 @@ class ConfReader {
 
   // Passes over blanks, the three kinds of comment and @include lines. As in
   // the servers' scanner a # or // comment runs to the LF (a lone CR does not
-  // end it), and a /* comment left open ends with the file.
+  // end it), and a /* comment left open ends with the file. A third of the
+  // calls (before each ":") find nothing to pass over, and are told so here,
+  // inline, by one look at a table.
   void SkipBlank() {
+    if (!AtEnd() && kBlankStarts.in[static_cast<unsigned char>(text_[pos_])]) SkipBlankRun();
+  }
+
+  void SkipBlankRun() {
     while (!AtEnd()) {
       const char c = text_[pos_];
       if (IsBlank(c)) {

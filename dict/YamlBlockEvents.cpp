@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/TextOps.h"
+
 // The rules below are libyaml's own where it matters (what ends a plain text,
 // where a block text's lines stop, which marks its events carry); wherever
 // they would take more than a few lines to follow, the text leaves the layout
@@ -12,9 +14,9 @@
 namespace vt {
 namespace {
 
-// Printable ASCII and TAB: every byte of a line but its break. Anything else
-// (control characters, bytes past ASCII, a lone CR) sends the text to
-// libyaml, which counts characters and checks the UTF-8 itself.
+// Printable ASCII and TAB: every byte of a line but its break and its UTF-8
+// characters. Anything else (control characters, a lone CR) sends the text
+// to libyaml.
 struct LineBytes {
   bool in[256] = {};
   constexpr LineBytes() {
@@ -23,6 +25,26 @@ struct LineBytes {
   }
 };
 constexpr LineBytes kLineBytes;
+
+// Bytes that may end a plain text on its line, or make it one libyaml reads
+// otherwise: a blank before a comment, a ":" before a blank, a tab.
+struct PlainStops {
+  bool in[256] = {};
+  constexpr PlainStops() {
+    for (const char c : {' ', ':', '\t'}) in[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr PlainStops kPlainStops;
+
+// What begins a flow collection, an anchor, an alias, a tag, a directive or
+// a reserved character instead of a plain text.
+struct NotPlainStarts {
+  bool in[256] = {};
+  constexpr NotPlainStarts() {
+    for (const char c : {',', '[', ']', '{', '}', '#', '&', '*', '!', '%', '@', '`'}) in[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr NotPlainStarts kNotPlainStarts;
 
 // Whether any of 8 bytes is not printable ASCII: below 0x20 (TAB too) or
 // 0x7F and above. Each byte's test stays within its byte (no carries).
@@ -33,9 +55,27 @@ bool AnyUnprintable(uint64_t bytes) {
   return ((~atLeastSpace & ~bytes) | delOrHigh) & kHigh;
 }
 
-bool IsKeyChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+// The length of the UTF-8 character at i when libyaml reads it as a
+// printable one and no line break, else 0: bytes that are not UTF-8, C1
+// controls, NEL, LS, PS, U+FFFE and U+FFFF, which its reader refuses or its
+// scanner breaks lines at, and a BOM, which it passes over at a line's start.
+size_t PrintableCharacter(std::string_view text, size_t i) {
+  const Utf8Char c = DecodeUtf8At(text, i);
+  const bool special = c.code < 0xA0 || c.code == 0x2028 || c.code == 0x2029 || c.code == 0xFEFF ||
+                       c.code == 0xFFFE || c.code == 0xFFFF;
+  return special ? 0 : c.length;
 }
+
+// Letters, digits and "_": the keys the servers write.
+struct KeyChars {
+  bool in[256] = {};
+  constexpr KeyChars() {
+    for (int c = 0; c < 256; ++c) {
+      in[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+  }
+};
+constexpr KeyChars kKeyChars;
 
 // libyaml takes a key on one line for a key only within 1024 characters.
 constexpr size_t kLongestKey = 1000;
@@ -73,11 +113,17 @@ BlockEvents::TextLine BlockEvents::ReadLine(size_t from) const {
   TextLine line{from, from, from, from};
   while (line.content < size && text_[line.content] == ' ') ++line.content;
   size_t i = line.content;
-  for (uint64_t bytes; i + sizeof bytes <= size; i += sizeof bytes) {
-    std::memcpy(&bytes, text_.data() + i, sizeof bytes);
-    if (AnyUnprintable(bytes)) break;
+  for (;;) {
+    for (uint64_t bytes; i + sizeof bytes <= size; i += sizeof bytes) {
+      std::memcpy(&bytes, text_.data() + i, sizeof bytes);
+      if (AnyUnprintable(bytes)) break;
+    }
+    while (i < size && kLineBytes.in[static_cast<unsigned char>(text_[i])]) ++i;
+    if (i == size || static_cast<unsigned char>(text_[i]) < 0x80) break;
+    const size_t length = PrintableCharacter(text_, i);
+    if (length == 0) Outside();
+    i += length;
   }
-  while (i < size && kLineBytes.in[static_cast<unsigned char>(text_[i])]) ++i;
   line.end = i;
   if (i == size) {
     line.next = size;
@@ -225,7 +271,7 @@ void BlockEvents::Item(const TextLine& line) {
 // Where the ":" of a key at `at` stands, or npos when no key of ours is there.
 size_t BlockEvents::KeyEnd(const TextLine& line, size_t at) const {
   size_t i = at;
-  while (i < line.end && IsKeyChar(text_[i])) ++i;
+  while (i < line.end && kKeyChars.in[static_cast<unsigned char>(text_[i])]) ++i;
   if (i == at || i - at > kLongestKey || i == line.end || text_[i] != ':') return std::string_view::npos;
   if (i + 1 < line.end && text_[i + 1] != ' ') return std::string_view::npos;
   return i;
@@ -266,15 +312,17 @@ void BlockEvents::Value(const TextLine& line, size_t at, size_t column, bool may
     SkipBlockText(column);
     return;
   }
-  // What would begin a flow collection, an anchor, an alias, a tag, a
-  // directive or a reserved character, or a nested item or key.
-  if (std::strchr(",[]{}#&*!%@`", first)) Outside();
+  if (kNotPlainStarts.in[static_cast<unsigned char>(first)]) Outside();
+  // A nested item or key.
   if ((first == '-' || first == '?' || first == ':') && (at + 1 == line.end || text_[at + 1] == ' ')) Outside();
   size_t end = at;
   for (size_t i = at; i < line.end; ++i) {
     const char c = text_[i];
-    if (c == '\t' || (c == ':' && (i + 1 == line.end || text_[i + 1] == ' '))) Outside();
-    if (c != ' ') {
+    if (!kPlainStops.in[static_cast<unsigned char>(c)]) {
+      end = i + 1;
+    } else if (c == '\t' || (c == ':' && (i + 1 == line.end || text_[i + 1] == ' '))) {
+      Outside();
+    } else if (c == ':') {
       end = i + 1;
     } else if (i + 1 < line.end && text_[i + 1] == '#') {
       break;  // a comment

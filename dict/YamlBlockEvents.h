@@ -9,7 +9,7 @@
 //         itemheal 45,0;   # block texts, kept as they are
 //
 // Anything else (flow collections, anchors, tags, texts over several lines,
-// bytes that are not printable ASCII, a tab outside a comment or a block
+// control characters, NEL, LS and PS, a tab outside a comment or a block
 // text) throws OutsideBlockLayout, and the text is read with libyaml instead.
 // Where it does not throw, it gives the events, texts and marks libyaml gives
 // (fuzz-yaml-database checks that the two readings agree).

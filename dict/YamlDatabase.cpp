@@ -250,13 +250,16 @@ void SkipNode(Events& events) {
 enum class Key { Other, Id, AegisName, Name, Body, Footer, Imports, Path, Mode };
 
 Key KeyOf(std::string_view text) {
-  static constexpr std::pair<std::string_view, Key> kKeys[] = {
-      {"Id", Key::Id},         {"AegisName", Key::AegisName}, {"Name", Key::Name}, {"Body", Key::Body},
-      {"Footer", Key::Footer}, {"Imports", Key::Imports},     {"Path", Key::Path}, {"Mode", Key::Mode}};
-  for (const auto& [name, key] : kKeys) {
-    if (text == name) return key;
+  switch (text.size()) {  // by length first: most keys are none of these
+    case 2: return text == "Id" ? Key::Id : Key::Other;
+    case 4:
+      return text == "Name" ? Key::Name : text == "Body" ? Key::Body : text == "Path" ? Key::Path
+             : text == "Mode" ? Key::Mode : Key::Other;
+    case 6: return text == "Footer" ? Key::Footer : Key::Other;
+    case 7: return text == "Imports" ? Key::Imports : Key::Other;
+    case 9: return text == "AegisName" ? Key::AegisName : Key::Other;
+    default: return Key::Other;
   }
-  return Key::Other;
 }
 
 // Calls onValue(key, events) for each key of the mapping whose start is the
@@ -393,37 +396,6 @@ ParsedDatabase ReadDatabase(Events& events, const OnEntry& onEntry) {
   return db;
 }
 
-// One character of a text that should be UTF-8: its code point and length,
-// or -1 and 1 for a byte that starts no valid sequence.
-struct Utf8Char {
-  int32_t code;
-  size_t length;
-};
-
-Utf8Char DecodeAt(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return {lead, 1};
-  size_t length = 0;
-  int32_t code = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, least = 0x10000;
-  } else {
-    return {-1, 1};
-  }
-  if (i + length > text.size()) return {-1, 1};
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {-1, 1};
-    code = code << 6 | (byte(i + k) & 0x3F);
-  }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {-1, 1};
-  return {code, length};
-}
-
 // The escape a double-quoted YAML scalar needs for a character, or "" for
 // one written as it is: control characters, which a YAML reader refuses or
 // folds, and the characters YAML takes for line breaks (NEL, LS, PS).
@@ -487,7 +459,7 @@ bool ReadsBackPlain(std::string_view text, bool inFlow) {
     return false;
   }
   for (size_t i = 0; i < text.size();) {
-    const Utf8Char c = DecodeAt(text, i);
+    const Utf8Char c = DecodeUtf8At(text, i);
     if (c.code < 0 || (c.code != '"' && c.code != '\\' && !EscapeOf(c.code).empty())) return false;
     i += c.length;
   }
@@ -531,7 +503,7 @@ std::string YamlNameText(std::string_view name, bool inFlow, bool quoted) {
   if (!quoted && ReadsBackPlain(name, inFlow)) return std::string(name);
   std::string out = "\"";
   for (size_t i = 0; i < name.size();) {
-    const Utf8Char c = DecodeAt(name, i);
+    const Utf8Char c = DecodeUtf8At(name, i);
     const std::string escape = c.code < 0 ? "" : EscapeOf(c.code);
     if (escape.empty()) {
       out.append(name, i, c.length);  // bytes that are not UTF-8 too: they are never converted
