@@ -41,7 +41,8 @@ constexpr PlainStops kPlainStops;
 struct NotPlainStarts {
   bool in[256] = {};
   constexpr NotPlainStarts() {
-    for (const char c : {',', '[', ']', '{', '}', '#', '&', '*', '!', '%', '@', '`'}) in[static_cast<unsigned char>(c)] = true;
+    for (const char c : {',', '[', ']', '{', '}', '#', '&', '*', '!', '%', '@', '`'})
+      in[static_cast<unsigned char>(c)] = true;
   }
 };
 constexpr NotPlainStarts kNotPlainStarts;
@@ -61,8 +62,8 @@ bool AnyUnprintable(uint64_t bytes) {
 // scanner breaks lines at, and a BOM, which it passes over at a line's start.
 size_t PrintableCharacter(std::string_view text, size_t i) {
   const Utf8Char c = DecodeUtf8At(text, i);
-  const bool special = c.code < 0xA0 || c.code == 0x2028 || c.code == 0x2029 || c.code == 0xFEFF ||
-                       c.code == 0xFFFE || c.code == 0xFFFF;
+  const bool special =
+      c.code < 0xA0 || c.code == 0x2028 || c.code == 0x2029 || c.code == 0xFEFF || c.code == 0xFFFE || c.code == 0xFFFF;
   return special ? 0 : c.length;
 }
 

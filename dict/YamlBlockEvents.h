@@ -88,11 +88,11 @@ class BlockEvents {
   [[noreturn]] static void Outside() { throw OutsideBlockLayout(); }
 
   std::string_view text_;
-  size_t pos_ = 0;  // where the next line to read begins
-  int line_ = 0;    // its number
+  size_t pos_ = 0;     // where the next line to read begins
+  int line_ = 0;       // its number
   int eventLine_ = 0;  // the line of the events being queued
   bool started_ = false, ended_ = false;
-  bool awaiting_ = false;  // the last key of the innermost mapping has no value yet
+  bool awaiting_ = false;    // the last key of the innermost mapping has no value yet
   size_t awaitingMark_ = 0;  // just after that key's ":"
   int awaitingLine_ = 0;
   std::vector<Frame> frames_;

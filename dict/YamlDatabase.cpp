@@ -127,9 +127,7 @@ size_t PastProperties(std::string_view text, size_t pos, size_t end) {
   return pos;
 }
 
-bool IsStart(yaml_event_type_t type) {
-  return type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT;
-}
+bool IsStart(yaml_event_type_t type) { return type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT; }
 bool IsEnd(yaml_event_type_t type) { return type == YAML_SEQUENCE_END_EVENT || type == YAML_MAPPING_END_EVENT; }
 
 // libyaml's events over a text, one at a time. Errors of the text throw
@@ -253,8 +251,11 @@ Key KeyOf(std::string_view text) {
   switch (text.size()) {  // by length first: most keys are none of these
     case 2: return text == "Id" ? Key::Id : Key::Other;
     case 4:
-      return text == "Name" ? Key::Name : text == "Body" ? Key::Body : text == "Path" ? Key::Path
-             : text == "Mode" ? Key::Mode : Key::Other;
+      return text == "Name"   ? Key::Name
+             : text == "Body" ? Key::Body
+             : text == "Path" ? Key::Path
+             : text == "Mode" ? Key::Mode
+                              : Key::Other;
     case 6: return text == "Footer" ? Key::Footer : Key::Other;
     case 7: return text == "Imports" ? Key::Imports : Key::Other;
     case 9: return text == "AegisName" ? Key::AegisName : Key::Other;

@@ -228,7 +228,8 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
         SCOPED_TRACE(text + " entry " + std::to_string(i) + " named " + name);
         ASSERT_TRUE(before.entries[i].nameBytes);
         const ParsedDatabase after =
-            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name, before.entries[i].nameInFlow, before.entries[i].nameQuoted)));
+            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes,
+                                       YamlNameText(name, before.entries[i].nameInFlow, before.entries[i].nameQuoted)));
         ASSERT_EQ(after.entries.size(), before.entries.size());
         for (size_t k = 0; k < after.entries.size(); ++k) {
           EXPECT_EQ(after.entries[k].id, before.entries[k].id);

@@ -90,7 +90,7 @@ size_t CountLineFeeds(std::string_view text) {
   size_t count = 0, i = 0;
   for (uint64_t bytes; i + sizeof bytes <= text.size(); i += sizeof bytes) {
     std::memcpy(&bytes, text.data() + i, sizeof bytes);
-    const uint64_t x = bytes ^ (kOnes * '\n');         // a zero byte where an LF stood
+    const uint64_t x = bytes ^ (kOnes * '\n');           // a zero byte where an LF stood
     const uint64_t nonZero = ((x & kLow7) + kLow7) | x;  // high bit set in every byte but those
     count += (((~nonZero & kHigh) >> 7) * kOnes) >> 56;  // the sum of the bytes' flags
   }
