@@ -183,19 +183,24 @@ class EventReader {
   // Where the current scalar is written: quotes included, its anchor and tag
   // left out, and for a block scalar ("|", ">") the line breaks and the
   // indentation of the next line after it left out too. Nothing where no
-  // bytes can be replaced alone: an empty value, or one its anchor runs
-  // into ("&a:b", where a quoted text written over ":b" would end the anchor
-  // wrongly).
+  // bytes can be replaced alone: an empty value, one its anchor runs into
+  // ("&a:b", where a quoted text written over ":b" would end the anchor
+  // wrongly), or a block scalar whose "|" or ">" stands on a line after its
+  // anchor or tag (libyaml takes that line at the key's own indentation,
+  // where any other text would read as a key).
   std::optional<ByteRange> ScalarBytes() {
     if (IsEmptyValue()) return std::nullopt;
     const yaml_scalar_style_t style = event_.data.scalar.style;
+    const bool block = style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE;
     const size_t start = positions_.ByteOf(event_.start_mark.index);
     size_t end = positions_.ByteOf(event_.end_mark.index);
-    if (style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE) {
+    if (block) {
       while (end > start && (IsBlank(text_[end - 1]) || IsBreak(text_[end - 1]))) --end;
     }
     const size_t begin = PastProperties(text_, start, end);
     if (begin > start && !IsBlank(text_[begin - 1]) && !IsBreak(text_[begin - 1])) return std::nullopt;
+    const std::string_view properties = text_.substr(start, begin - start);
+    if (block && properties.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     return ByteRange{begin, end};
   }
 

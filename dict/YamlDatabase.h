@@ -13,7 +13,8 @@ namespace vt {
 // passed over. Only the first document of a file is read, as servers do. An
 // empty Name (`Name:` with no value) gives an empty name and no nameBytes:
 // there are no bytes to replace; so does a Name its anchor runs into
-// (`Name: &a:b`). Throws DatabaseSyntaxError for text that is
+// (`Name: &a:b`), and a block scalar whose "|" or ">" stands on a line after
+// its anchor or tag. Throws DatabaseSyntaxError for text that is
 // not YAML (with libyaml's own words for what is wrong) and for a file whose
 // top level is not a mapping. Given onEntry, the entries go to it as they are
 // read, and none is kept.

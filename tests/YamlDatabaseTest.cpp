@@ -99,10 +99,11 @@ TEST(YamlDatabase, ReadsIdsAliasesNamesAndImports) {
        "      Tagged\n",
        {"10@1 -|Long Walk|Long\n      Walk", "11@4 -|Tall\nText\n||\n      Tall\n      Text",
         "12@9 -|Folded Words|>-\n      Folded\n      Words", "13@14 -|Tagged|Tagged"}},
-      {"an empty Name, and one its anchor runs into, have no bytes to replace; a missing one is absent",
+      {"an empty Name, one its anchor runs into, and a block one under its anchor have no bytes to replace; a "
+       "missing one is absent",
        "Body:\n  - Id: 1\n    Name:\n    AegisName: A\n  - Id: 2\n    Name: ''\n  - {Id: 3}\n  - Id: 4\n    Name: "
-       "&a:b\n",
-       {"1@1 A||-", "2@4 -||''", "3@6 -|-|-", "4@7 -|:b|-"}},
+       "&a:b\n  - Id: 5\n    Name: &c\n    >-\n      Five\n",
+       {"1@1 A||-", "2@4 -||''", "3@6 -|-|-", "4@7 -|:b|-", "5@9 -|Five|-"}},
       {"an Id is a whole decimal number, written in any style",
        "Body:\n  - Id: +7\n  - Id: -3\n  - Id: '12'\n  - Id: 2147483647\n",
        {"7@1 -|-|-", "-3@2 -|-|-", "12@3 -|-|-", "2147483647@4 -|-|-"}},
