@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/CharClass.h"
+#include "text/TextOps.h"
 
 // No libconfig library here: the servers read these files with a libconfig of
 // their own that adds <" ... "> text blocks, names that begin with a digit
@@ -53,6 +54,14 @@ struct BlankChars {
 constexpr BlankChars kBlankChars;
 // libconfig's white space: LF among it, VT not.
 bool IsConfSpace(char c) { return kBlankChars.in[static_cast<unsigned char>(c)]; }
+// Blanks and the bytes a comment or an @include line begins with.
+struct BlankStarts {
+  bool in[256] = {};
+  constexpr BlankStarts() {
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '#', '/', '@'}) in[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr BlankStarts kBlankStarts;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -158,16 +167,10 @@ class LineCounter {
 
   int LineOf(size_t pos) {
     if (pos < counted_) counted_ = 0, line_ = 0;  // only an error looks back
-    // Every entry asks for its line: in a text without CR an LF is a line,
-    // and memchr finds them many bytes at a time.
-    while (!hasCr_ && counted_ < pos) {
-      const void* lf = std::memchr(text_.data() + counted_, '\n', pos - counted_);
-      if (!lf) {
-        counted_ = pos;
-        break;
-      }
-      counted_ = static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) + 1;
-      ++line_;
+    // Every entry asks for its line: in a text without CR an LF is a line.
+    if (!hasCr_ && counted_ < pos) {
+      line_ += static_cast<int>(CountLineFeeds(text_.substr(counted_, pos - counted_)));
+      counted_ = pos;
     }
     for (; counted_ < pos; ++counted_) {
       const char c = text_[counted_];
@@ -270,8 +273,14 @@ class ConfReader {
 
   // Passes over blanks, the three kinds of comment and @include lines. As in
   // the servers' scanner a # or // comment runs to the LF (a lone CR does not
-  // end it), and a /* comment left open ends with the file.
+  // end it), and a /* comment left open ends with the file. A third of the
+  // calls (before each ":") find nothing to pass over, and are told so here,
+  // inline, by one look at a table.
   void SkipBlank() {
+    if (!AtEnd() && kBlankStarts.in[static_cast<unsigned char>(text_[pos_])]) SkipBlankRun();
+  }
+
+  void SkipBlankRun() {
     while (!AtEnd()) {
       const char c = text_[pos_];
       if (IsConfSpace(c)) {
@@ -499,8 +508,10 @@ class ConfReader {
   size_t ReadQuoted(std::string* out) {
     const size_t open = pos_++;
     for (;;) {
-      const size_t stop = text_.find_first_of("\"\\", pos_);
-      if (stop == std::string_view::npos) Fail(open, "Unterminated string");
+      // A loop of our own: find_first_of looks up each byte with a memchr.
+      size_t stop = pos_;
+      while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') ++stop;
+      if (stop == text_.size()) Fail(open, "Unterminated string");
       if (out) out->append(text_, pos_, stop - pos_);
       pos_ = stop + 1;
       if (text_[stop] == '"') return pos_;

@@ -39,6 +39,10 @@ struct DatabaseEntry {
   // YAML: the Name stands in a flow mapping ("{Id: 1, Name: X}"), where
   // ",[]{}" end a plain text.
   bool nameInFlow = false;
+  // YAML: a "#" follows the Name's bytes directly ('Name: "X"#note'), which
+  // a YAML reader takes for a comment only after a quoted text: a plain one
+  // would run into it.
+  bool nameQuoted = false;
 };
 
 struct DatabaseImport {

@@ -9,7 +9,9 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "dict/YamlBlockEvents.h"
 #include "text/CharClass.h"
 #include "text/TextOps.h"
 
@@ -124,6 +126,9 @@ size_t PastProperties(std::string_view text, size_t pos, size_t end) {
   return pos;
 }
 
+bool IsStart(yaml_event_type_t type) { return type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT; }
+bool IsEnd(yaml_event_type_t type) { return type == YAML_SEQUENCE_END_EVENT || type == YAML_MAPPING_END_EVENT; }
+
 // libyaml's events over a text, one at a time. Errors of the text throw
 // DatabaseSyntaxError.
 class EventReader {
@@ -177,44 +182,35 @@ class EventReader {
   // Where the current scalar is written: quotes included, its anchor and tag
   // left out, and for a block scalar ("|", ">") the line breaks and the
   // indentation of the next line after it left out too. Nothing where no
-  // bytes can be replaced alone: an empty value, or one its anchor runs
-  // into ("&a:b", where a quoted text written over ":b" would end the anchor
-  // wrongly).
+  // bytes can be replaced alone: an empty value, one its anchor runs into
+  // ("&a:b", where a quoted text written over ":b" would end the anchor
+  // wrongly), or a block scalar whose "|" or ">" stands on a line after its
+  // anchor or tag (libyaml takes that line at the key's own indentation,
+  // where any other text would read as a key).
   std::optional<ByteRange> ScalarBytes() {
     if (IsEmptyValue()) return std::nullopt;
     const yaml_scalar_style_t style = event_.data.scalar.style;
+    const bool block = style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE;
     const size_t start = positions_.ByteOf(event_.start_mark.index);
     size_t end = positions_.ByteOf(event_.end_mark.index);
-    if (style == YAML_LITERAL_SCALAR_STYLE || style == YAML_FOLDED_SCALAR_STYLE) {
+    if (block) {
       while (end > start && (IsBlank(text_[end - 1]) || IsBreak(text_[end - 1]))) --end;
     }
     const size_t begin = PastProperties(text_, start, end);
     if (begin > start && !IsBlank(text_[begin - 1]) && !IsBreak(text_[begin - 1])) return std::nullopt;
+    const std::string_view properties = text_.substr(start, begin - start);
+    if (block && properties.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
     return ByteRange{begin, end};
   }
 
-  // Passes over the node that starts at the current event: after it, the
-  // current event is the node's last.
-  void SkipNode() {
-    for (size_t depth = IsStart(event_.type) ? 1 : 0; depth > 0;) {
-      const yaml_event_type_t type = Next();
-      if (IsStart(type)) ++depth;
-      if (IsEnd(type)) --depth;
-    }
-  }
+  // The byte at pos, or '\0' past the end.
+  char ByteAt(size_t pos) const { return pos < text_.size() ? text_[pos] : '\0'; }
 
  private:
   // libyaml's scanner looks at every open flow level for each token, so a
   // text nested deeper would cost time in the square of its depth. Databases
   // nest a few levels.
   static constexpr size_t kMaxDepth = 1000;
-
-  static bool IsStart(yaml_event_type_t type) {
-    return type == YAML_SEQUENCE_START_EVENT || type == YAML_MAPPING_START_EVENT;
-  }
-  static bool IsEnd(yaml_event_type_t type) {
-    return type == YAML_SEQUENCE_END_EVENT || type == YAML_MAPPING_END_EVENT;
-  }
 
   [[noreturn]] void Fail() {
     if (parser_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
@@ -236,17 +232,52 @@ class EventReader {
   size_t depth_ = 0;  // of the collections open at the current event
 };
 
+// The readers below take libyaml's events (EventReader) or our own for the
+// block layout (BlockEvents), which answer the same calls.
+
+// Passes over the node that starts at the current event: after it, the
+// current event is the node's last.
+template <class Events>
+void SkipNode(Events& events) {
+  for (size_t depth = IsStart(events.Type()) ? 1 : 0; depth > 0;) {
+    const yaml_event_type_t type = events.Next();
+    if (IsStart(type)) ++depth;
+    if (IsEnd(type)) --depth;
+  }
+}
+
+// The keys the readers look for; every other is passed over. A key is told
+// once, as it is read: entries give a few keys each, and a 10 MB file
+// hundreds of thousands.
+enum class Key { Other, Id, AegisName, Name, Body, Footer, Imports, Path, Mode };
+
+Key KeyOf(std::string_view text) {
+  switch (text.size()) {  // by length first: most keys are none of these
+    case 2: return text == "Id" ? Key::Id : Key::Other;
+    case 4:
+      return text == "Name"   ? Key::Name
+             : text == "Body" ? Key::Body
+             : text == "Path" ? Key::Path
+             : text == "Mode" ? Key::Mode
+                              : Key::Other;
+    case 6: return text == "Footer" ? Key::Footer : Key::Other;
+    case 7: return text == "Imports" ? Key::Imports : Key::Other;
+    case 9: return text == "AegisName" ? Key::AegisName : Key::Other;
+    default: return Key::Other;
+  }
+}
+
 // Calls onValue(key, events) for each key of the mapping whose start is the
 // current event, with the current event at the key's value. What onValue
 // leaves of a value is passed over; keys that are no scalars read as "".
-template <class OnValue>
-void ForEachValue(EventReader& events, OnValue onValue) {
+template <class Events, class OnValue>
+void ForEachValue(Events& events, OnValue onValue) {
   while (events.Next() != YAML_MAPPING_END_EVENT) {
-    const std::string key(events.Scalar());
-    events.SkipNode();
+    const Key key = KeyOf(events.Scalar());
+    SkipNode(events);
     events.Next();
     onValue(key, events);
-    events.SkipNode();
+    SkipNode(events);
   }
 }
 
@@ -261,22 +292,24 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-void ReadEntry(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) {
+template <class Events>
+void ReadEntry(Events& events, ParsedDatabase& db, const OnEntry& onEntry) {
   const int entryLine = events.Line();
   DatabaseEntry entry;
   entry.nameInFlow = events.IsFlowMapping();
   std::optional<std::string> id;  // as written; empty when the Id is no scalar
-  ForEachValue(events, [&](const std::string& key, EventReader& value) {
-    if (key == "Id") {
+  ForEachValue(events, [&](Key key, Events& value) {
+    if (key == Key::Id) {
       id = std::string(value.Scalar());
       entry.line = value.Line();
     } else if (value.Type() != YAML_SCALAR_EVENT) {
       return;
-    } else if (key == "AegisName") {
+    } else if (key == Key::AegisName) {
       entry.alias = std::string(value.Scalar());
-    } else if (key == "Name") {
+    } else if (key == Key::Name) {
       entry.name = std::string(value.Scalar());
       entry.nameBytes = value.ScalarBytes();
+      entry.nameQuoted = entry.nameBytes && value.ByteAt(entry.nameBytes->end) == '#';
     }
   });
   const std::optional<int32_t> number = id ? WholeNumber(*id) : std::nullopt;
@@ -294,35 +327,37 @@ void ReadEntry(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) 
   }
 }
 
-void ReadBody(EventReader& events, ParsedDatabase& db, const OnEntry& onEntry) {
+template <class Events>
+void ReadBody(Events& events, ParsedDatabase& db, const OnEntry& onEntry) {
   if (events.Type() != YAML_SEQUENCE_START_EVENT) return;
   while (events.Next() != YAML_SEQUENCE_END_EVENT) {
     if (events.Type() == YAML_MAPPING_START_EVENT) {
       ReadEntry(events, db, onEntry);
     } else {
       db.skipped.push_back({events.Line(), "Entry has no Id"});
-      events.SkipNode();
+      SkipNode(events);
     }
   }
 }
 
 // Footer: Imports: a sequence of mappings with Path and an optional Mode.
 // An import without a Path names no file and is passed over.
-void ReadFooter(EventReader& events, ParsedDatabase& db) {
+template <class Events>
+void ReadFooter(Events& events, ParsedDatabase& db) {
   if (events.Type() != YAML_MAPPING_START_EVENT) return;
-  ForEachValue(events, [&db](const std::string& key, EventReader& imports) {
-    if (key != "Imports" || imports.Type() != YAML_SEQUENCE_START_EVENT) return;
+  ForEachValue(events, [&db](Key key, Events& imports) {
+    if (key != Key::Imports || imports.Type() != YAML_SEQUENCE_START_EVENT) return;
     while (imports.Next() != YAML_SEQUENCE_END_EVENT) {
       if (imports.Type() != YAML_MAPPING_START_EVENT) {
-        imports.SkipNode();
+        SkipNode(imports);
         continue;
       }
       std::optional<DatabaseImport> import;
       std::string mode;
-      ForEachValue(imports, [&](const std::string& importKey, EventReader& value) {
+      ForEachValue(imports, [&](Key importKey, Events& value) {
         if (value.Type() != YAML_SCALAR_EVENT) return;
-        if (importKey == "Path") import = DatabaseImport{std::string(value.Scalar()), "", value.Line()};
-        if (importKey == "Mode") mode = value.Scalar();
+        if (importKey == Key::Path) import = DatabaseImport{std::string(value.Scalar()), "", value.Line()};
+        if (importKey == Key::Mode) mode = value.Scalar();
       });
       if (import) {
         import->mode = std::move(mode);
@@ -332,35 +367,38 @@ void ReadFooter(EventReader& events, ParsedDatabase& db) {
   });
 }
 
-// One character of a text that should be UTF-8: its code point and length,
-// or -1 and 1 for a byte that starts no valid sequence.
-struct Utf8Char {
-  int32_t code;
-  size_t length;
-};
-
-Utf8Char DecodeAt(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return {lead, 1};
-  size_t length = 0;
-  int32_t code = 0, least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, least = 0x10000;
-  } else {
-    return {-1, 1};
+// The database in a text's events.
+template <class Events>
+ParsedDatabase ReadDatabase(Events& events, const OnEntry& onEntry) {
+  ParsedDatabase db;
+  events.Next();                                           // the start of the stream
+  if (events.Next() == YAML_STREAM_END_EVENT) return db;  // nothing but comments
+  events.Next();                                           // the first document's top node
+  if (events.IsEmptyValue()) return db;
+  if (events.Type() != YAML_MAPPING_START_EVENT) {
+    throw DatabaseSyntaxError(events.Line(), "Not a database: the file's top level is not a mapping of keys");
   }
-  if (i + length > text.size()) return {-1, 1};
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {-1, 1};
-    code = code << 6 | (byte(i + k) & 0x3F);
+  // See docs/behaviour.md, "A YAML database gives its Body and Footer once".
+  bool seenBody = false, seenFooter = false;
+  while (events.Next() != YAML_MAPPING_END_EVENT) {
+    const Key key = KeyOf(events.Scalar());
+    bool& seen = key == Key::Body ? seenBody : seenFooter;
+    if ((key == Key::Body || key == Key::Footer) && std::exchange(seen, true)) {
+      throw DatabaseSyntaxError(events.Line(), std::string(events.Scalar()) +
+                                                   " given twice at the top level: a server reads only one of them");
+    }
+    SkipNode(events);
+    events.Next();
+    if (key == Key::Body) ReadBody(events, db, onEntry);
+    if (key == Key::Footer) ReadFooter(events, db);
+    SkipNode(events);
   }
-  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {-1, 1};
-  return {code, length};
+  // The end of the document and what follows it: the start of the next
+  // (whose content is not read) or the end of the text. Anything else after
+  // the mapping is an error.
+  events.Next();
+  events.Next();
+  return db;
 }
 
 // The escape a double-quoted YAML scalar needs for a character, or "" for
@@ -426,7 +464,7 @@ bool ReadsBackPlain(std::string_view text, bool inFlow) {
     return false;
   }
   for (size_t i = 0; i < text.size();) {
-    const Utf8Char c = DecodeAt(text, i);
+    const Utf8Char c = DecodeUtf8At(text, i);
     if (c.code < 0 || (c.code != '"' && c.code != '\\' && !EscapeOf(c.code).empty())) return false;
     i += c.length;
   }
@@ -436,32 +474,41 @@ bool ReadsBackPlain(std::string_view text, bool inFlow) {
 }  // namespace
 
 ParsedDatabase ParseYamlDatabase(std::string_view text, const OnEntry& onEntry) {
-  EventReader events(text);
-  ParsedDatabase db;
-  events.Next();                                           // the start of the stream
-  if (events.Next() == YAML_STREAM_END_EVENT) return db;  // nothing but comments
-  events.Next();                                           // the first document's top node
-  if (events.IsEmptyValue()) return db;
-  if (events.Type() != YAML_MAPPING_START_EVENT) {
-    throw DatabaseSyntaxError(events.Line(), "Not a database: the file's top level is not a mapping of keys");
+  // Entries handed on before the text left the block layout are not handed
+  // on again when libyaml reads it from the start. A file that is no
+  // database is told as libyaml tells it: its reader checks the bytes ahead
+  // of its parser, so a fault it finds further on may come first.
+  size_t handed = 0;
+  try {
+    BlockEvents events(text);
+    if (!onEntry) return ReadDatabase(events, nullptr);
+    return ReadDatabase(events, [&](DatabaseEntry&& entry) {
+      ++handed;
+      onEntry(std::move(entry));
+    });
+  } catch (const OutsideBlockLayout&) {
+  } catch (const DatabaseSyntaxError&) {
   }
-  ForEachValue(events, [&db, &onEntry](const std::string& key, EventReader& value) {
-    if (key == "Body") ReadBody(value, db, onEntry);
-    if (key == "Footer") ReadFooter(value, db);
+  if (!onEntry || handed == 0) return ParseYamlDatabaseWithLibyaml(text, onEntry);
+  return ParseYamlDatabaseWithLibyaml(text, [&](DatabaseEntry&& entry) {
+    if (handed > 0) {
+      --handed;
+    } else {
+      onEntry(std::move(entry));
+    }
   });
-  // The end of the document and what follows it: the start of the next
-  // (whose content is not read) or the end of the text. Anything else after
-  // the mapping is an error.
-  events.Next();
-  events.Next();
-  return db;
 }
 
-std::string YamlNameText(std::string_view name, bool inFlow) {
-  if (ReadsBackPlain(name, inFlow)) return std::string(name);
+ParsedDatabase ParseYamlDatabaseWithLibyaml(std::string_view text, const OnEntry& onEntry) {
+  EventReader events(text);
+  return ReadDatabase(events, onEntry);
+}
+
+std::string YamlNameText(std::string_view name, bool inFlow, bool quoted) {
+  if (!quoted && ReadsBackPlain(name, inFlow)) return std::string(name);
   std::string out = "\"";
   for (size_t i = 0; i < name.size();) {
-    const Utf8Char c = DecodeAt(name, i);
+    const Utf8Char c = DecodeUtf8At(name, i);
     const std::string escape = c.code < 0 ? "" : EscapeOf(c.code);
     if (escape.empty()) {
       out.append(name, i, c.length);  // bytes that are not UTF-8 too: they are never converted

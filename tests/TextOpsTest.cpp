@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -136,6 +137,26 @@ TEST(AnsiLowerCase, WordAtATimeGivesTheTablesBytes) {
         for (const char c : piece) expected += static_cast<char>(table.lower[static_cast<unsigned char>(c)]);
         ASSERT_EQ(AnsiLowerCase(piece, table), expected) << "cp " << cp << " from " << from << " size " << size;
       }
+    }
+  }
+}
+
+// Counted eight bytes at a time: LFs on each side of a word's edge, and
+// bytes an LF's test could be taken in by (0x8A, 0x0B, 0x09).
+TEST(CountLineFeeds, CountsEveryLfAndNothingElse) {
+  const std::string texts[] = {"",
+                               "\n",
+                               "abc",
+                               "\n\n\n\n\n\n\n\n\n",
+                               "1234567\n\n",
+                               "\x8A\x0B\x09\x0A\x8A\x0A\x00\xFF\n",
+                               std::string(17, '\n') + "\r\r\n",
+                               std::string("\0\n\0\n", 4) + "x\x8A\n\xCA\x8A\x0A\n"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    for (size_t from = 0; from <= text.size(); ++from) {
+      const std::string_view part = std::string_view(text).substr(from);
+      EXPECT_EQ(CountLineFeeds(part), static_cast<size_t>(std::count(part.begin(), part.end(), '\n')));
     }
   }
 }

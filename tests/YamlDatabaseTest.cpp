@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -98,10 +99,11 @@ TEST(YamlDatabase, ReadsIdsAliasesNamesAndImports) {
        "      Tagged\n",
        {"10@1 -|Long Walk|Long\n      Walk", "11@4 -|Tall\nText\n||\n      Tall\n      Text",
         "12@9 -|Folded Words|>-\n      Folded\n      Words", "13@14 -|Tagged|Tagged"}},
-      {"an empty Name, and one its anchor runs into, have no bytes to replace; a missing one is absent",
+      {"an empty Name, one its anchor runs into, and a block one under its anchor have no bytes to replace; a "
+       "missing one is absent",
        "Body:\n  - Id: 1\n    Name:\n    AegisName: A\n  - Id: 2\n    Name: ''\n  - {Id: 3}\n  - Id: 4\n    Name: "
-       "&a:b\n",
-       {"1@1 A||-", "2@4 -||''", "3@6 -|-|-", "4@7 -|:b|-"}},
+       "&a:b\n  - Id: 5\n    Name: &c\n    >-\n      Five\n",
+       {"1@1 A||-", "2@4 -||''", "3@6 -|-|-", "4@7 -|:b|-", "5@9 -|Five|-"}},
       {"an Id is a whole decimal number, written in any style",
        "Body:\n  - Id: +7\n  - Id: -3\n  - Id: '12'\n  - Id: 2147483647\n",
        {"7@1 -|-|-", "-3@2 -|-|-", "12@3 -|-|-", "2147483647@4 -|-|-"}},
@@ -175,6 +177,8 @@ TEST(YamlDatabase, TextThatIsNotADatabaseThrowsWithItsLine) {
       {"a top-level sequence", "# list\n- Id: 1\n", 1, "the file's top level is not a mapping"},
       {"a top-level text", "Red Tonic", 0, "the file's top level is not a mapping"},
       {"an unclosed flow sequence", "Body: [[a, b]\n", 1, "did not find expected ',' or ']'"},
+      {"a second Body", "Body:\n  - Id: 1\nHeader: {}\nBody: []\n", 3, "Body given twice at the top level"},
+      {"a second Footer", "Footer: {}\nBody: []\nFooter:\n  Imports: []\n", 2, "Footer given twice at the top level"},
       {"nesting too deep", "Body:\n  - Id: 1\n    Deep: " + std::string(100000, '['), 2,
        "Nested deeper than 1000 levels"},
   };
@@ -212,6 +216,9 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
       "  - [Id, 5]\n"
       "Footer: {Imports: [{Path: x.yml}]}\n",
       "\xEF\xBB\xBF# ☃☃\r\nBody:\r\n  - Id: 7\r\n    Name: Ягода\r\n  - Name: 'Б'\r\n    Id: 8\r\n",
+      // A comment right after a quoted name: a plain one would run into it.
+      "Header:\n  Version: 3\nHeader: {}\nBody:\n  - Id: 9\n    Name: \"Ember Dust\"#1t\n  - Id: 10\n"
+      "    Name: 'It''s'#c  \n    AegisName: X\n",
   };
   const std::string newNames[] = {"X: y", "Plain Name", "-&\"\\", "日本語 #1", "true",   "",
                                   "a,b]", "two\nlines", "?nfinite",   "Travel Brochure [Amatsu]"};
@@ -222,7 +229,8 @@ TEST(YamlDatabase, WritingANameOverItsBytesChangesOnlyThatName) {
         SCOPED_TRACE(text + " entry " + std::to_string(i) + " named " + name);
         ASSERT_TRUE(before.entries[i].nameBytes);
         const ParsedDatabase after =
-            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes, YamlNameText(name, before.entries[i].nameInFlow)));
+            ParseYamlDatabase(Replaced(text, *before.entries[i].nameBytes,
+                                       YamlNameText(name, before.entries[i].nameInFlow, before.entries[i].nameQuoted)));
         ASSERT_EQ(after.entries.size(), before.entries.size());
         for (size_t k = 0; k < after.entries.size(); ++k) {
           EXPECT_EQ(after.entries[k].id, before.entries[k].id);
@@ -331,6 +339,85 @@ TEST(YamlDatabase, LargeAndOddFilesReadInFull) {
   const std::string deep =
       "Body:\n  - Id: 2\n    Deep: " + std::string(990, '[') + std::string(990, ']') + "\n    Name: Under\n";
   EXPECT_EQ(Describe(deep, ParseYamlDatabase(deep)), std::vector<std::string>{"2@1 -|Under|Under"});
+}
+
+// What a reading gives, entries handed on as they are read or kept, or its
+// error.
+std::vector<std::string> Reading(const std::string& text, bool libyamlAlone, bool streamed) {
+  std::deque<DatabaseEntry> handed;
+  const OnEntry onEntry = [&handed](DatabaseEntry&& entry) { handed.push_back(std::move(entry)); };
+  try {
+    const OnEntry& to = streamed ? onEntry : OnEntry();
+    ParsedDatabase db = libyamlAlone ? ParseYamlDatabaseWithLibyaml(text, to) : ParseYamlDatabase(text, to);
+    if (streamed) db.entries = handed;
+    return Describe(text, db);
+  } catch (const DatabaseSyntaxError& e) {
+    return {"error@" + std::to_string(e.Line()) + " " + e.what()};
+  }
+}
+
+// Files in the servers' block layout are read by a reader of our own, the
+// rest by libyaml; at the edges of that layout both must read alike, and
+// where a file leaves it after some entries were handed on, none is handed
+// on twice.
+TEST(YamlDatabase, TheBlockLayoutReadsAsLibyamlReadsIt) {
+  const std::string entry = "  - Id: 1\n    Name: One\n";
+  const std::string texts[] = {
+      // clang-format off
+      "Body:\n" + entry + "  - Id: 2\n    AegisName: B\n    Name: 'It''s' # q\n    Id: 3\n",
+      "Body:\n- Id: 1\n  Name: \"a \\\"b\\\" \\\\\"\n  Drops:\n  - Item: X\n    Rate: 5\n  - Item: Y\nFooter:\n  Imports:\n  - Path: a.yml\n",
+      "Body:\n  - Id:\n  - Id: 2\n    Name:\n  - Id: 3\n    Name:  # none\nFooter:\n  Imports:\n    - Path:\n      Mode:",
+      "Body:\r\n  - Id: 1\r\n    Name: Crlf Name  \r\n  - just text\r\n  - \"quoted text\"\r\n",
+      "Header:\n  Type: ITEM_DB\n\nBody:\n  - Id: 1\n    Script: |\n      a: b # c\n\n        deeper\n\t\n    Name: After\n",
+      "Body:\n  - Id: 1\n    Script: >-\n\n      text\n   # less indented\n    Name: X\n",
+      "Body:\n  - Id: 1\n    Script: |\n      \n     \n      text\n",
+      "Body:\n  - Id: 1\n    Script: |\n      text\n     less\n",
+      "Body:\n  - Id: 1\n    Script: |\n    Name: X\n",
+      "Body:\n  - Id: 1\n    Script: |\n      text\n   \t tab\n",
+      "Body:\n  - Id: 1\n    Name: Two\n      Lines\n",
+      "Body:\n  - Id: 1\n    Name: \"Two\n      Lines\"\n",
+      "Body:\n  - Id: 1\n    Name: a: b\n",
+      "Body:\n  - Id: 1\n    Name: -\n  - Id: 2\n    Name: -x ?y :z a#b [c] {d}, e\n",
+      "Body:\n  - Id: 1\n    Name: \"a\"#c\n",
+      "Body:\n  - Id: 1\n    Name: \"\\x41\"\n",
+      "Body:\n  - Id: 1\n   Name: X\n",
+      "Body:\n  - Id: 1\n  Name: X\n",
+      "Body:\n  - Id: 1\n\tName: X\n",
+      "Body:\n  - Id: 1\n    Name: Tab\there\n",
+      "Body:\n  -\n  - Id: 2\n",
+      "Body:\n  - - Id: 2\n",
+      "Body:\n" + entry + "  - {Id: 2, Name: Flow}\n" + entry,
+      "Body:\n" + entry + "  - Id: 2\n    Name: &a Anchored\n",
+      "Body:\n" + entry + "Body:\n" + entry,
+      "Body:\n" + entry + "Body:\n" + entry + "# \xFF\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: Ягода 😀 [1]\n    AegisName: 'Б''x'\n  - Id: 3\n    Name: \"é\\\"\"\n",
+      "# ☃\nBody:\n  - Id: 1\n    Script: |\n      \"日本\"\n    Name: Ö\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xC2\x85" "b\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xE2\x80\xA8" "b\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xC2\x9F" "b\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xEF\xBF\xBE" "b\n",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xEF\xBB\xBF" "b\n",
+      "\xEF\xBB\xBF" "Body:\n" + entry,
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xC3",
+      "Body:\n" + entry + "  - Id: 2\n    Name: a\xE0\x80\x80\n",
+      "Body:\n" + entry + "extra\n",
+      "  Body:\n  " + entry + "Footer: {}\n",
+      "Body:\n" + entry + "---\nBody:\n" + entry,
+      "Body:\n" + entry + "  - Id: 2\n    Name: \x01\n",
+      "Body:\n" + entry + "  - Id: 2\r    Name: Lone CR\n",
+      "- Id: 1\n",
+      "Body: []\n",
+      "# only\n\n   # comments\n",
+      "",
+      "Body:\n  - " + std::string(1100, 'K') + ": 1\n" + entry,
+      // clang-format on
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const std::vector<std::string> alone = Reading(text, true, false);
+    EXPECT_EQ(Reading(text, false, false), alone);
+    EXPECT_EQ(Reading(text, false, true), alone);
+  }
 }
 
 TEST(YamlDatabase, NoBadInputCrashesTheReader) {

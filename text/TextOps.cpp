@@ -1,6 +1,8 @@
 #include "text/TextOps.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "files/Errors.h"
 
@@ -57,6 +59,43 @@ bool StartsWithNumber(std::string_view text) {
   text = SkipLeadingBlanks(text);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   return StartsWithDigit(text);
+}
+
+Utf8Char DecodeUtf8At(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return {lead, 1};
+  size_t length = 0;
+  int32_t code = 0, least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, code = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, least = 0x10000;
+  } else {
+    return {-1, 1};
+  }
+  if (i + length > text.size()) return {-1, 1};
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return {-1, 1};
+    code = code << 6 | (byte(i + k) & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {-1, 1};
+  return {code, length};
+}
+
+size_t CountLineFeeds(std::string_view text) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu, kHigh = 0x8080808080808080u, kOnes = 0x0101010101010101u;
+  size_t count = 0, i = 0;
+  for (uint64_t bytes; i + sizeof bytes <= text.size(); i += sizeof bytes) {
+    std::memcpy(&bytes, text.data() + i, sizeof bytes);
+    const uint64_t x = bytes ^ (kOnes * '\n');           // a zero byte where an LF stood
+    const uint64_t nonZero = ((x & kLow7) + kLow7) | x;  // high bit set in every byte but those
+    count += (((~nonZero & kHigh) >> 7) * kOnes) >> 56;  // the sum of the bytes' flags
+  }
+  for (; i < text.size(); ++i) count += text[i] == '\n';
+  return count;
 }
 
 int32_t ReadId(std::string_view text) {

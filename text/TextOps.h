@@ -41,6 +41,19 @@ inline bool LowerCaseEquals(std::string_view text, std::string_view lower) {
 // See docs/behaviour.md, "IDs have no ceiling".
 int32_t ReadId(std::string_view text);
 
+// One character of a text that should be UTF-8: its code point and length,
+// or -1 and 1 for a byte that starts no valid sequence (overlong forms and
+// surrogates included).
+struct Utf8Char {
+  int32_t code;
+  size_t length;
+};
+Utf8Char DecodeUtf8At(std::string_view text, size_t i);
+
+// How many LFs the text holds, eight bytes at a time: a reader that asks for
+// the line of each entry would otherwise make a memchr call a line.
+size_t CountLineFeeds(std::string_view text);
+
 // The text without the leading white space that ReadId skips.
 inline std::string_view SkipLeadingBlanks(std::string_view text) {
   size_t i = 0;

@@ -92,8 +92,9 @@ std::vector<ByteEdit> NameEdits(std::string_view bytes, DatabaseForm form, const
       findings.push_back({lines.LineOf(range.begin), false});
       return;
     }
-    edits.push_back({range.begin, range.end,
-                     form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow) : ConfNameText(name)});
+    edits.push_back(
+        {range.begin, range.end,
+         form == DatabaseForm::Yaml ? YamlNameText(name, entry.nameInFlow, entry.nameQuoted) : ConfNameText(name)});
   });
   for (const Finding& finding : findings) {
     if (finding.badId) {
