@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Qt's base module (Core, Gui, Widgets, Test and the `windows` platform
-# plugin, static) for MinGW-w64 from Debian's source package, since Debian has
+# Builds Qt's base module (Core, Gui, Widgets, Test and the `windows` and
+# `offscreen` platform plugins, static) for MinGW-w64 from Debian's source package, since Debian has
 # no Qt for MinGW. The version is the one of Debian's host tools (moc, rcc,
 # uic), which the cross build runs. The result is kept outside the clone, so
 # a machine builds it once (about 950 steps, 50 CPU-minutes); a build stopped
