@@ -25,7 +25,6 @@
 #include "commands/ServerRun.h"
 #include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
-#include "text/AnsiCodePage.h"
 
 namespace vt::window {
 
@@ -40,12 +39,8 @@ std::string DictionaryErrorText(const vt::DictionaryError& error) {
 // are about other files than the working text, and lead to their own.
 struct ServerFindings : vt::ServerRunReport {
   void Finding(const std::string& file, int line, const vt::EntryText& text, vt::EntryKind kind) override {
-    // Shown in the automatic encoding, beside its file's name: a text in a
-    // code page of its own goes in as UTF-8.
-    const std::string bytes = text.codePage == vt::kTextsCodePage
-                                  ? text.bytes
-                                  : vt::Utf8FromAnsi(text.bytes, vt::AnsiCodePage(text.codePage));
-    entries.push_back({vt::FileLineText(file, line, bytes), line, kind, file});
+    // Shown in the automatic encoding, beside its file's name.
+    entries.push_back({vt::FileLineText(file, line, vt::PrintedBytes(text)), line, kind, file});
   }
   void FileError(const std::string& file, const std::string& message) override {
     Finding(file, vt::kNoLine, message, vt::EntryKind::Problem);

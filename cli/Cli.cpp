@@ -285,10 +285,7 @@ class PrintingLog : public Log {
   void Clear() override {}
   void Add(EntryText text, int line, EntryKind kind) override {
     if (IsProblem(kind)) problems_ = true;
-    // An entry in a code page of its own is printed in UTF-8; the others as
-    // the text's lines are.
-    if (text.codePage != kTextsCodePage) text.bytes = Utf8FromAnsi(text.bytes, AnsiCodePage(text.codePage));
-    printer_.Print(line, text.bytes);
+    printer_.Print(line, PrintedBytes(text));
   }
   bool Problems() const { return problems_; }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "text/AnsiCodePage.h"
+
 namespace vt {
 
 std::string FileLineText(std::string_view file, int line, std::string_view text) {
@@ -19,6 +21,10 @@ void AppendFileLineText(std::string& out, std::string_view file, int line, std::
   }
   out += ": ";
   out += text;
+}
+
+std::string PrintedBytes(const EntryText& text) {
+  return text.codePage == kTextsCodePage ? text.bytes : Utf8FromAnsi(text.bytes, AnsiCodePage(text.codePage));
 }
 
 }  // namespace vt

@@ -32,6 +32,10 @@ struct EntryText {
   int codePage = kTextsCodePage;
 };
 
+// The entry's bytes to go beside others', as the front ends print them: as
+// they are in the text's code page, in UTF-8 from one of the entry's own.
+std::string PrintedBytes(const EntryText& text);
+
 // An entry as the front ends show it beside others of other files:
 // "FILE:LINE: TEXT" (the line counted from 1), or "FILE: TEXT" for kNoLine.
 std::string FileLineText(std::string_view file, int line, std::string_view text);
