@@ -358,13 +358,12 @@ void MainWindow::LintServerFolder() {
   ServerFindings findings;
   vt::ServerRunCount count;
   const std::string root = LocalPath(QDir::toNativeSeparators(*chosen));
-  const vt::ItemNameStyle style = ItemStyle();  // the work's thread reads no widget
   // The window's dictionaries name the items and monsters, even when they
   // come from another folder than the server's: the user chose them.
   const bool ended = RunWatched(
       [&](vt::Progress& progress) {
-        count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, style, codePage_,
-                                         findings, &progress);
+        count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, findings,
+                                         &progress);
       },
       {ScriptsText, 0, LateStop::Drop});
   if (!ended) return ShowStopped(QStringLiteral("Lint Server Folder"), QStringLiteral("the Check Log is as it was"));

@@ -504,13 +504,13 @@ class PrintingServerReport : public ServerRunReport {
 };
 
 // The command over the scripts the server at --dic loads; its exit status.
-int RunOnServerScripts(const Options& o, const NameTables& tables, const AnsiCodePageTable& codePage, std::ostream& out,
+int RunOnServerScripts(const Options& o, const NameTables& tables, std::ostream& out,
                        std::ostream& err, TerminalProgress* progress) {
   PrintingServerReport report(out, err, progress);
   if (progress) progress->Begin(o.dictionaries.folder, TerminalProgress::Counting::Scripts);
   try {
-    const ServerRunCount count = RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode,
-                                                      o.style, codePage, report, progress);
+    const ServerRunCount count =
+        RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode, report, progress);
     if (progress) progress->Erase();
     if (report.Errors()) return kExitError;
     return count.problems > 0 ? kExitFindings : kExitOk;
@@ -543,7 +543,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     if (progress) shown.emplace(out, err);
     TerminalProgress* const watch = shown ? &*shown : nullptr;
     if (options->files.empty()) {
-      status = RunOnServerScripts(*options, tables, codePage, out, err, watch);
+      status = RunOnServerScripts(*options, tables, out, err, watch);
     } else {
       const CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
                             options->dictionaries.mode, options->files};

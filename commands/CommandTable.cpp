@@ -22,8 +22,11 @@ ItemNaming Naming(const CommandContext& c) { return {c.tables, c.style}; }
 // The linter's call as the front ends hold it.
 struct LintCall : CommandCall {
   LintCall(const NameTables& tables, const CallScope& scope)
-      : linter(StartLinter(tables, {scope.serverRoot, scope.mode, scope.files, scope.filesAreTheServers})) {}
+      : linter(StartLinter(tables, {scope.serverRoot, scope.mode, scope.files, scope.filesAreTheServers})),
+        files(scope.files) {}
+  void RunFiles(FilesReport& report) override { linter.LintFiles(files, report); }
   ScriptLinter linter;
+  std::vector<std::string> files;
 };
 
 void LintScript(const CommandContext& c) {

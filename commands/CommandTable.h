@@ -40,6 +40,10 @@ enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script
 class CommandCall {
  public:
   virtual ~CommandCall() = default;
+  // The command run over the files of the call's scope, read from disk, as
+  // RunCommand runs it over each in turn; each file's outcome goes to report
+  // in the files' order. What report throws (Cancelled) ends the run.
+  virtual void RunFiles(FilesReport& report) = 0;
 };
 
 // What a call knows of where its files come from.

@@ -1,12 +1,12 @@
 #include "commands/ServerRun.h"
 
+#include <optional>
 #include <set>
 
 #include "dict/DictionaryFiles.h"
 #include "script/ScriptLists.h"
 #include "commands/CommandSummary.h"
 #include "files/Errors.h"
-#include "text/LineStream.h"
 #include "text/Progress.h"
 
 namespace vt {
@@ -54,11 +54,41 @@ class Tally {
   std::set<std::string> files_;
 };
 
+// Each script's findings handed on, the run's tally kept, and the progress
+// told of each script done, which may stop the run before the next.
+class ScriptsReport : public FilesReport {
+ public:
+  ScriptsReport(const std::vector<std::string>& files, ServerRunReport& report, Tally& tally, Progress* progress)
+      : files_(files), report_(report), tally_(tally), progress_(progress) {}
+
+  Log& EntriesOf(size_t file) override { return findings_.emplace(files_[file], report_); }
+  void Done(size_t file) override {
+    tally_.Read();
+    tally_.Add(files_[file], findings_->Problems());
+    Next(file);
+  }
+  void Failed(size_t file, const std::string& message) override {
+    report_.FileError(files_[file], message);
+    tally_.Add(files_[file], 1);
+    Next(file);
+  }
+
+ private:
+  void Next(size_t file) {
+    if (file + 1 < files_.size()) ReportOrStop(progress_, static_cast<int64_t>(file + 1), static_cast<int64_t>(files_.size()));
+  }
+
+  const std::vector<std::string>& files_;
+  ServerRunReport& report_;
+  Tally& tally_;
+  Progress* progress_;
+  std::optional<FileFindings> findings_;
+};
+
 }  // namespace
 
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
-                                    ServerMode mode, ItemNameStyle style, const AnsiCodePageTable& codePage,
-                                    ServerRunReport& report, Progress* progress) {
+                                    ServerMode mode, ServerRunReport& report, Progress* progress) {
   // See docs/behaviour.md, "Linting what a server loads".
   if (!IsServerRoot(root)) throw CommandError(root + " is no server's root folder: it holds no db/ folder");
   ListedScripts listed = ScriptsTheServerLoads(root, mode);
@@ -71,21 +101,8 @@ ServerRunCount RunOverServerScripts(const Command& command, const NameTables& ta
   const auto files = static_cast<int64_t>(scope.files.size());
   ReportOrStop(progress, 0, files);
   const std::unique_ptr<CommandCall> call = StartCall(command, tables, scope);
-  for (int64_t done = 0; done < files; ++done) {
-    ReportOrStop(progress, done, files);
-    const std::string& file = scope.files[static_cast<size_t>(done)];
-    FileFindings findings(file, report);
-    try {
-      LineReader in(file);
-      LineStream text(in, nullptr);
-      RunCommand(command, {text, tables, findings, findings, style, codePage, file, call.get()});
-      tally.Read();
-    } catch (const CommandError& error) {
-      report.FileError(file, error.what());
-      tally.Add(file, 1);
-    }
-    tally.Add(file, findings.Problems());
-  }
+  ScriptsReport scripts(scope.files, report, tally, progress);
+  call->RunFiles(scripts);
   if (progress) progress->Report(files, files);
   return tally.Count();
 }

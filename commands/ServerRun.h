@@ -33,8 +33,7 @@ struct ServerRunCount {
 // where given, is told the scripts done of all and may stop the run between
 // two scripts (Cancelled).
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
-                                    ServerMode mode, ItemNameStyle style, const AnsiCodePageTable& codePage,
-                                    ServerRunReport& report, Progress* progress = nullptr);
+                                    ServerMode mode, ServerRunReport& report, Progress* progress = nullptr);
 
 // "Lint Server Folder: 12 problems in 4 files, 31 files read", or
 // "Lint Server Folder: no problems, 31 files read".

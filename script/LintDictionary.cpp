@@ -21,12 +21,12 @@ bool LintDictionary::IsItemText(std::string_view text) const { return itemTexts_
 
 bool LintDictionary::IsItemAlias(std::string_view alias) const {
   // Every alias counts, with a name or without: the server knows the item.
-  if (!itemAliases_) itemAliases_.emplace(tables_.ItemAliases, tables_.ItemAliases);
+  std::call_once(itemAliasesMade_, [this] { itemAliases_.emplace(tables_.ItemAliases, tables_.ItemAliases); });
   return itemAliases_->Find(alias).has_value();
 }
 
 bool LintDictionary::IsMobAlias(std::string_view alias) const {
-  if (!mobAliases_) mobAliases_.emplace(tables_.MobAliases, tables_.MobAliases);
+  std::call_once(mobAliasesMade_, [this] { mobAliases_.emplace(tables_.MobAliases, tables_.MobAliases); });
   return mobAliases_->Find(alias).has_value();
 }
 

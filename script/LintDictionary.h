@@ -3,6 +3,7 @@
 // name (straight from the name tables), and which texts name an item (an index
 // of their texts, built once per run).
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,12 @@ class LintDictionary {
 
   const NameTables& tables_;
   TextIndex<bool, AsciiCaseless> itemTexts_;
-  // Made at the first look-up: most scripts name no item by alias.
+  // Made at the first look-up, by whichever thread asks first: most scripts
+  // name no item by alias.
   mutable std::optional<AliasIndex> itemAliases_;
   mutable std::optional<AliasIndex> mobAliases_;
+  mutable std::once_flag itemAliasesMade_;
+  mutable std::once_flag mobAliasesMade_;
 };
 
 }  // namespace vt

@@ -10,6 +10,9 @@
 #include "script/LabelJumps.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptTokeniser.h"
+#include "files/Errors.h"
+#include "files/OrderedWork.h"
+#include "text/TextFile.h"
 #include "text/TextOps.h"
 
 namespace vt {
@@ -106,14 +109,38 @@ struct ScriptLinter::ParserBatches {
   int filling = 0;
 };
 
-// The problems of one file, found line by line.
+namespace {
+
+// What a finding waits for: nothing, or the files before its own, which
+// settle it by the name it holds.
+enum class Pending : uint8_t {
+  None,
+  NpcName,       // a problem if an earlier script has the name
+  Function,      // a problem if an earlier function has the name
+  Feature,       // a note if no earlier file noted the feature
+  FunctionCall,  // a problem if no function of the files so far has the name
+  Settled,       // nothing to report
+};
+
+}  // namespace
+
+struct ScriptLinter::Finding {
+  int line;
+  std::string text;  // while pending, the name
+  EntryKind kind;
+  Pending pending = Pending::None;
+};
+
+// The problems of one file, found line by line. The block parser runs on the
+// linter's thread, or given batches and a thread, on that thread while the
+// linter reads on.
 class ScriptLinter::FileLint {
  public:
-  FileLint(ScriptLinter& linter, int file)
+  FileLint(const ScriptLinter& linter, ParserBatches* batches, BackgroundJob* parserThread)
       : linter_(linter),
-        file_(file),
         tokeniser_(WordsTakeApostrophe(linter.serverNames_ ? &*linter.serverNames_ : nullptr)),
-        batches_(*linter.batches_),
+        batches_(batches),
+        parserThread_(parserThread),
         parser_({linter.serverNames_ ? &*linter.serverNames_ : nullptr,
                  [&linter](std::string_view name) {
                    return linter.serverFunctions_ && linter.serverFunctions_->Find(name) != nullptr;
@@ -134,7 +161,7 @@ class ScriptLinter::FileLint {
   // A file left unfinished (a read failed) leaves no batch running on it.
   ~FileLint() {
     try {
-      linter_.parserThread_.Wait();
+      if (parserThread_) parserThread_->Wait();
     } catch (...) {
       // the read's failure is the one the caller hears of
     }
@@ -151,17 +178,14 @@ class ScriptLinter::FileLint {
   void End() {
     if (tokeniser_.InComment()) Report(tokeniser_.CommentLine(), "Unterminated comment");
     CloseBlocks();
-    SendBatch();
-    linter_.parserThread_.Wait();
+    if (parserThread_) {
+      SendBatch();
+      parserThread_->Wait();
+    }
     TakeParserFindings();
     CheckFunctionCalls();
   }
 
-  struct Finding {
-    int line;
-    std::string text;
-    EntryKind kind;
-  };
   // Findings by line; those of one line in the order they were found.
   std::vector<Finding> Findings() {
     std::stable_sort(findings_.begin(), findings_.end(),
@@ -177,6 +201,12 @@ class ScriptLinter::FileLint {
   // A step for the parser; a Line's tokens are the batch's from firstToken
   // on, cut there already.
   void ToParser(ParserStep::Op op, int i, std::string_view line = {}, size_t from = 0, size_t firstToken = 0) {
+    if (!parserThread_) {
+      parserFindingsAt_ = findings_.size();
+      Step(op, i, line, from, own_.tokens.data() + firstToken, own_.tokenCount - firstToken);
+      own_.tokenCount = 0;
+      return;
+    }
     ParserBatch& batch = Filling();
     const size_t begin = batch.text.size();
     batch.text.append(line);
@@ -185,15 +215,17 @@ class ScriptLinter::FileLint {
     if (batch.steps.size() == kBatchSteps) SendBatch();
   }
 
-  ParserBatch& Filling() { return batches_.batches[batches_.filling]; }
+  // Where a line's tokens are cut to: the batch to fill, or the file's own
+  // room, for a parser on this thread.
+  ParserBatch& Filling() { return batches_ ? batches_->batches[batches_->filling] : own_; }
 
   // Starts the batch once the one before it is parsed; that one is then
   // filled next, in the room it has.
   void SendBatch() {
     const ParserBatch& full = Filling();
     if (full.steps.empty()) return;
-    linter_.parserThread_.Start([this, &full] { Parse(full); });
-    batches_.filling ^= 1;
+    parserThread_->Start([this, &full] { Parse(full); });
+    batches_->filling ^= 1;
     Filling().Clear();
   }
 
@@ -201,18 +233,22 @@ class ScriptLinter::FileLint {
   void Parse(const ParserBatch& batch) {
     for (const ParserStep& step : batch.steps) {
       parserFindingsAt_ = step.findingsAt;
-      switch (step.op) {
-        case ParserStep::StartBlock:
-          parser_.StartBlock(step.line);
-          break;
-        case ParserStep::Line:
-          parser_.Line(std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.line, step.from,
-                       batch.tokens.data() + step.firstToken, step.tokenEnd - step.firstToken);
-          break;
-        case ParserStep::EndBlock:
-          if (parser_.InBlock()) parser_.EndBlock();
-          break;
-      }
+      Step(step.op, step.line, std::string_view(batch.text).substr(step.begin, step.end - step.begin), step.from,
+           batch.tokens.data() + step.firstToken, step.tokenEnd - step.firstToken);
+    }
+  }
+
+  void Step(ParserStep::Op op, int i, std::string_view line, size_t from, const Token* tokens, size_t count) {
+    switch (op) {
+      case ParserStep::StartBlock:
+        parser_.StartBlock(i);
+        break;
+      case ParserStep::Line:
+        parser_.Line(line, i, from, tokens, count);
+        break;
+      case ParserStep::EndBlock:
+        if (parser_.InBlock()) parser_.EndBlock();
+        break;
     }
   }
 
@@ -232,10 +268,8 @@ class ScriptLinter::FileLint {
 
   // Once a run for each feature: its code is skipped wherever it stands.
   void NoteUnknownFeature(std::string_view name, int line) {
-    if (!linter_.unknownFeatures_.insert(std::string(name)).second) return;
-    findings_.push_back({line, "Conditional comments on " + std::string(name) +
-                                   " are skipped: the server's root does not tell whether it has that feature",
-                         EntryKind::Note});
+    if (!unknownFeatures_.insert(std::string(name)).second) return;
+    findings_.push_back({line, std::string(name), EntryKind::Note, Pending::Feature});
   }
 
   void Define(const Definition& d, std::string_view line, int i) {
@@ -254,12 +288,11 @@ class ScriptLinter::FileLint {
         case Kind::Duplicate: {
           // "Shown name::unique name": only the unique part must not repeat.
           const size_t unique = d.name.find("::");
-          Repeat(linter_.npcNames_, unique == npos ? d.name : d.name.substr(unique + 2), i, "NPC name ",
-                 " is already used at ");
+          Repeat(Pending::NpcName, unique == npos ? d.name : d.name.substr(unique + 2), i);
           break;
         }
         case Kind::Function:
-          Repeat(linter_.functions_, d.name, i, "Function ", " is already defined at ");
+          Repeat(Pending::Function, d.name, i);
           break;
         case Kind::Monster:
           CheckMonster(line.substr(d.field4), i);
@@ -402,13 +435,13 @@ class ScriptLinter::FileLint {
     if (name.find('\\') == npos && EndsArgument(line, end, ",;)")) functionCalls_.emplace_back(i, std::string(name));
   }
 
-  // See docs/behaviour.md, "Calls of a function no script defines".
+  // See docs/behaviour.md, "Calls of a function no script defines". A name
+  // no script the server loads defines may be one of the files linted before
+  // this one.
   void CheckFunctionCalls() {
-    for (const auto& [line, name] : functionCalls_) {
-      if (Guarded(line, name)) continue;
-      if (!linter_.serverFunctions_->Find(name) && !linter_.functions_.Find(name)) {
-        Report(line, "Function " + name + " is defined in no script: the script stops here when it runs");
-      }
+    for (auto& [line, name] : functionCalls_) {
+      if (Guarded(line, name) || linter_.serverFunctions_->Find(name)) continue;
+      findings_.push_back({line, std::move(name), EntryKind::Problem, Pending::FunctionCall});
     }
   }
 
@@ -493,16 +526,13 @@ class ScriptLinter::FileLint {
     if (!dictionary.IsMobAlias(alias)) Report(i, "No monster is called " + std::string(alias));
   }
 
-  void Repeat(TextIndex<Place>& seen, std::string_view name, int i, const char* what, const char* verb) {
-    if (name.empty()) return;
-    const auto [earlier, first] = seen.Insert(name, Place{file_, i});
-    if (first) return;
-    const std::string& file = linter_.files_[static_cast<size_t>(earlier->file)];
-    Report(i, what + std::string(name) + verb + file + ":" + IntToStr(earlier->line + 1));
+  // A name that must not repeat, checked against the names before it once
+  // the files before this one are known.
+  void Repeat(Pending what, std::string_view name, int i) {
+    if (!name.empty()) findings_.push_back({i, std::string(name), EntryKind::Problem, what});
   }
 
-  ScriptLinter& linter_;
-  const int file_;
+  const ScriptLinter& linter_;
   ScriptTokeniser tokeniser_;
   std::vector<int> blocks_;  // the line of each open "{"
   // The labels of the script whose block is open, lowered (the server
@@ -521,7 +551,11 @@ class ScriptLinter::FileLint {
   std::vector<Finding> findings_;
   std::string rewritten_;  // a line as the conditional comments leave it
   std::optional<ConditionalComments> conditional_;
-  ParserBatches& batches_;
+  std::unordered_set<std::string> unknownFeatures_;  // noted in this file
+  // Null for a parser on this thread.
+  ParserBatches* batches_;
+  BackgroundJob* parserThread_;
+  ParserBatch own_;  // a line's tokens, for a parser on this thread
   // Written on the parser's thread, read once it is done: its findings, each
   // with the count of the linter's findings before it, and the count its
   // current step came with.
@@ -540,47 +574,105 @@ ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames
 
 ScriptLinter::~ScriptLinter() = default;
 
-void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
-  files_.push_back(file);
-  const size_t npcNames = npcNames_.Size();
-  const size_t functions = functions_.Size();
-  FileLint lint(*this, static_cast<int>(files_.size()) - 1);
-  try {
-    // See docs/behaviour.md, "A lone CR is no line break in a script".
-    std::string joined;  // the pieces of a line the server reads as one
-    bool joining = false;
-    int line = 0;
-    for (int i = 0; text.HasLine(i); ++i) {
-      const std::string_view piece = text.Line(i);
-      const bool goesOn = text.EndsWithLoneCr(i);
-      if (!goesOn && !joining) {
-        lint.Line(piece, line++);
-        continue;
-      }
-      if (!joining) joined.clear();
-      joined.append(piece);
-      joining = goesOn;
-      if (goesOn) {
-        joined += '\r';
-      } else {
-        lint.Line(joined, line++);
-      }
+std::vector<ScriptLinter::Finding> ScriptLinter::LintText(const LineList& text, bool parserOnItsOwnThread) {
+  FileLint lint(*this, parserOnItsOwnThread ? batches_.get() : nullptr,
+                parserOnItsOwnThread ? &parserThread_ : nullptr);
+  // See docs/behaviour.md, "A lone CR is no line break in a script".
+  std::string joined;  // the pieces of a line the server reads as one
+  bool joining = false;
+  int line = 0;
+  for (int i = 0; text.HasLine(i); ++i) {
+    const std::string_view piece = text.Line(i);
+    const bool goesOn = text.EndsWithLoneCr(i);
+    if (!goesOn && !joining) {
+      lint.Line(piece, line++);
+      continue;
     }
-    if (joining) lint.Line(joined, line);
-  } catch (...) {
-    // A file that could not be read to its end defines nothing for the files
-    // after it: they would be told of names in a file that was not checked.
-    npcNames_.Truncate(npcNames);
-    functions_.Truncate(functions);
-    files_.pop_back();
-    throw;
+    if (!joining) joined.clear();
+    joined.append(piece);
+    joining = goesOn;
+    if (goesOn) {
+      joined += '\r';
+    } else {
+      lint.Line(joined, line++);
+    }
   }
+  if (joining) lint.Line(joined, line);
   lint.End();
+  return lint.Findings();
+}
+
+// A file that could not be read to its end is never settled: it defines
+// nothing for the files after it, which would be told of names in a file
+// that was not checked.
+void ScriptLinter::Settle(const std::string& file, std::vector<Finding> findings, Log& log) {
+  files_.push_back(file);
+  const int index = static_cast<int>(files_.size()) - 1;
+  // The file's definitions first: a call may name a function defined further
+  // down.
+  for (Finding& f : findings) {
+    if (f.pending != Pending::NpcName && f.pending != Pending::Function) continue;
+    const bool npc = f.pending == Pending::NpcName;
+    const auto [earlier, first] = (npc ? npcNames_ : functions_).Insert(f.text, Place{index, f.line});
+    if (first) {
+      f.pending = Pending::Settled;
+      continue;
+    }
+    f.text = (npc ? "NPC name " : "Function ") + f.text + (npc ? " is already used at " : " is already defined at ") +
+             files_[static_cast<size_t>(earlier->file)] + ":" + IntToStr(earlier->line + 1);
+    f.pending = Pending::None;
+  }
   // What the server's root could not tell, once a run, with the first file.
   if (files_.size() == 1 && serverNames_) {
     for (const std::string& note : serverNames_->Notes()) log.Add(note, kNoLine, EntryKind::Note);
   }
-  for (auto& finding : lint.Findings()) log.Add(std::move(finding.text), finding.line, finding.kind);
+  for (Finding& f : findings) {
+    switch (f.pending) {
+      case Pending::Feature:
+        if (!unknownFeatures_.insert(f.text).second) continue;
+        f.text = "Conditional comments on " + f.text +
+                 " are skipped: the server's root does not tell whether it has that feature";
+        break;
+      case Pending::FunctionCall:
+        if (functions_.Find(f.text)) continue;
+        f.text = "Function " + f.text + " is defined in no script: the script stops here when it runs";
+        break;
+      case Pending::Settled:
+        continue;
+      default:
+        break;
+    }
+    log.Add(std::move(f.text), f.line, f.kind);
+  }
+}
+
+void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
+  Settle(file, LintText(text, true), log);
+}
+
+void ScriptLinter::LintFiles(const std::vector<std::string>& files, FilesReport& report) {
+  // A file read whole is linted with its parser on the same thread: the
+  // files keep the cores busy.
+  struct Linted {
+    std::vector<Finding> findings;
+    std::optional<std::string> failure;
+  };
+  WorkInOrder(
+      files.size(), WorkThreads(),
+      [&](size_t i) {
+        Linted linted;
+        try {
+          linted.findings = LintText(LineBuffer(ReadTextFile(files[i])), false);
+        } catch (const CommandError& error) {
+          linted.failure = error.what();
+        }
+        return linted;
+      },
+      [&](size_t i, Linted& linted) {
+        if (linted.failure) return report.Failed(i, *linted.failure);
+        Settle(files[i], std::move(linted.findings), report.EntriesOf(i));
+        report.Done(i);
+      });
 }
 
 }  // namespace vt

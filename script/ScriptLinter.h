@@ -37,6 +37,11 @@ class ScriptLinter {
   // to its line, in the order of the lines; never clears the log and never
   // changes the text. `file` is how later reports name this file.
   void Lint(const std::string& file, const LineList& text, Log& log);
+  // The files read from disk and linted as Lint lints them one after
+  // another, several at once on the machine's cores; each file's findings
+  // go to report in the files' order. What report throws (Cancelled) ends
+  // the run.
+  void LintFiles(const std::vector<std::string>& files, FilesReport& report);
   ~ScriptLinter();
 
  private:
@@ -45,6 +50,12 @@ class ScriptLinter {
     int line;
   };
   class FileLint;
+  struct Finding;
+  // A file's findings, in the order of their lines. The linting of a file
+  // needs nothing of the files before it: what depends on them (a name used
+  // before, a feature noted before) is settled here, in the files' order.
+  std::vector<Finding> LintText(const LineList& text, bool parserOnItsOwnThread);
+  void Settle(const std::string& file, std::vector<Finding> findings, Log& log);
 
   LintDictionary dictionary_;
   std::vector<std::string> files_;
@@ -55,7 +66,8 @@ class ScriptLinter {
   std::unordered_set<std::string> unknownFeatures_;  // noted once a run
   struct ParserBatches;
   std::unique_ptr<ParserBatches> batches_;
-  // Parses the script blocks while the linter reads on; one for the run.
+  // Parses the script blocks of a file linted alone while the linter reads
+  // on; one for the run.
   BackgroundJob parserThread_;
 };
 

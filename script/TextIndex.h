@@ -77,20 +77,6 @@ class TextIndex {
 
   size_t Size() const { return entries_.size(); }
 
-  // Forgets the texts stored after the first count, latest first, so the
-  // slots are as if those texts had never come. (Their bytes stay until the
-  // index goes.)
-  void Truncate(size_t count) {
-    const size_t mask = slots_.size() - 1;
-    while (entries_.size() > count) {
-      const auto last = static_cast<uint32_t>(entries_.size() - 1);
-      size_t i = entries_.back().hash & mask;
-      while (slots_[i] != last) i = (i + 1) & mask;
-      slots_[i] = kEmpty;
-      entries_.pop_back();
-    }
-  }
-
   // Stores value for text unless text is there already. Returns the value
   // stored for text, and whether it is the one just given.
   std::pair<const Value*, bool> Insert(std::string_view text, const Value& value) {

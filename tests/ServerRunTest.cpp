@@ -43,8 +43,7 @@ TEST(ServerRun, ReportsTheScriptsDoneAndStopsBeforeTheNext) {
     FilesWithFindings report;
     StopAt stop(c.stopAt);
     const auto run = [&] {
-      return RunOverServerScripts(*FindCommand("lint-script"), tables, root, ServerMode::Renewal,
-                                  ItemNameStyle::Alias, AnsiCodePage(1252), report, &stop);
+      return RunOverServerScripts(*FindCommand("lint-script"), tables, root, ServerMode::Renewal, report, &stop);
     };
     if (c.stops) {
       EXPECT_THROW(run(), Cancelled) << c.stopAt;

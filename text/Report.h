@@ -1,6 +1,7 @@
 #pragma once
 // The seams between the commands and whatever shows what they tell: the log
 // and the message box.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,20 @@ class Log {
   virtual ~Log() = default;
   virtual void Clear() = 0;
   virtual void Add(EntryText text, int line, EntryKind kind) = 0;
+};
+
+// What a run over several files tells of each, in the files' order, however
+// many it works on at once.
+class FilesReport {
+ public:
+  virtual ~FilesReport() = default;
+  // Where the entries of file i go: asked once, when the file was read to
+  // its end, before its entries.
+  virtual Log& EntriesOf(size_t file) = 0;
+  // File i was read to its end and its entries are added.
+  virtual void Done(size_t file) = 0;
+  // File i could not be read; message says why.
+  virtual void Failed(size_t file, const std::string& message) = 0;
 };
 
 // A modal message with an OK button; returns once it is dismissed. line is
