@@ -5,7 +5,8 @@
 
 namespace vt {
 
-void AddFunctionsDefinedIn(std::string_view text, FunctionNames& names) {
+std::vector<std::string> FunctionsDefinedIn(std::string_view text) {
+  std::vector<std::string> names;
   LineScanner scanner;
   const char* const end = text.data() + text.size();
   ScannedLine line;
@@ -15,9 +16,10 @@ void AddFunctionsDefinedIn(std::string_view text, FunctionNames& names) {
     if (code.empty() || (code[0] != 'f' && code[0] != 'F')) continue;
     const auto definition = ReadDefinition(code);
     if (definition && definition->kind == Kind::Function && !definition->name.empty()) {
-      names.Insert(definition->name, true);
+      names.emplace_back(definition->name);
     }
   }
+  return names;
 }
 
 }  // namespace vt

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "files/Errors.h"
+#include "files/OrderedWork.h"
 #include "script/FunctionScan.h"
 #include "script/ScriptLists.h"
 #include "script/ServerNames.h"
@@ -32,20 +33,29 @@ std::optional<std::vector<std::string>> FilesToScan(const LintScope& scope) {
 }
 
 // The functions the files define, each file read once however often it is
-// named. A file that cannot be read adds nothing (its own lint or its script
-// list tells why). Each is read whole, and dropped: keeping the texts for
-// their lint cost more (twice the memory, fresh pages) than reading them
-// again from the system's cache.
+// named, several at once. A file that cannot be read adds nothing (its own
+// lint or its script list tells why). Each is read whole, and dropped:
+// keeping the texts for their lint cost more (twice the memory, fresh pages)
+// than reading them again from the system's cache.
 FunctionNames ScanFunctions(const std::vector<std::string>& files) {
-  FunctionNames names;
-  std::unordered_set<std::string> read;
+  std::vector<std::string> distinct;
+  std::unordered_set<std::string_view> named;
   for (const std::string& file : files) {
-    if (!read.insert(file).second) continue;
-    try {
-      AddFunctionsDefinedIn(ReadFileBytes(file).Text(), names);
-    } catch (const CommandError&) {
-    }
+    if (named.insert(file).second) distinct.push_back(file);
   }
+  FunctionNames names;
+  WorkInOrder(
+      distinct.size(), WorkThreads(),
+      [&](size_t i) {
+        try {
+          return FunctionsDefinedIn(ReadFileBytes(distinct[i]).Text());
+        } catch (const CommandError&) {
+          return std::vector<std::string>();
+        }
+      },
+      [&](size_t, const std::vector<std::string>& defined) {
+        for (const std::string& name : defined) names.Insert(name, true);
+      });
   return names;
 }
 

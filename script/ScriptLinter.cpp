@@ -11,6 +11,7 @@
 #include "script/ScriptParser.h"
 #include "script/ScriptTokeniser.h"
 #include "files/Errors.h"
+#include "files/LineScanner.h"
 #include "files/OrderedWork.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
@@ -574,16 +575,19 @@ ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames
 
 ScriptLinter::~ScriptLinter() = default;
 
-std::vector<ScriptLinter::Finding> ScriptLinter::LintText(const LineList& text, bool parserOnItsOwnThread) {
-  FileLint lint(*this, parserOnItsOwnThread ? batches_.get() : nullptr,
-                parserOnItsOwnThread ? &parserThread_ : nullptr);
-  // See docs/behaviour.md, "A lone CR is no line break in a script".
+namespace {
+
+// Hands lint the lines of a text as the server reads them: next(piece,
+// goesOn) gives the text's lines one by one, and whether each ended with a
+// lone CR, which joins it to the next.
+// See docs/behaviour.md, "A lone CR is no line break in a script".
+template <typename Lint, typename NextPiece>
+void FeedLines(Lint& lint, NextPiece next) {
   std::string joined;  // the pieces of a line the server reads as one
   bool joining = false;
   int line = 0;
-  for (int i = 0; text.HasLine(i); ++i) {
-    const std::string_view piece = text.Line(i);
-    const bool goesOn = text.EndsWithLoneCr(i);
+  std::string_view piece;
+  for (bool goesOn; next(piece, goesOn);) {
     if (!goesOn && !joining) {
       lint.Line(piece, line++);
       continue;
@@ -598,6 +602,36 @@ std::vector<ScriptLinter::Finding> ScriptLinter::LintText(const LineList& text, 
     }
   }
   if (joining) lint.Line(joined, line);
+}
+
+}  // namespace
+
+std::vector<ScriptLinter::Finding> ScriptLinter::LintText(const LineList& text) {
+  FileLint lint(*this, batches_.get(), &parserThread_);
+  int i = 0;
+  FeedLines(lint, [&](std::string_view& piece, bool& goesOn) {
+    if (!text.HasLine(i)) return false;
+    piece = text.Line(i);
+    goesOn = text.EndsWithLoneCr(i++);
+    return true;
+  });
+  lint.End();
+  return lint.Findings();
+}
+
+std::vector<ScriptLinter::Finding> ScriptLinter::LintBytes(std::string_view bytes) const {
+  FileLint lint(*this, nullptr, nullptr);
+  LineScanner scanner;
+  const char* from = bytes.data();
+  const char* const end = from + bytes.size();
+  FeedLines(lint, [&](std::string_view& piece, bool& goesOn) {
+    ScannedLine line;
+    if (!scanner.Next(from, end, true, line)) return false;
+    from = line.Next();
+    piece = line.text;
+    goesOn = line.lineBreak == "\r";
+    return true;
+  });
   lint.End();
   return lint.Findings();
 }
@@ -647,12 +681,12 @@ void ScriptLinter::Settle(const std::string& file, std::vector<Finding> findings
 }
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
-  Settle(file, LintText(text, true), log);
+  Settle(file, LintText(text), log);
 }
 
 void ScriptLinter::LintFiles(const std::vector<std::string>& files, FilesReport& report) {
-  // A file read whole is linted with its parser on the same thread: the
-  // files keep the cores busy.
+  // Each file is read whole and linted with its parser on the same thread:
+  // the files keep the cores busy.
   struct Linted {
     std::vector<Finding> findings;
     std::optional<std::string> failure;
@@ -662,7 +696,7 @@ void ScriptLinter::LintFiles(const std::vector<std::string>& files, FilesReport&
       [&](size_t i) {
         Linted linted;
         try {
-          linted.findings = LintText(LineBuffer(ReadTextFile(files[i])), false);
+          linted.findings = LintBytes(ReadFileBytes(files[i]).Text());
         } catch (const CommandError& error) {
           linted.failure = error.what();
         }

@@ -54,7 +54,10 @@ class ScriptLinter {
   // A file's findings, in the order of their lines. The linting of a file
   // needs nothing of the files before it: what depends on them (a name used
   // before, a feature noted before) is settled here, in the files' order.
-  std::vector<Finding> LintText(const LineList& text, bool parserOnItsOwnThread);
+  // A text alone: its blocks parsed on the linter's thread of its own.
+  std::vector<Finding> LintText(const LineList& text);
+  // One of several files read whole, linted at once on their threads.
+  std::vector<Finding> LintBytes(std::string_view bytes) const;
   void Settle(const std::string& file, std::vector<Finding> findings, Log& log);
 
   LintDictionary dictionary_;
