@@ -503,23 +503,44 @@ class PrintingServerReport : public ServerRunReport {
   bool errors_ = false;
 };
 
-// The command over the scripts the server at --dic loads; its exit status.
-int RunOnServerScripts(const Options& o, const NameTables& tables, std::ostream& out,
-                       std::ostream& err, TerminalProgress* progress) {
-  PrintingServerReport report(out, err, progress);
-  if (progress) progress->Begin(o.dictionaries.folder, TerminalProgress::Counting::Scripts);
-  try {
-    const ServerRunCount count =
-        RunOverServerScripts(*o.command, tables, o.dictionaries.folder, o.dictionaries.mode, report, progress);
-    if (progress) progress->Erase();
-    if (report.Errors()) return kExitError;
-    return count.problems > 0 ? kExitFindings : kExitOk;
-  } catch (const CommandError& error) {
-    if (progress) progress->Erase();
-    err << "vardanetool-cli: " << error.what() << '\n';
+// The command over the scripts the server at --dic loads, made while the
+// dictionaries load; what made it fail is told only once they have loaded.
+class ServerScriptsRun {
+ public:
+  ServerScriptsRun(const Options& o, const NameTables& tables) : folder_(o.dictionaries.folder) {
+    try {
+      run_.emplace(*o.command, tables, folder_, o.dictionaries.mode);
+    } catch (const CommandError& error) {
+      failure_ = error.what();
+    }
+  }
+
+  // Its exit status.
+  int Run(std::ostream& out, std::ostream& err, TerminalProgress* progress) {
+    if (!run_) return Failed(err, failure_);
+    PrintingServerReport report(out, err, progress);
+    if (progress) progress->Begin(folder_, TerminalProgress::Counting::Scripts);
+    try {
+      const ServerRunCount count = run_->Run(report, progress);
+      if (progress) progress->Erase();
+      if (report.Errors()) return kExitError;
+      return count.problems > 0 ? kExitFindings : kExitOk;
+    } catch (const CommandError& error) {
+      if (progress) progress->Erase();
+      return Failed(err, error.what());
+    }
+  }
+
+ private:
+  static int Failed(std::ostream& err, const std::string& why) {
+    err << "vardanetool-cli: " << why << '\n';
     return kExitError;
   }
-}
+
+  const std::string& folder_;
+  std::optional<ServerRun> run_;
+  std::string failure_;
+};
 
 }  // namespace
 
@@ -537,13 +558,15 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     status = kExitError;
   } else {
     NameTables tables;
+    std::optional<ServerScriptsRun> serverRun;
+    if (options->files.empty()) serverRun.emplace(*options, tables);
     if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
     // See docs/behaviour.md, "Progress only on a terminal".
     std::optional<TerminalProgress> shown;
     if (progress) shown.emplace(out, err);
     TerminalProgress* const watch = shown ? &*shown : nullptr;
     if (options->files.empty()) {
-      status = RunOnServerScripts(*options, tables, out, err, watch);
+      status = serverRun->Run(out, err, watch);
     } else {
       const CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
                             options->dictionaries.mode, options->files};

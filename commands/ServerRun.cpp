@@ -4,7 +4,6 @@
 #include <set>
 
 #include "dict/DictionaryFiles.h"
-#include "script/ScriptLists.h"
 #include "commands/CommandSummary.h"
 #include "files/Errors.h"
 #include "text/Progress.h"
@@ -87,24 +86,34 @@ class ScriptsReport : public FilesReport {
 
 }  // namespace
 
-ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
-                                    ServerMode mode, ServerRunReport& report, Progress* progress) {
+ServerRun::ServerRun(const Command& command, const NameTables& tables, const std::string& root, ServerMode mode) {
   // See docs/behaviour.md, "Linting what a server loads".
   if (!IsServerRoot(root)) throw CommandError(root + " is no server's root folder: it holds no db/ folder");
   ListedScripts listed = ScriptsTheServerLoads(root, mode);
+  notes_ = std::move(listed.notes);
+  scope_ = {root, mode, std::move(listed.files), true};
+  call_ = StartCall(command, tables, scope_);
+}
+
+ServerRun::~ServerRun() = default;
+
+ServerRunCount ServerRun::Run(ServerRunReport& report, Progress* progress) {
   Tally tally;
-  for (const ScriptListNote& note : listed.notes) {
+  for (const ScriptListNote& note : notes_) {
     report.Finding(note.file, note.line, note.text, EntryKind::Problem);
     tally.Add(note.file, 1);
   }
-  const CallScope scope{root, mode, std::move(listed.files), true};
-  const auto files = static_cast<int64_t>(scope.files.size());
+  const auto files = static_cast<int64_t>(scope_.files.size());
   ReportOrStop(progress, 0, files);
-  const std::unique_ptr<CommandCall> call = StartCall(command, tables, scope);
-  ScriptsReport scripts(scope.files, report, tally, progress);
-  call->RunFiles(scripts);
+  ScriptsReport scripts(scope_.files, report, tally, progress);
+  call_->RunFiles(scripts);
   if (progress) progress->Report(files, files);
   return tally.Count();
+}
+
+ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
+                                    ServerMode mode, ServerRunReport& report, Progress* progress) {
+  return ServerRun(command, tables, root, mode).Run(report, progress);
 }
 
 std::string ServerRunSummary(std::string_view caption, const ServerRunCount& count) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands/CommandTable.h"
+#include "script/ScriptLists.h"
 
 namespace vt {
 
@@ -26,12 +27,29 @@ struct ServerRunCount {
   int filesRead = 0;          // scripts the command went over to their end
 };
 
-// Runs command, which reads server scripts and writes no text, over every
-// script the server at root loads, in the server's order and in one call;
-// the list lines the server cannot follow come first. Throws CommandError
-// when root is no server's root folder or has no script list. progress,
-// where given, is told the scripts done of all and may stop the run between
-// two scripts (Cancelled).
+// A run of command, which reads server scripts and writes no text, over every
+// script the server at root loads, in the server's order and in one call.
+// Made, it has read the server's script lists, and reads what the command
+// needs of the server on threads of its own; the tables are not read before
+// Run, so a front end may load them meanwhile.
+class ServerRun {
+ public:
+  // Throws CommandError when root is no server's root folder or has no
+  // script list.
+  ServerRun(const Command& command, const NameTables& tables, const std::string& root, ServerMode mode);
+  ~ServerRun();
+  // The list lines the server cannot follow come first. progress, where
+  // given, is told the scripts done of all and may stop the run between two
+  // scripts (Cancelled). Once only.
+  ServerRunCount Run(ServerRunReport& report, Progress* progress = nullptr);
+
+ private:
+  std::vector<ScriptListNote> notes_;
+  CallScope scope_;
+  std::unique_ptr<CommandCall> call_;
+};
+
+// A run made and run at once, for a front end whose tables are loaded.
 ServerRunCount RunOverServerScripts(const Command& command, const NameTables& tables, const std::string& root,
                                     ServerMode mode, ServerRunReport& report, Progress* progress = nullptr);
 

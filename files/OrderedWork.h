@@ -18,9 +18,10 @@ namespace vt {
 // The threads work spreads over: one a core.
 inline size_t WorkThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-// Calls work(i) for each i below count, on up to `threads` threads, and
-// take(i, result) on the calling thread in the order of i, each as soon as
-// its result and those before it are there. What work or take throws ends
+// Calls work(i) for each i below count, on up to `threads` threads (the
+// calling thread one of them), and take(i, result) on the calling thread in
+// the order of i, as soon as the result and those before it are there and
+// the calling thread is between two pieces. What work or take throws ends
 // the run: no further work starts, the threads are joined, and it is thrown
 // on; the results not yet taken are dropped.
 template <typename Work, typename Take>
@@ -36,42 +37,57 @@ void WorkInOrder(size_t count, size_t threads, Work work, Take take) {
   std::atomic<bool> stop{false};
   std::mutex mutex;
   std::condition_variable ready;
-  const auto worker = [&] {
-    for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
-      Slot done;
-      try {
-        done.result.emplace(work(i));
-      } catch (...) {
-        done.failure = std::current_exception();
-        stop = true;
-      }
-      done.ready = true;
-      {
-        const std::lock_guard<std::mutex> lock(mutex);
-        slots[i] = std::move(done);
-      }
-      ready.notify_one();
+  // Does the next piece; false when none is left.
+  const auto workOne = [&] {
+    size_t i = 0;
+    if (stop.load(std::memory_order_relaxed) || (i = next.fetch_add(1)) >= count) return false;
+    Slot done;
+    try {
+      done.result.emplace(work(i));
+    } catch (...) {
+      done.failure = std::current_exception();
+      stop = true;
     }
+    done.ready = true;
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      slots[i] = std::move(done);
+    }
+    ready.notify_one();
+    return true;
   };
-  std::vector<std::thread> pool;
-  threads = std::min(std::max<size_t>(threads, 1), count);
-  pool.reserve(threads);
-  std::exception_ptr failure;
-  try {
-    for (size_t t = 0; t < threads; ++t) pool.emplace_back(worker);
-    for (size_t i = 0; i < count; ++i) {
+  size_t taken = 0;
+  // Takes the results there in order; with `wait`, waits for each.
+  const auto takeReady = [&](bool wait) {
+    while (taken < count) {
       std::unique_lock<std::mutex> lock(mutex);
-      ready.wait(lock, [&] { return slots[i].ready; });
-      Slot slot = std::move(slots[i]);
+      if (wait) ready.wait(lock, [&] { return slots[taken].ready; });
+      if (!slots[taken].ready) return;
+      Slot slot = std::move(slots[taken]);
       lock.unlock();
       if (slot.failure) std::rethrow_exception(slot.failure);
-      take(i, *slot.result);
+      take(taken, *slot.result);
+      ++taken;
     }
+  };
+  std::vector<std::thread> helpers;
+  std::exception_ptr failure;
+  try {
+    const size_t helping = std::min(std::max<size_t>(threads, 1), count) - (count > 0 ? 1 : 0);
+    helpers.reserve(helping);
+    for (size_t t = 0; t < helping; ++t) {
+      helpers.emplace_back([&] {
+        while (workOne()) {
+        }
+      });
+    }
+    while (workOne()) takeReady(false);
+    takeReady(true);
   } catch (...) {
     failure = std::current_exception();
     stop = true;
   }
-  for (std::thread& thread : pool) thread.join();
+  for (std::thread& helper : helpers) helper.join();
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -10,14 +10,17 @@ bool LintDictionary::Names(const NameTable& names, const NameTable& aliases, int
   return !names[id32].empty() || !aliases[id32].empty();
 }
 
-LintDictionary::LintDictionary(const NameTables& tables) : tables_(tables) {
-  itemTexts_.Reserve(tables.ItemNames.Size() + tables.ItemAliases.Size());
-  for (const NameTable* table : {&tables.ItemNames, &tables.ItemAliases}) {
-    for (const auto& [id, text] : *table) itemTexts_.Insert(text, true);
-  }
-}
+LintDictionary::LintDictionary(const NameTables& tables) : tables_(tables) {}
 
-bool LintDictionary::IsItemText(std::string_view text) const { return itemTexts_.Find(text) != nullptr; }
+bool LintDictionary::IsItemText(std::string_view text) const {
+  std::call_once(itemTextsMade_, [this] {
+    itemTexts_.Reserve(tables_.ItemNames.Size() + tables_.ItemAliases.Size());
+    for (const NameTable* table : {&tables_.ItemNames, &tables_.ItemAliases}) {
+      for (const auto& [id, text] : *table) itemTexts_.Insert(text, true);
+    }
+  });
+  return itemTexts_.Find(text) != nullptr;
+}
 
 bool LintDictionary::IsItemAlias(std::string_view alias) const {
   // Every alias counts, with a name or without: the server knows the item.

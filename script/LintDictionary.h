@@ -1,7 +1,7 @@
 #pragma once
 // What the linter asks of the dictionaries: which item and monster IDs they
 // name (straight from the name tables), and which texts name an item (an index
-// of their texts, built once per run).
+// of their texts, built once per run when first asked).
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -37,9 +37,10 @@ class LintDictionary {
   static bool Names(const NameTable& names, const NameTable& aliases, int64_t id);
 
   const NameTables& tables_;
-  TextIndex<bool, AsciiCaseless> itemTexts_;
   // Made at the first look-up, by whichever thread asks first: most scripts
-  // name no item by alias.
+  // name no item by a text or an alias.
+  mutable TextIndex<bool, AsciiCaseless> itemTexts_;
+  mutable std::once_flag itemTextsMade_;
   mutable std::optional<AliasIndex> itemAliases_;
   mutable std::optional<AliasIndex> mobAliases_;
   mutable std::once_flag itemAliasesMade_;

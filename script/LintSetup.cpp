@@ -66,16 +66,9 @@ std::optional<ServerNames> KnownServerNames(const LintScope& scope) {
   return names;
 }
 
-// What the linter knows of the server beyond the dictionaries.
-struct ServerKnowledge {
-  std::optional<FunctionNames> functions;
-  std::optional<ServerNames> names;
-};
-
 // The server's names are read on a thread of their own while the scripts'
 // functions are gathered: neither needs the other.
 ServerKnowledge ReadServerKnowledge(const LintScope& scope) {
-  if (scope.serverRoot.empty()) return {};
   std::future<std::optional<ServerNames>> names = std::async(std::launch::async, KnownServerNames, std::cref(scope));
   ServerKnowledge knowledge;
   if (const auto files = FilesToScan(scope)) {
@@ -87,9 +80,11 @@ ServerKnowledge ReadServerKnowledge(const LintScope& scope) {
 
 }  // namespace
 
-ScriptLinter StartLinter(const NameTables& tables, const LintScope& scope) {
-  ServerKnowledge knowledge = ReadServerKnowledge(scope);
-  return ScriptLinter(tables, std::move(knowledge.functions), std::move(knowledge.names));
+ScriptLinter StartLinter(const NameTables& tables, LintScope scope) {
+  if (scope.serverRoot.empty()) return ScriptLinter(tables);
+  return ScriptLinter(tables, std::async(std::launch::async, [scope = std::move(scope)] {
+                        return ReadServerKnowledge(scope);
+                      }));
 }
 
 }  // namespace vt

@@ -12,16 +12,17 @@ namespace vt {
 
 // The files of a lint call and the server they come from.
 struct LintScope {
-  const std::string& serverRoot;  // empty: none
+  std::string serverRoot;  // empty: none
   ServerMode mode;
-  const std::vector<std::string>& files;  // the call's files, in order
+  std::vector<std::string> files;  // the call's files, in order
   // The files are the scripts the server's lists give: the lists are not
   // read again.
   bool filesAreTheServers;
 };
 
 // One linter for all files of a call, told what the server root holds
-// (nothing without one): its names and the functions of its scripts.
-ScriptLinter StartLinter(const NameTables& tables, const LintScope& scope);
+// (nothing without one): its names and the functions of its scripts, read on
+// threads of their own while the caller goes on, until the first file.
+ScriptLinter StartLinter(const NameTables& tables, LintScope scope);
 
 }  // namespace vt

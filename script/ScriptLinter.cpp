@@ -573,7 +573,17 @@ ScriptLinter::ScriptLinter(const NameTables& tables, std::optional<FunctionNames
       serverNames_(std::move(serverNames)),
       batches_(std::make_unique<ParserBatches>()) {}
 
+ScriptLinter::ScriptLinter(const NameTables& tables, std::future<ServerKnowledge> knowledge)
+    : dictionary_(tables), knowing_(std::move(knowledge)), batches_(std::make_unique<ParserBatches>()) {}
+
 ScriptLinter::~ScriptLinter() = default;
+
+void ScriptLinter::Know() {
+  if (!knowing_.valid()) return;
+  ServerKnowledge knowledge = knowing_.get();
+  serverFunctions_ = std::move(knowledge.functions);
+  serverNames_ = std::move(knowledge.names);
+}
 
 namespace {
 
@@ -681,10 +691,12 @@ void ScriptLinter::Settle(const std::string& file, std::vector<Finding> findings
 }
 
 void ScriptLinter::Lint(const std::string& file, const LineList& text, Log& log) {
+  Know();
   Settle(file, LintText(text), log);
 }
 
 void ScriptLinter::LintFiles(const std::vector<std::string>& files, FilesReport& report) {
+  Know();
   // Each file is read whole and linted with its parser on the same thread:
   // the files keep the cores busy.
   struct Linted {

@@ -2,6 +2,7 @@
 // The script linter: real problems only, each on its line. It reads a script
 // as the server does (comments, strings, top-level definitions and the blocks
 // of the scripts) and knows the dictionaries.
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@
 
 namespace vt {
 
+// What the linter knows of the server beyond the dictionaries: see
+// ScriptLinter's constructor. Nothing without a server's root.
+struct ServerKnowledge {
+  std::optional<FunctionNames> functions;
+  std::optional<ServerNames> names;
+};
+
 // Fed the files of one run one at a time: NPC names and function names
 // repeat across them, as they do among the files the server loads together.
 // A run over one file is a fresh linter.
@@ -32,6 +40,10 @@ class ScriptLinter {
   // check of the word a statement begins with.
   explicit ScriptLinter(const NameTables& tables, std::optional<FunctionNames> serverFunctions = std::nullopt,
                         std::optional<ServerNames> serverNames = std::nullopt);
+  // The same, told what it knows of the server once that is read (on a
+  // thread of its own), before its first file. Until then the tables are
+  // not read: the caller may still be filling them.
+  ScriptLinter(const NameTables& tables, std::future<ServerKnowledge> knowledge);
 
   // Adds a problem entry to the log for each problem of the file, attached
   // to its line, in the order of the lines; never clears the log and never
@@ -59,6 +71,8 @@ class ScriptLinter {
   // One of several files read whole, linted at once on their threads.
   std::vector<Finding> LintBytes(std::string_view bytes) const;
   void Settle(const std::string& file, std::vector<Finding> findings, Log& log);
+  // Waits for what the server's root tells, where it is still being read.
+  void Know();
 
   LintDictionary dictionary_;
   std::vector<std::string> files_;
@@ -66,6 +80,7 @@ class ScriptLinter {
   TextIndex<Place> functions_;
   std::optional<FunctionNames> serverFunctions_;
   std::optional<ServerNames> serverNames_;
+  std::future<ServerKnowledge> knowing_;  // valid until Know()
   std::unordered_set<std::string> unknownFeatures_;  // noted once a run
   struct ParserBatches;
   std::unique_ptr<ParserBatches> batches_;
