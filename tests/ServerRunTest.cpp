@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include <algorithm>
+
 #include "commands/ServerRun.h"
+#include "script/ScriptLists.h"
 #include "text/AnsiCodePage.h"
 #include "text/Progress.h"
 #include "text/TextFile.h"
@@ -90,6 +93,57 @@ TEST(ServerRun, ACallOfTheListedScriptsReadsNoListAgain) {
       if (entry.text.rfind("Function ", 0) == 0) reported.push_back(entry.text);  // not its label's
     }
     EXPECT_EQ(reported, c.reported) << c.filesAreTheServers;
+  }
+}
+
+// A run over a server's scripts lints several at once; what it finds, and in
+// what order, is what linting one file after another finds. The spread server's
+// findings hang on the files before them: an NPC name and a function defined
+// again, a feature noted once a run, a call of a function a later file
+// defines, the root's note with the first file.
+TEST(ServerRun, FindsWhatLintingOneScriptAfterAnotherFinds) {
+  const std::string root = std::string(VT_TEST_DATA) + "/servers/spread";
+  struct Everything : ServerRunReport {
+    void Finding(const std::string& file, int line, const EntryText& text, EntryKind kind) override {
+      found.push_back(file + ":" + std::to_string(line) + (IsProblem(kind) ? ": " : ": note: ") + text.bytes);
+    }
+    void FileError(const std::string& file, const std::string& message) override {
+      found.push_back(file + ": error: " + message);
+    }
+    std::vector<std::string> found;
+  };
+  NameTables tables;
+  LineBuffer view;
+  SilentPrompt quiet;
+  LoadMobDictionary(view, tables, {root, ServerMode::Renewal, ""}, quiet);
+  LoadItemDictionary(view, tables, {root, ServerMode::Renewal, ""}, quiet);
+  Everything together;
+  RunOverServerScripts(*FindCommand("lint-script"), tables, root, ServerMode::Renewal, together);
+
+  Everything inTurn;
+  ListedScripts listed = ScriptsTheServerLoads(root, ServerMode::Renewal);
+  for (const ScriptListNote& note : listed.notes) inTurn.Finding(note.file, note.line, note.text, EntryKind::Problem);
+  const Command& lint = *FindCommand("lint-script");
+  const std::unique_ptr<CommandCall> call =
+      StartCall(lint, tables, {root, ServerMode::Renewal, listed.files, true});
+  for (const std::string& file : listed.files) {
+    LineBuffer text(ReadTextFile(file));
+    test::RecordingLog log;
+    SilentPrompt prompt;
+    RunCommand(lint, {text, tables, log, prompt, ItemNameStyle::Alias, AnsiCodePage(1252), file, call.get()});
+    for (size_t k = 0; k < log.entries.size(); ++k) {
+      inTurn.Finding(file, log.entries[k].line, log.entries[k].text, log.kinds[k]);
+    }
+  }
+  EXPECT_EQ(together.found, inTurn.found);
+  // Each kind of finding that hangs on the files before is there.
+  for (const char* text : {"NPC name Guide is already used at", "Function F_Twice is already defined at",
+                           "Function F_Nowhere is defined in no script", "Conditional comments on LAMPLIGHT",
+                           "Conditional comments on FOGHORN"}) {
+    EXPECT_EQ(std::count_if(together.found.begin(), together.found.end(),
+                            [text](const std::string& f) { return f.find(text) != std::string::npos; }),
+              1)
+        << text;
   }
 }
 
