@@ -183,15 +183,15 @@ void ScriptParser::Block::Add(std::string_view line, int index, size_t from, con
   // next blocks.
   if (tokens.size() < count + lineCount + 1) tokens.resize(2 * (count + lineCount + 1));
   for (size_t k = 0; k < lineCount; ++k) {
-    Lexeme t = lineTokens[k];
+    const Lexeme& t = lineTokens[k];
     if (t.kind == Kind::Punct && t.mark == Mark("{")) ++depth;
     if (t.kind == Kind::Punct && t.mark == Mark("}") && --depth == 0) {
       closed = true;
       return;
     }
-    t.begin = t.begin - from + base;
-    t.end = t.end - from + base;
-    tokens[count++] = t;
+    // Built in its place from the line's token: a whole copy changed after it
+    // was written read back what it had just stored, a stall every token.
+    tokens[count++] = Lexeme{t.kind, t.spaceBefore, t.line, t.begin - from + base, t.end - from + base, t.mark};
     if (t.kind == Kind::BadString) {
       // The linter reports the open string; the statement ends with the
       // line, as if a ";" stood there (after the line's "\n").
