@@ -38,6 +38,9 @@ class LineReader {
   // buffer of the file's size. Earlier lines are no longer valid.
   std::string_view Ahead(size_t atLeast);
   bool AllRead() const { return ended_; }
+  // Passes over the bytes before `to`, the start of a line among the bytes
+  // not yet handed out: the lines before it are not handed out.
+  void PassTo(const char* to) { begin_ = to; }
   uint64_t SizeHint() const { return file_.SizeHint(); }
   // Called with the bytes read so far each time the lines of another block
   // are handed out: how far a run has come, at no cost a line.

@@ -154,44 +154,80 @@ TEST(LineStream, RefusesAnyOrderButLineAfterLine) {
 // line, and is rewritten by byte ranges: the saved bytes are those of the
 // same lines replaced in the text loaded whole (every line with the first
 // line's break), wherever the blocks end, and nothing goes out before the
-// rewrite. A list in memory gives its lines joined by "\n" (a lone CR
-// where one ended the line), and the same ranges of that text replace the
-// same lines.
+// rewrite. The lines between edits go out in one piece where all end with
+// an LF, the text's break, and one by one elsewhere (a CR among them).
 TEST(LineStream, ATextTakenWholeIsRewrittenByByteRanges) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::pair<std::string, std::string>> edits;  // a text of one line, and its replacement
+  };
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += "line " + std::to_string(i) + "\n";
+  const Case cases[] = {
+      {"breaks of every kind", "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast",
+       {{"head", "HEAD"}, {"x", "One"}, {"last", "LAST"}}},
+      {"LF, the first line, a middle one and the last", "a1\nb2\nc3\nd4\ne5\n",
+       {{"a1", "A"}, {"c3", "C3C"}, {"e5", "E"}}},
+      {"LF, no break after the last line", "a1\nb2\nc3\nd4\ne5", {{"b2", "B"}, {"e5", "E"}}},
+      {"LF, nothing edited", "a1\nb2\nc3\n", {}},
+      {"LF, then a CR LF among them", "a1\nb2\nc3\r\nd4\ne5\nf6\n", {{"b2", "B"}, {"e5", "E"}, {"f6", "F"}}},
+      {"CR LF first, then LF", "a1\r\nb2\nc3\n", {{"c3", "C"}}},
+      {"many lines between the edits", many, {{"line 3\n", "three\n"}, {"line 197", "the end"}}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File("in.txt");
+    WriteBytes(path, c.bytes);
+    LineBuffer expected(ReadTextFile(path));
+    std::vector<ByteEdit> edits;
+    for (const auto& [text, replacement] : c.edits) {
+      const size_t at = c.bytes.find(text);
+      const std::string_view sameLine = std::string_view(text).substr(0, text.find('\n'));
+      edits.push_back({at, at + sameLine.size(), std::string(replacement.substr(0, replacement.find('\n')))});
+      for (int i = 0; i < expected.Count(); ++i) {
+        std::string line(expected.Line(i));
+        const size_t in = line.find(sameLine);
+        if (in == std::string::npos || (text.find('\n') != std::string::npos && in + sameLine.size() != line.size())) {
+          continue;
+        }
+        expected.Replace(i, line.replace(in, sameLine.size(), edits.back().text));
+        break;
+      }
+    }
+    const std::string wanted = test::SavedBytes(expected);
+    for (const size_t block : {size_t{1}, size_t{7}, c.bytes.size() + 1}) {
+      std::string saved;
+      LineReader in(path, FileOps::System(), block);
+      BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);
+      LineStream text(in, &out);
+      const LineStream::Start start = text.Ahead(4);
+      EXPECT_EQ(start.bytes.substr(0, 4), c.bytes.substr(0, 4)) << c.name << ", block " << block;
+      const std::unique_ptr<WholeText> whole = text.TakeWhole();
+      EXPECT_EQ(whole->Bytes(), c.bytes) << c.name << ", block " << block;
+      EXPECT_FALSE(text.Changed());
+      whole->Rewrite(edits);
+      EXPECT_EQ(text.Changed(), !edits.empty()) << c.name;
+      if (!edits.empty()) {
+        EXPECT_THROW(text.Ahead(1), std::logic_error);  // its lines are passed
+      }
+      text.Finish();
+      out.Flush();
+      EXPECT_EQ(saved, wanted) << c.name << ", block " << block;
+    }
+  }
+}
+
+// A list in memory gives its lines joined by "\n" (a lone CR where one
+// ended the line), and the same ranges of that text replace the same lines.
+TEST(LineStream, AListInMemoryTakenWholeIsItsLinesJoined) {
   TempDir dir;
   const std::string path = dir.File("in.txt");
-  const std::string bytes = "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast";
-  WriteBytes(path, bytes);
+  WriteBytes(path, "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast");
   LineBuffer expected(ReadTextFile(path));
   expected.Replace(0, "HEAD");
   expected.Replace(3, "    Name: One");
   expected.Replace(5, "LAST");
-  const std::string wanted = test::SavedBytes(expected);
-  const size_t x = bytes.find(" x") + 1;
-  const size_t last = bytes.find("last");
-  const std::vector<ByteEdit> edits = {{0, 4, "HEAD"}, {x, x + 1, "One"}, {last, last + 4, "LAST"}};
-
-  for (size_t block = 1; block <= bytes.size() + 1; ++block) {
-    std::string saved;
-    LineReader in(path, FileOps::System(), block);
-    BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);
-    LineStream text(in, &out);
-    const LineStream::Start start = text.Ahead(7);
-    EXPECT_EQ(start.bytes.substr(0, 7), "head\r\nB") << "block " << block;
-    if (start.whole) {
-      EXPECT_EQ(start.bytes, bytes) << "block " << block;
-    }
-    const std::unique_ptr<WholeText> whole = text.TakeWhole();
-    EXPECT_EQ(whole->Bytes(), bytes) << "block " << block;
-    EXPECT_FALSE(text.Changed());
-    whole->Rewrite(edits);
-    EXPECT_TRUE(text.Changed());
-    EXPECT_THROW(text.Ahead(1), std::logic_error);  // its lines are passed
-    text.Finish();
-    out.Flush();
-    EXPECT_EQ(saved, wanted) << "block " << block;
-  }
-
   LineBuffer held(ReadTextFile(path));
   const std::unique_ptr<WholeText> joined = held.TakeWhole();
   EXPECT_EQ(joined->Bytes(), "head\nBody:\n  - Id: 1\n    Name: x\rtail\nlast\n");  // the lone CR kept

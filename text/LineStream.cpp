@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "files/Errors.h"
+#include "text/TextOps.h"
 
 namespace vt {
 
@@ -72,7 +73,11 @@ std::unique_ptr<WholeText> LineStream::TakeWhole() {
 void LineStream::Rewrite(const char* base, const std::vector<ByteEdit>& edits) {
   std::string built;
   auto edit = edits.begin();
-  for (int i = current_ + 1; edit != edits.end() && HasLine(i); ++i) {
+  for (int i = current_ + 1; edit != edits.end(); i = current_ + 1) {
+    // Most lines between two edits are passed in one piece.
+    PassLinesBefore(base + edit->begin);
+    i = current_ + 1;
+    if (!HasLine(i)) break;
     const std::string_view line = line_.text;
     const auto lineBegin = static_cast<size_t>(line.data() - base);
     if (edit->begin > lineBegin + line.size()) continue;
@@ -94,7 +99,39 @@ void LineStream::WriteRun() const {
   runBegin_ = runEnd_ = nullptr;
 }
 
+void LineStream::PassLinesBefore(const char* target) {
+  if (current_ < 0 || !exists_ || !in_.AllRead() || breaks_.text != "\n") return;
+  const std::string_view rest = in_.Ahead(0);
+  if (target <= rest.data() || target > rest.data() + rest.size()) return;
+  const std::string_view before(rest.data(), static_cast<size_t>(target - rest.data()));
+  const size_t lastBreak = before.rfind('\n');
+  if (lastBreak == std::string_view::npos) return;  // the next line holds target
+  const std::string_view passed = before.substr(0, lastBreak + 1);
+  if (passed.find('\r') != std::string_view::npos) return;
+  const size_t lines = CountLineFeeds(passed);
+  // Past the last line an int can number, the lines are visited, and fail there.
+  if (lines >= static_cast<size_t>(std::numeric_limits<int>::max() - current_)) return;
+  Leave();
+  const size_t lastLine = lastBreak == 0 ? 0 : passed.rfind('\n', lastBreak - 1) + 1;
+  if (out_ && lastLine > 0) {
+    if (runEnd_ != passed.data()) {
+      WriteRun();
+      runBegin_ = passed.data();
+    }
+    runEnd_ = passed.data() + lastLine;
+  }
+  current_ += static_cast<int>(lines);
+  line_ = {passed.substr(lastLine, lastBreak - lastLine), std::string_view("\n")};
+  replaced_ = false;
+  breaks_.Note(current_, line_.lineBreak);
+  in_.PassTo(passed.data() + passed.size());
+}
+
 void LineStream::Finish() {
+  if (in_.AllRead()) {
+    const std::string_view rest = in_.Ahead(0);
+    PassLinesBefore(rest.data() + rest.size());
+  }
   while (HasLine(current_ + 1)) {
   }
   if (out_) WriteRun();

@@ -68,6 +68,11 @@ class LineStream final : public LineList {
   // The edits of a whole text at base, each line they change replaced as the
   // lines go by.
   void Rewrite(const char* base, const std::vector<ByteEdit>& edits);
+  // In a text read whole: makes the last line that ends before `target`
+  // the current one, the lines before it gone out as they were read, in one
+  // piece. Only where they all end with the text's break, an LF: else
+  // nothing moves, and the lines are visited one by one.
+  void PassLinesBefore(const char* target);
   void WriteOut(std::string_view text, bool lineBreak) const;
   // Writes out the run of unchanged lines.
   void WriteRun() const;
