@@ -117,11 +117,14 @@ struct Word {
 // are names, 1_400 and 1e5 numbers, and -0x10 the integer -0 before the
 // name x10.
 Word ScanWord(std::string_view text, size_t pos) {
-  // A letter other than those of true and false begins a name and nothing
-  // else: the keys of every setting, and most of the values.
+  // A letter begins a name and nothing else, but for true and false (in any
+  // case) as a whole word: the keys of every setting, and most of the values.
   const char first = CharAt(text, pos);
-  if (IsAsciiLetter(first) && (first | 0x20) != 't' && (first | 0x20) != 'f') {
-    return {WordKind::Name, SkipWhile(text, pos + 1, IsNameChar) - pos};
+  if (IsAsciiLetter(first)) {
+    const size_t length = SkipWhile(text, pos + 1, IsNameChar) - pos;
+    const std::string_view word = text.substr(pos, length);
+    const bool boolean = EqualsIgnoringCase(word, "true") || EqualsIgnoringCase(word, "false");
+    return {boolean ? WordKind::Boolean : WordKind::Name, length};
   }
   // Digits and "_" up to the end of the name they would make are an integer:
   // a float, an L, a hex number or a name would go on past them.

@@ -141,8 +141,9 @@ TEST(AnsiLowerCase, WordAtATimeGivesTheTablesBytes) {
   }
 }
 
-// Counted eight bytes at a time: LFs on each side of a word's edge, and
-// bytes an LF's test could be taken in by (0x8A, 0x0B, 0x09).
+// Counted many bytes at a time: LFs on each side of a run's edge, a run of
+// nothing but LFs, and bytes an LF's test could be taken in by (0x8A, 0x0B,
+// 0x09).
 TEST(CountLineFeeds, CountsEveryLfAndNothingElse) {
   const std::string texts[] = {"",
                                "\n",
@@ -151,7 +152,9 @@ TEST(CountLineFeeds, CountsEveryLfAndNothingElse) {
                                "1234567\n\n",
                                "\x8A\x0B\x09\x0A\x8A\x0A\x00\xFF\n",
                                std::string(17, '\n') + "\r\r\n",
-                               std::string("\0\n\0\n", 4) + "x\x8A\n\xCA\x8A\x0A\n"};
+                               std::string("\0\n\0\n", 4) + "x\x8A\n\xCA\x8A\x0A\n",
+                               std::string(200, '\n'),
+                               std::string(63, 'a') + "\n\n" + std::string(62, '\x8A') + "\n\n" + std::string(70, 'b')};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     for (size_t from = 0; from <= text.size(); ++from) {

@@ -50,7 +50,7 @@ struct Utf8Char {
 };
 Utf8Char DecodeUtf8At(std::string_view text, size_t i);
 
-// How many LFs the text holds, eight bytes at a time: a reader that asks for
+// How many LFs the text holds, many bytes at a time: a reader that asks for
 // the line of each entry would otherwise make a memchr call a line.
 size_t CountLineFeeds(std::string_view text);
 
