@@ -73,7 +73,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 char CharAt(std::string_view text, size_t pos) { return pos < text.size() ? text[pos] : '\0'; }
 
-size_t SkipWhile(std::string_view text, size_t pos, bool (*in)(char)) {
+// A template, so that the test of each byte is inlined, not called.
+template <typename In>
+size_t SkipWhile(std::string_view text, size_t pos, In in) {
   while (pos < text.size() && in(text[pos])) ++pos;
   return pos;
 }
@@ -285,10 +287,10 @@ class ConfReader {
 
   void SkipBlankRun() {
     while (!AtEnd()) {
+      pos_ = SkipWhile(text_, pos_, IsConfSpace);
+      if (AtEnd()) return;
       const char c = text_[pos_];
-      if (IsConfSpace(c)) {
-        ++pos_;
-      } else if (c == '#' || (c == '/' && At(pos_ + 1) == '/')) {
+      if (c == '#' || (c == '/' && At(pos_ + 1) == '/')) {
         const size_t end = text_.find('\n', pos_);
         pos_ = end == std::string_view::npos ? text_.size() : end;
       } else if (c == '/' && At(pos_ + 1) == '*') {
