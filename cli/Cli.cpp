@@ -503,7 +503,7 @@ class PrintingServerReport : public ServerRunReport {
   bool errors_ = false;
 };
 
-// The command over the scripts the server at --dic loads, made while the
+// The command over the scripts the server at --dic loads, made before the
 // dictionaries load; what made it fail is told only once they have loaded.
 class ServerScriptsRun {
  public:
@@ -515,13 +515,19 @@ class ServerScriptsRun {
     }
   }
 
-  // Its exit status.
-  int Run(std::ostream& out, std::ostream& err, TerminalProgress* progress) {
-    if (!run_) return Failed(err, failure_);
+  // Its exit status. tablesLoaded returns once the dictionaries have loaded
+  // and told what they tell, or throws.
+  int Run(std::ostream& out, std::ostream& err, TerminalProgress* progress, const std::function<void()>& tablesLoaded) {
+    if (!run_) {
+      tablesLoaded();
+      return Failed(err, failure_);
+    }
     PrintingServerReport report(out, err, progress);
-    if (progress) progress->Begin(folder_, TerminalProgress::Counting::Scripts);
     try {
-      const ServerRunCount count = run_->Run(report, progress);
+      const ServerRunCount count = run_->Run(report, progress, [&] {
+        tablesLoaded();
+        if (progress) progress->Begin(folder_, TerminalProgress::Counting::Scripts);
+      });
       if (progress) progress->Erase();
       if (report.Errors()) return kExitError;
       return count.problems > 0 ? kExitFindings : kExitOk;
@@ -542,6 +548,29 @@ class ServerScriptsRun {
   std::string failure_;
 };
 
+// Thrown where the dictionaries did not load: the run ends, with what their
+// load told.
+struct DictionariesNotLoaded {};
+
+// The command over the scripts the server at --dic loads, read and linted
+// while the dictionaries load; what the load tells comes first, as if it
+// came before. Its exit status, or none when the dictionaries did not load.
+std::optional<int> RunOnServerScripts(const Options& o, NameTables& tables, std::ostream& out, std::ostream& err,
+                                      TerminalProgress* progress) {
+  ServerScriptsRun run(o, tables);
+  std::ostringstream told;
+  std::future<bool> loaded = std::async(std::launch::async, [&] { return LoadDictionaries(o, tables, told); });
+  try {
+    return run.Run(out, err, progress, [&] {
+      const bool ok = loaded.get();
+      err << told.str();
+      if (!ok) throw DictionariesNotLoaded();
+    });
+  } catch (const DictionariesNotLoaded&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, const std::string& version,
@@ -558,16 +587,16 @@ int RunCli(const std::vector<std::string>& args, const std::string& defaultDic, 
     status = kExitError;
   } else {
     NameTables tables;
-    std::optional<ServerScriptsRun> serverRun;
-    if (options->files.empty()) serverRun.emplace(*options, tables);
-    if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
     // See docs/behaviour.md, "Progress only on a terminal".
     std::optional<TerminalProgress> shown;
     if (progress) shown.emplace(out, err);
     TerminalProgress* const watch = shown ? &*shown : nullptr;
     if (options->files.empty()) {
-      status = serverRun->Run(out, err, watch);
+      const std::optional<int> ran = RunOnServerScripts(*options, tables, out, err, watch);
+      if (!ran) return err.flush(), kExitError;
+      status = *ran;
     } else {
+      if (!LoadDictionaries(*options, tables, err)) return err.flush(), kExitError;
       const CallScope scope{IsServerRoot(options->dictionaries.folder) ? options->dictionaries.folder : std::string(),
                             options->dictionaries.mode, options->files};
       const std::unique_ptr<CommandCall> call = StartCall(*options->command, tables, scope);

@@ -1,5 +1,6 @@
 #include "commands/ServerRun.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -57,9 +58,11 @@ class Tally {
 // told of each script done, which may stop the run before the next.
 class ScriptsReport : public FilesReport {
  public:
-  ScriptsReport(const std::vector<std::string>& files, ServerRunReport& report, Tally& tally, Progress* progress)
-      : files_(files), report_(report), tally_(tally), progress_(progress) {}
+  ScriptsReport(const std::vector<std::string>& files, ServerRunReport& report, Tally& tally, Progress* progress,
+                std::function<void()> begin)
+      : files_(files), report_(report), tally_(tally), progress_(progress), begin_(std::move(begin)) {}
 
+  void Begin() override { begin_(); }
   Log& EntriesOf(size_t file) override { return findings_.emplace(files_[file], report_); }
   void Done(size_t file) override {
     tally_.Read();
@@ -81,6 +84,7 @@ class ScriptsReport : public FilesReport {
   ServerRunReport& report_;
   Tally& tally_;
   Progress* progress_;
+  std::function<void()> begin_;
   std::optional<FileFindings> findings_;
 };
 
@@ -97,15 +101,19 @@ ServerRun::ServerRun(const Command& command, const NameTables& tables, const std
 
 ServerRun::~ServerRun() = default;
 
-ServerRunCount ServerRun::Run(ServerRunReport& report, Progress* progress) {
+ServerRunCount ServerRun::Run(ServerRunReport& report, Progress* progress,
+                              const std::function<void()>& tablesLoaded) {
   Tally tally;
-  for (const ScriptListNote& note : notes_) {
-    report.Finding(note.file, note.line, note.text, EntryKind::Problem);
-    tally.Add(note.file, 1);
-  }
   const auto files = static_cast<int64_t>(scope_.files.size());
-  ReportOrStop(progress, 0, files);
-  ScriptsReport scripts(scope_.files, report, tally, progress);
+  // The scripts are read and linted meanwhile; nothing is reported before.
+  ScriptsReport scripts(scope_.files, report, tally, progress, [&] {
+    if (tablesLoaded) tablesLoaded();
+    for (const ScriptListNote& note : notes_) {
+      report.Finding(note.file, note.line, note.text, EntryKind::Problem);
+      tally.Add(note.file, 1);
+    }
+    ReportOrStop(progress, 0, files);
+  });
   call_->RunFiles(scripts);
   if (progress) progress->Report(files, files);
   return tally.Count();

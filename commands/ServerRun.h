@@ -1,6 +1,7 @@
 #pragma once
 // A command given a server's root folder and no file reads every script that
 // server loads. Both front ends run it through this one call.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,11 @@ class ServerRun {
   ~ServerRun();
   // The list lines the server cannot follow come first. progress, where
   // given, is told the scripts done of all and may stop the run between two
-  // scripts (Cancelled). Once only.
-  ServerRunCount Run(ServerRunReport& report, Progress* progress = nullptr);
+  // scripts (Cancelled). tablesLoaded, where given, returns once the tables
+  // are loaded (or throws, which ends the run): the scripts are read and
+  // parsed meanwhile, and nothing is reported before. Once only.
+  ServerRunCount Run(ServerRunReport& report, Progress* progress = nullptr,
+                     const std::function<void()>& tablesLoaded = nullptr);
 
  private:
   std::vector<ScriptListNote> notes_;

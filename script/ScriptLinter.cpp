@@ -112,24 +112,30 @@ struct ScriptLinter::ParserBatches {
 
 namespace {
 
-// What a finding waits for: nothing, or the files before its own, which
-// settle it by the name it holds.
+// What a finding waits for: nothing, or the files before its own, or the
+// dictionaries, which settle it by the name or number it holds.
 enum class Pending : uint8_t {
   None,
   NpcName,       // a problem if an earlier script has the name
   Function,      // a problem if an earlier function has the name
   Feature,       // a note if no earlier file noted the feature
   FunctionCall,  // a problem if no function of the files so far has the name
-  Settled,       // nothing to report
+  ItemId,        // a problem if the dictionary names no item so
+  ItemText,
+  ItemAlias,
+  MobId,
+  MobAlias,
+  Settled,  // nothing to report
 };
 
 }  // namespace
 
 struct ScriptLinter::Finding {
   int line;
-  std::string text;  // while pending, the name
+  std::string text;  // while pending, the name or number as written
   EntryKind kind;
   Pending pending = Pending::None;
+  int64_t number = 0;  // ItemId, MobId: the number read
 };
 
 // The problems of one file, found line by line. The block parser runs on the
@@ -389,8 +395,6 @@ class ScriptLinter::FileLint {
 
   // See docs/behaviour.md, "Items named by a word that is no alias".
   void CheckItemAlias(std::string_view line, size_t at, int i) {
-    const LintDictionary& dictionary = linter_.dictionary_;
-    if (!dictionary.HasItems()) return;
     const std::string_view word = WordAt(line, at);
     if (word.empty()) return;
     const size_t after = at + word.size();
@@ -398,9 +402,7 @@ class ScriptLinter::FileLint {
     // A constant of the server's is a number, not a variable.
     const ServerNames* names = linter_.serverNames_ ? &*linter_.serverNames_ : nullptr;
     if (names && names->IsConstant(word)) return;
-    if (EndsArgument(line, after, ",)") && !dictionary.IsItemAlias(word)) {
-      Report(i, std::string(word) + " is no item alias: the server reads it as a variable worth 0");
-    }
+    if (EndsArgument(line, after, ",)")) Ask(Pending::ItemAlias, i, word);
   }
 
   // A label: a name followed by ":" (not "::"), blanks allowed between. A
@@ -486,45 +488,40 @@ class ScriptLinter::FileLint {
   // text that ends where the argument must (one of `ends`). Anything computed
   // is the server's business at run time.
   void CheckItemArgument(std::string_view line, size_t at, std::string_view ends, int i) {
-    const LintDictionary& dictionary = linter_.dictionary_;
-    if (!dictionary.HasItems()) return;
     at = SkipBlanks(line, at);
     const auto endsHere = [&](size_t after) {
       after = SkipBlanks(line, after);
       return after < line.size() && ends.find(line[after]) != npos;
     };
     if (const auto number = ReadNumber(line, at)) {
-      if (endsHere(number->second) && !dictionary.NamesItem(number->first)) {
-        Report(i, "Item ID " + std::string(line.substr(at, number->second - at)) + " is not in the item dictionary");
-      }
+      if (endsHere(number->second)) Ask(Pending::ItemId, i, line.substr(at, number->second - at), number->first);
     } else if (at < line.size() && line[at] == '"') {
       const size_t end = StringEnd(line, at);
       if (end == npos) return;
       const std::string_view text = line.substr(at + 1, end - at - 2);
-      if (text.find('\\') == npos && endsHere(end) && !dictionary.IsItemText(text)) {
-        Report(i, "No item named \"" + std::string(text) + "\"");
-      }
+      if (text.find('\\') == npos && endsHere(end)) Ask(Pending::ItemText, i, text);
     }
   }
 
   // Field 4 of a monster line begins with the monster: its ID, or on newer
   // servers its alias.
   void CheckMonster(std::string_view field4, int i) {
-    const LintDictionary& dictionary = linter_.dictionary_;
-    if (!dictionary.HasMobs()) return;
     const size_t at = SkipBlanks(field4, 0);
     if (const auto number = ReadNumber(field4, at)) {
       const size_t after = number->second;
       if (after < field4.size() && field4[after] != ',' && !IsBlank(field4[after])) return;
-      if (!dictionary.NamesMob(number->first)) {
-        Report(i, "Monster ID " + std::string(field4.substr(at, after - at)) + " is not in the monster dictionary");
-      }
-      return;
+      return Ask(Pending::MobId, i, field4.substr(at, after - at), number->first);
     }
     // See docs/behaviour.md, "Spawn lines whose monster the dictionary lacks".
     const std::string_view alias = WordAt(field4, at);
     if (alias.empty() || !(at + alias.size() == field4.size() || EndsArgument(field4, at + alias.size(), ","))) return;
-    if (!dictionary.IsMobAlias(alias)) Report(i, "No monster is called " + std::string(alias));
+    Ask(Pending::MobAlias, i, alias);
+  }
+
+  // A name or number the dictionaries must hold, looked up once they are
+  // loaded: a file is linted while they load.
+  void Ask(Pending what, int i, std::string_view text, int64_t number = 0) {
+    findings_.push_back({i, std::string(text), EntryKind::Problem, what, number});
   }
 
   // A name that must not repeat, checked against the names before it once
@@ -681,6 +678,26 @@ void ScriptLinter::Settle(const std::string& file, std::vector<Finding> findings
         if (functions_.Find(f.text)) continue;
         f.text = "Function " + f.text + " is defined in no script: the script stops here when it runs";
         break;
+      case Pending::ItemId:
+        if (!dictionary_.HasItems() || dictionary_.NamesItem(f.number)) continue;
+        f.text = "Item ID " + f.text + " is not in the item dictionary";
+        break;
+      case Pending::ItemText:
+        if (!dictionary_.HasItems() || dictionary_.IsItemText(f.text)) continue;
+        f.text = "No item named \"" + f.text + "\"";
+        break;
+      case Pending::ItemAlias:
+        if (!dictionary_.HasItems() || dictionary_.IsItemAlias(f.text)) continue;
+        f.text += " is no item alias: the server reads it as a variable worth 0";
+        break;
+      case Pending::MobId:
+        if (!dictionary_.HasMobs() || dictionary_.NamesMob(f.number)) continue;
+        f.text = "Monster ID " + f.text + " is not in the monster dictionary";
+        break;
+      case Pending::MobAlias:
+        if (!dictionary_.HasMobs() || dictionary_.IsMobAlias(f.text)) continue;
+        f.text = "No monster is called " + f.text;
+        break;
       case Pending::Settled:
         continue;
       default:
@@ -715,10 +732,12 @@ void ScriptLinter::LintFiles(const std::vector<std::string>& files, FilesReport&
         return linted;
       },
       [&](size_t i, Linted& linted) {
+        if (i == 0) report.Begin();
         if (linted.failure) return report.Failed(i, *linted.failure);
         Settle(files[i], std::move(linted.findings), report.EntriesOf(i));
         report.Done(i);
       });
+  if (files.empty()) report.Begin();
 }
 
 }  // namespace vt

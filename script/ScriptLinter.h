@@ -51,8 +51,9 @@ class ScriptLinter {
   void Lint(const std::string& file, const LineList& text, Log& log);
   // The files read from disk and linted as Lint lints them one after
   // another, several at once on the machine's cores; each file's findings
-  // go to report in the files' order. What report throws (Cancelled) ends
-  // the run.
+  // go to report in the files' order. The tables are read only once
+  // report.Begin() has returned: a caller may fill them meanwhile. What
+  // report throws (Cancelled) ends the run.
   void LintFiles(const std::vector<std::string>& files, FilesReport& report);
   ~ScriptLinter();
 

@@ -329,6 +329,14 @@ TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
   const Outcome noLists = Cli({"--dic", unlisted, "lint-script"}, false);
   EXPECT_EQ(noLists.status, 2);
   EXPECT_NE(noLists.err.find("scripts_main.conf"), std::string::npos) << noLists.err;
+  // The scripts are read while the dictionaries load, but a dictionary that
+  // does not load is all that is told, as if it had loaded first.
+  std::filesystem::remove(unlisted + "/db/re/item_db.conf");
+  const Outcome noItems = Cli({"--dic", unlisted, "lint-script"}, false);
+  EXPECT_EQ(noItems.status, 2);
+  EXPECT_NE(noItems.err.find("item_db"), std::string::npos) << noItems.err;
+  EXPECT_EQ(noItems.err.find("scripts_main.conf"), std::string::npos) << noItems.err;
+  EXPECT_EQ(noItems.out, "");
   EXPECT_EQ(Cli({"spawn"}).status, 2);  // a command that rewrites still needs its FILE
 }
 

@@ -56,6 +56,9 @@ class Log {
 class FilesReport {
  public:
   virtual ~FilesReport() = default;
+  // Once, before anything of the first file (or at the end when there is
+  // none): the run may wait here for what its findings need.
+  virtual void Begin() {}
   // Where the entries of file i go: asked once, when the file was read to
   // its end, before its entries.
   virtual Log& EntriesOf(size_t file) = 0;
