@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "text/CharClass.h"
@@ -230,12 +233,34 @@ class ConfReader {
  public:
   ConfReader(std::string_view text, const OnEntry& onEntry) : text_(text), onEntry_(onEntry), lines_(text) {}
 
-  ParsedDatabase Read() {
+  // At the text's start.
+  void Begin() {
     static constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text_.substr(0, kBom.size()) == kBom) pos_ = kBom.size();
     stack_.push_back({'\0', Role::Other, 0});
+  }
+
+  // Where a reader stands at `from`, the "{" of an entry of the file's list
+  // `list` (Field::ItemList or Field::MobList): the list open, no entry.
+  void BeginInList(size_t from, Field list) {
+    stack_.push_back({'\0', Role::Other, 0});
+    stack_.push_back({')', Role::EntryList, from});
+    ownAliasKey_ = AliasKeyOf(list);
+    pos_ = from;
+  }
+
+  // Reads on to the end of the text, or to `stop` where the reader stands
+  // there as BeginInList(stop, list) leaves one: true then.
+  bool ReadTo(size_t stop = std::string_view::npos, Field list = Field::None) {
     for (;;) {
       SkipBlank();
+      if (pos_ >= stop) {
+        if (pos_ == stop && stack_.size() == 2 && stack_.back().role == Role::EntryList &&
+            ownAliasKey_ == AliasKeyOf(list) && At(pos_) == '{') {
+          return true;
+        }
+        stop = std::string_view::npos;  // no entry begins there: read on
+      }
       const Frame& top = stack_.back();
       const bool holdsSettings = top.closer == '}' || top.closer == '\0';
       if (AtEnd() && top.closer == '\0') break;
@@ -248,8 +273,12 @@ class ConfReader {
         ReadValue(Field::None);
       }
     }
-    return std::move(result_);
+    return false;
   }
+
+  ParsedDatabase Take() { return std::move(result_); }
+
+  static std::string_view AliasKeyOf(Field list) { return list == Field::ItemList ? "AegisName" : "SpriteName"; }
 
  private:
   bool AtEnd() const { return pos_ >= text_.size(); }
@@ -394,7 +423,7 @@ class ConfReader {
     Role role = Role::Other;
     if (bracket == '(' && (field == Field::ItemList || field == Field::MobList)) {
       role = Role::EntryList;
-      ownAliasKey_ = field == Field::ItemList ? "AegisName" : "SpriteName";
+      ownAliasKey_ = AliasKeyOf(field);
     } else if (bracket == '{' && parent == Role::EntryList) {
       role = Role::Entry;
       open_ = OpenEntry();
@@ -573,10 +602,62 @@ class ConfReader {
   ParsedDatabase result_;
 };
 
+// Where a second reader may start in a large text: the "{" that begins a
+// line past the middle, and the list it is guessed to be an entry of (the
+// first list the text names). Whether it is one is known only once the
+// first reader gets there.
+std::optional<std::pair<size_t, Field>> SplitPoint(std::string_view text) {
+  constexpr size_t kSplitFrom = size_t{1} << 20;  // smaller texts are read in a few milliseconds
+  if (text.size() < kSplitFrom) return std::nullopt;
+  const size_t lineStart = text.find("\n{", text.size() / 2);
+  const size_t item = text.find("item_db"), mob = text.find("mob_db");
+  if (lineStart == std::string_view::npos || (item == std::string_view::npos && mob == std::string_view::npos)) {
+    return std::nullopt;
+  }
+  return std::make_pair(lineStart + 1, item < mob ? Field::ItemList : Field::MobList);
+}
+
 }  // namespace
 
+// A large text is read in two halves at once: the second from an entry's
+// start near the middle, as if the first had been read. The first reader
+// checks, when it gets there, that it stands where the second began; if it
+// does not, or the second half does not parse on its own, the first reads on
+// alone, and the result is the same either way.
 ParsedDatabase ParseConfDatabase(std::string_view text, const OnEntry& onEntry) {
-  return ConfReader(text, onEntry).Read();
+  ConfReader first(text, onEntry);
+  first.Begin();
+  const auto split = SplitPoint(text);
+  if (!split) {
+    first.ReadTo();
+    return first.Take();
+  }
+  std::future<std::optional<ParsedDatabase>> second =
+      std::async(std::launch::async, [text, split]() -> std::optional<ParsedDatabase> {
+        const OnEntry kept;
+        ConfReader rest(text, kept);
+        rest.BeginInList(split->first, split->second);
+        try {
+          rest.ReadTo();
+        } catch (const DatabaseSyntaxError&) {
+          return std::nullopt;  // the first reader finds it, or it was no entry's start
+        }
+        return rest.Take();
+      });
+  const bool joined = first.ReadTo(split->first, split->second);
+  std::optional<ParsedDatabase> rest = second.get();
+  if (joined && !rest) first.ReadTo();
+  ParsedDatabase read = first.Take();
+  if (!joined || !rest) return read;
+  for (DatabaseEntry& entry : rest->entries) {
+    if (onEntry) {
+      onEntry(std::move(entry));
+    } else {
+      read.entries.push_back(std::move(entry));
+    }
+  }
+  read.skipped.insert(read.skipped.end(), rest->skipped.begin(), rest->skipped.end());
+  return read;
 }
 
 std::string ConfNameText(std::string_view name) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BadInput.h"
@@ -339,6 +341,108 @@ TEST(ConfDatabase, LargeFilesAreReadWhole) {
   const ParsedDatabase big = ParseConfDatabase(block);
   ASSERT_EQ(big.entries.size(), 1u);
   EXPECT_EQ(big.entries[0].name, "After");
+}
+
+// A large database is read in two halves at once, the second from a line
+// that begins with "{" past the middle. Whatever stands there, the entries,
+// their lines and aliases and the notes are those of one reading from start
+// to end, and a fault is found where it is. Each entry names a sprite before
+// its item alias: which is the alias depends on the list it is in.
+TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
+  constexpr int kEntries = 12000;  // past 1 MB
+  // Entries first to last, each with the script script(k) gives; "no Id":
+  // an entry without one.
+  const auto entries = [](int first, int last, const std::function<std::string(int)>& script) {
+    std::string text;
+    for (int k = first; k < last; ++k) {
+      const std::string body = script(k), id = std::to_string(k);
+      if (body == "no Id") {
+        text += "{\n\tName: \"Nameless\"\n},\n";
+        continue;
+      }
+      text += "{\n\tId: " + id + "\n\tSpriteName: \"Sprite_" + id + "\"\n\tAegisName: \"Tonic_" + id +
+              "\"\n\tName: \"Tonic " + id + "\"\n\tScript: <\"" + body + "\">\n},\n";
+    }
+    return text;
+  };
+  // What a reading from start to end gives: each "\tId: " line's entry in a
+  // list of items or monsters, and its alias by the list it is in.
+  const auto expected = [](const std::string& text) {
+    std::vector<std::tuple<int32_t, int, std::string>> read;
+    std::string alias;  // empty: no database's list
+    int line = 0;
+    for (size_t at = 0; at < text.size(); ++line) {
+      if (text.compare(at, 10, "item_db: (") == 0) alias = "Tonic_";
+      if (text.compare(at, 9, "mob_db: (") == 0) alias = "Sprite_";
+      if (text.compare(at, 12, "other_list: ") == 0) alias.clear();
+      if (text.compare(at, 5, "\tId: ") == 0 && !alias.empty()) {
+        const std::string id = text.substr(at + 5, text.find('\n', at) - at - 5);
+        read.emplace_back(std::stoi(id), line, alias + id);
+      }
+      const size_t next = text.find('\n', at);
+      if (next == std::string::npos) break;
+      at = next + 1;
+    }
+    return read;
+  };
+  const auto plain = [](int) { return std::string(" heal 1; "); };
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t skipped;
+  };
+  const Case cases[] = {
+      {"entries alike", "item_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
+      {"another list named first, in a comment", "// no mob_db here\nitem_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
+      {"a monster list", "mob_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
+      {"two lists, the middle in the second",
+       "item_db: (\n" + entries(0, 10, plain) + ")\nmob_db: (\n" + entries(10, kEntries, plain) + ")\n", 0},
+      {"a list of no database's past the middle",
+       "item_db: (\n" + entries(0, 10, plain) + ")\nother_list: (\n" + entries(10, kEntries, plain) + ")\n", 0},
+      {"a script block of lines that begin with { across the middle",
+       "item_db: (\n" +
+           entries(0, kEntries,
+                   [](int k) { return k == kEntries / 2 - 10 ? std::string(600000, '\n') + "{\n{ },\n" : " heal 1; "; }) +
+           ")\n",
+       0},
+      {"an entry without Id in each half",
+       "item_db: (\n" + entries(0, kEntries, [](int k) { return k == 5 || k == kEntries - 5 ? "no Id" : " heal 1; "; }) +
+           ")\n",
+       2},
+  };
+  for (const Case& c : cases) {
+    const ParsedDatabase db = ParseConfDatabase(c.text);
+    std::vector<std::tuple<int32_t, int, std::string>> read;
+    bool names = true;
+    for (const DatabaseEntry& e : db.entries) {
+      read.emplace_back(e.id, e.line, e.alias.value_or(""));
+      names = names && c.text.compare(e.nameBytes->begin, e.nameBytes->end - e.nameBytes->begin,
+                                      "\"Tonic " + std::to_string(e.id) + "\"") == 0;
+    }
+    EXPECT_EQ(read, expected(c.text)) << c.name;
+    EXPECT_TRUE(names) << c.name;
+    EXPECT_EQ(db.skipped.size(), c.skipped) << c.name;
+    // Handed on one by one, in the same order.
+    std::vector<std::tuple<int32_t, int, std::string>> handed;
+    const ParsedDatabase none = ParseConfDatabase(
+        c.text, [&handed](DatabaseEntry&& e) { handed.emplace_back(e.id, e.line, e.alias.value_or("")); });
+    EXPECT_TRUE(none.entries.empty()) << c.name;
+    EXPECT_EQ(handed, read) << c.name;
+  }
+
+  // A fault in either half is found at its line; in the first, whatever the
+  // second holds.
+  for (const int faulty : {100, kEntries - 100}) {
+    const std::string text = "item_db: (\n" + entries(0, kEntries, [faulty](int k) {
+                               return k == faulty ? std::string("\">\n\tName: \"open") : " x ";
+                             }) + ")\n";
+    try {
+      ParseConfDatabase(text);
+      ADD_FAILURE() << "entry " << faulty << ": no fault found";
+    } catch (const DatabaseSyntaxError& error) {
+      EXPECT_EQ(error.Line(), 1 + 7 * faulty + 6) << "entry " << faulty;
+    }
+  }
 }
 
 TEST(ConfDatabase, DeepNestingEndsInAnErrorNotACrash) {
