@@ -560,14 +560,22 @@ std::optional<int> RunOnServerScripts(const Options& o, NameTables& tables, std:
   ServerScriptsRun run(o, tables);
   std::ostringstream told;
   std::future<bool> loaded = std::async(std::launch::async, [&] { return LoadDictionaries(o, tables, told); });
+  // What the load tells comes out once, whatever ends the run.
+  const auto tell = [&] {
+    const bool ok = loaded.get();
+    if (progress) progress->Erase();
+    err << told.str();
+    return ok;
+  };
   try {
     return run.Run(out, err, progress, [&] {
-      const bool ok = loaded.get();
-      err << told.str();
-      if (!ok) throw DictionariesNotLoaded();
+      if (!tell()) throw DictionariesNotLoaded();
     });
   } catch (const DictionariesNotLoaded&) {
     return std::nullopt;
+  } catch (...) {
+    if (loaded.valid()) tell();
+    throw;
   }
 }
 

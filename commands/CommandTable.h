@@ -40,9 +40,10 @@ enum class Shape { Any, SpawnList, MonsterDatabase, ItemDatabase, IdList, Script
 class CommandCall {
  public:
   virtual ~CommandCall() = default;
-  // The command run over the files of the call's scope, read from disk, as
-  // RunCommand runs it over each in turn; each file's outcome goes to report
-  // in the files' order. What report throws (Cancelled) ends the run.
+  // The command run over the files of the call's scope, read from disk, with
+  // what running it over each in turn would give; each file's outcome goes
+  // to report in the files' order. What report throws (Cancelled) ends the
+  // run. A command that only reads (it shows no message) runs so.
   virtual void RunFiles(FilesReport& report) = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 #include "dict/DictionaryFiles.h"
 #include "commands/CommandSummary.h"
@@ -97,6 +99,7 @@ ServerRun::ServerRun(const Command& command, const NameTables& tables, const std
   notes_ = std::move(listed.notes);
   scope_ = {root, mode, std::move(listed.files), true};
   call_ = StartCall(command, tables, scope_);
+  if (!call_) throw std::logic_error(std::string(command.batchName) + " has no call that runs over files");
 }
 
 ServerRun::~ServerRun() = default;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -635,18 +636,23 @@ ParsedDatabase ParseConfDatabase(std::string_view text, const OnEntry& onEntry) 
     first.ReadTo();
     return first.Take();
   }
-  std::future<std::optional<ParsedDatabase>> second =
-      std::async(std::launch::async, [text, split]() -> std::optional<ParsedDatabase> {
-        const OnEntry kept;
-        ConfReader rest(text, kept);
-        rest.BeginInList(split->first, split->second);
-        try {
-          rest.ReadTo();
-        } catch (const DatabaseSyntaxError&) {
-          return std::nullopt;  // the first reader finds it, or it was no entry's start
-        }
-        return rest.Take();
-      });
+  std::future<std::optional<ParsedDatabase>> second;
+  try {
+    second = std::async(std::launch::async, [text, split]() -> std::optional<ParsedDatabase> {
+      const OnEntry kept;
+      ConfReader rest(text, kept);
+      rest.BeginInList(split->first, split->second);
+      try {
+        rest.ReadTo();
+      } catch (const DatabaseSyntaxError&) {
+        return std::nullopt;  // the first reader finds it, or it was no entry's start
+      }
+      return rest.Take();
+    });
+  } catch (const std::system_error&) {
+    first.ReadTo();  // no thread to read it on
+    return first.Take();
+  }
   const bool joined = first.ReadTo(split->first, split->second);
   std::optional<ParsedDatabase> rest = second.get();
   if (joined && !rest) first.ReadTo();

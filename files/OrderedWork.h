@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -76,10 +77,14 @@ void WorkInOrder(size_t count, size_t threads, Work work, Take take) {
     const size_t helping = std::min(std::max<size_t>(threads, 1), count) - (count > 0 ? 1 : 0);
     helpers.reserve(helping);
     for (size_t t = 0; t < helping; ++t) {
-      helpers.emplace_back([&] {
-        while (workOne()) {
-        }
-      });
+      try {
+        helpers.emplace_back([&] {
+          while (workOne()) {
+          }
+        });
+      } catch (const std::system_error&) {
+        break;  // the threads made do the work
+      }
     }
     while (workOne()) takeReady(false);
     takeReady(true);

@@ -1,6 +1,7 @@
 #include "script/ScriptLinter.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "files/Errors.h"
 #include "files/LineScanner.h"
 #include "files/OrderedWork.h"
+#include "text/LineStream.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"
 
@@ -74,8 +76,8 @@ bool TakesItemFirst(std::string_view word) {
                      [word](std::string_view command) { return LowerCaseEquals(word, command); });
 }
 
-// The linter's steps for the parser, which reads the blocks on a thread of
-// its own while the linter reads on: they go there in batches, each with the
+// The linter's steps for the parser of a file linted alone, which reads the
+// blocks on a thread of its own while the linter reads on: they go there in batches, each with the
 // count of the linter's findings so far, so that the parser's findings take
 // their places among those at the end of the file as if the two had taken
 // turns.
@@ -158,7 +160,7 @@ class ScriptLinter::FileLint {
                 [this](int line, std::string message) {
                   parserFindings_.push_back({parserFindingsAt_, {line, std::move(message), EntryKind::Problem}});
                 }) {
-    Filling().Clear();  // what a file that could not be read to its end left
+    Filling().Clear();  // what a file linted alone that could not be read to its end left
     if (linter.serverNames_) {
       conditional_.emplace(*linter.serverNames_,
                            [this](std::string_view name, int line) { NoteUnknownFeature(name, line); });
@@ -595,6 +597,8 @@ void FeedLines(Lint& lint, NextPiece next) {
   int line = 0;
   std::string_view piece;
   for (bool goesOn; next(piece, goesOn);) {
+    // Lines are numbered by int, and the number after this one would not fit.
+    if (line == std::numeric_limits<int>::max()) throw CommandError(kTooManyLines);
     if (!goesOn && !joining) {
       lint.Line(piece, line++);
       continue;

@@ -27,9 +27,9 @@ struct ServerKnowledge {
   std::optional<ServerNames> names;
 };
 
-// Fed the files of one run one at a time: NPC names and function names
-// repeat across them, as they do among the files the server loads together.
-// A run over one file is a fresh linter.
+// Fed the files of one run one at a time, or all at once: NPC names and
+// function names repeat across them, as they do among the files the server
+// loads together. A run over one file is a fresh linter.
 class ScriptLinter {
  public:
   // Keeps a reference to the tables: they must outlive the linter.

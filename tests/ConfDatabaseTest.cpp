@@ -376,7 +376,7 @@ TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
       if (text.compare(at, 9, "mob_db: (") == 0) alias = "Sprite_";
       if (text.compare(at, 12, "other_list: ") == 0) alias.clear();
       if (text.compare(at, 5, "\tId: ") == 0 && !alias.empty()) {
-        const std::string id = text.substr(at + 5, text.find('\n', at) - at - 5);
+        const std::string id = text.substr(at + 5, text.find_first_of("\r\n", at) - at - 5);
         read.emplace_back(std::stoi(id), line, alias + id);
       }
       const size_t next = text.find('\n', at);
@@ -404,6 +404,19 @@ TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
            entries(0, kEntries,
                    [](int k) { return k == kEntries / 2 - 10 ? std::string(600000, '\n') + "{\n{ },\n" : " heal 1; "; }) +
            ")\n",
+       0},
+      {"a comment of lines that begin with { across the middle",
+       "item_db: (\n" + entries(0, kEntries / 2, plain) + "/*\n" + [] {
+         std::string comment;
+         while (comment.size() < 600000) comment += "{\n  Id: 77\n},\n";
+         return comment;
+       }() + "*/\n" + entries(kEntries / 2, kEntries, plain) + ")\n",
+       0},
+      {"CR LF breaks", [&] {
+         std::string text = "item_db: (\n" + entries(0, kEntries, plain) + ")\n", crlf;
+         for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+         return crlf;
+       }(),
        0},
       {"an entry without Id in each half",
        "item_db: (\n" + entries(0, kEntries, [](int k) { return k == 5 || k == kEntries - 5 ? "no Id" : " heal 1; "; }) +

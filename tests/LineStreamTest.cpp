@@ -196,7 +196,13 @@ TEST(LineStream, ATextTakenWholeIsRewrittenByByteRanges) {
       }
     }
     const std::string wanted = test::SavedBytes(expected);
-    for (const size_t block : {size_t{1}, size_t{7}, c.bytes.size() + 1}) {
+    // Every block size for the small texts; a few for the long one.
+    std::vector<size_t> blocks = {1, 7, c.bytes.size() + 1};
+    if (c.bytes.size() < 100) {
+      blocks.clear();
+      for (size_t block = 1; block <= c.bytes.size() + 1; ++block) blocks.push_back(block);
+    }
+    for (const size_t block : blocks) {
       std::string saved;
       LineReader in(path, FileOps::System(), block);
       BlockWriter out([&saved](std::string_view b) { return saved.append(b), true; }, 1);

@@ -73,10 +73,10 @@ std::unique_ptr<WholeText> LineStream::TakeWhole() {
 void LineStream::Rewrite(const char* base, const std::vector<ByteEdit>& edits) {
   std::string built;
   auto edit = edits.begin();
-  for (int i = current_ + 1; edit != edits.end(); i = current_ + 1) {
+  while (edit != edits.end()) {
     // Most lines between two edits are passed in one piece.
     PassLinesBefore(base + edit->begin);
-    i = current_ + 1;
+    const int i = current_ + 1;
     if (!HasLine(i)) break;
     const std::string_view line = line_.text;
     const auto lineBegin = static_cast<size_t>(line.data() - base);
