@@ -293,11 +293,13 @@ TEST_F(CliTest, LintScriptChecksTheFilesOfOneCallTogether) {
 
 // lint-script with a server's root folder and no FILE: the scripts the
 // server's lists load, in their order; tests/data/lint-server/<form>/
-// expected.txt is what it prints, with paths relative to the root.
+// expected.txt is what it prints, with paths relative to the root. The
+// spread server's findings hang on the files before them, and on the
+// dictionaries, which load while the scripts are read.
 TEST_F(CliTest, LintScriptWithoutFileLintsWhatTheServerLoads) {
   namespace fs = std::filesystem;
   const std::string servers = std::string(VT_TEST_DATA) + "/servers/";
-  for (const char* form : {"txt", "yaml", "conf"}) {
+  for (const char* form : {"txt", "yaml", "conf", "spread"}) {
     const Outcome lint = Cli({"--dic", servers + form, "lint-script"}, false);
     std::string printed = lint.out;
     std::replace(printed.begin(), printed.end(), '\\', '/');
