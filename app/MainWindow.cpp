@@ -362,8 +362,8 @@ void MainWindow::LintServerFolder() {
   // come from another folder than the server's: the user chose them.
   const bool ended = RunWatched(
       [&](vt::Progress& progress) {
-        count = vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, findings,
-                                         &progress);
+        count =
+            vt::RunOverServerScripts(*vt::FindCommand("lint-script"), tables_, root, source.mode, findings, &progress);
       },
       {ScriptsText, 0, LateStop::Drop});
   if (!ended) return ShowStopped(QStringLiteral("Lint Server Folder"), QStringLiteral("the Check Log is as it was"));

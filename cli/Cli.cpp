@@ -74,7 +74,8 @@ std::string CommandList() {
   size_t width = 0;
   for (const Command& c : Commands()) width = std::max(width, c.batchName.size());
   for (const Command& c : Commands()) {
-    list += "  " + std::string(c.batchName) + std::string(width + 2 - c.batchName.size(), ' ') + std::string(c.summary) + '\n';
+    list += "  " + std::string(c.batchName) + std::string(width + 2 - c.batchName.size(), ' ') +
+            std::string(c.summary) + '\n';
   }
   return list;
 }
@@ -88,8 +89,9 @@ std::unique_ptr<CLI::App> MakeParser(Arguments& a) {
   app->get_formatter()->column_width(22);
   app->set_help_flag();
   // An option given twice: the last one holds, as in most tools.
-  app->option_defaults()->group("Options, before or after COMMAND (\"--\" ends them)")->multi_option_policy(
-      CLI::MultiOptionPolicy::TakeLast);
+  app->option_defaults()
+      ->group("Options, before or after COMMAND (\"--\" ends them)")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // Unknown options are told apart from files after parsing.
   app->allow_extras();
   app->add_option("--dic", a.dic,
@@ -355,9 +357,8 @@ bool LoadDictionaries(const Options& o, NameTables& tables, std::ostream& err) {
   // (each half into its own tables); what the items' tell is printed after
   // the monsters', and only when those loaded, as if one came after the other.
   std::ostringstream itemsErr;
-  std::future<bool> itemsLoaded = std::async(std::launch::async, [&o, &tables, &itemsErr] {
-    return LoadDictionary(o.dictionaries, false, tables, itemsErr);
-  });
+  std::future<bool> itemsLoaded = std::async(
+      std::launch::async, [&o, &tables, &itemsErr] { return LoadDictionary(o.dictionaries, false, tables, itemsErr); });
   const bool mobsLoaded = LoadDictionary(o.dictionaries, true, tables, err);
   const bool itemsOk = itemsLoaded.get();
   if (!mobsLoaded) return false;

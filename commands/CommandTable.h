@@ -11,8 +11,8 @@
 #include "dict/Dictionaries.h"
 #include "text/AnsiCodePageTables.h"
 #include "text/LineList.h"
-#include "text/Report.h"
 #include "text/Progress.h"
+#include "text/Report.h"
 
 namespace vt {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "dict/DictionaryFiles.h"
 #include "commands/CommandSummary.h"
+#include "dict/DictionaryFiles.h"
 #include "files/Errors.h"
 #include "text/Progress.h"
 
@@ -79,7 +79,8 @@ class ScriptsReport : public FilesReport {
 
  private:
   void Next(size_t file) {
-    if (file + 1 < files_.size()) ReportOrStop(progress_, static_cast<int64_t>(file + 1), static_cast<int64_t>(files_.size()));
+    if (file + 1 < files_.size())
+      ReportOrStop(progress_, static_cast<int64_t>(file + 1), static_cast<int64_t>(files_.size()));
   }
 
   const std::vector<std::string>& files_;
@@ -104,8 +105,7 @@ ServerRun::ServerRun(const Command& command, const NameTables& tables, const std
 
 ServerRun::~ServerRun() = default;
 
-ServerRunCount ServerRun::Run(ServerRunReport& report, Progress* progress,
-                              const std::function<void()>& tablesLoaded) {
+ServerRunCount ServerRun::Run(ServerRunReport& report, Progress* progress, const std::function<void()>& tablesLoaded) {
   Tally tally;
   const auto files = static_cast<int64_t>(scope_.files.size());
   // The scripts are read and linted meanwhile; nothing is reported before.
@@ -133,8 +133,8 @@ std::string ServerRunSummary(std::string_view caption, const ServerRunCount& cou
   if (count.problems == 0) {
     summary += "no problems";
   } else {
-    summary += Counted(count.problems, "problem", "problems") + " in " +
-               Counted(count.filesWithProblems, "file", "files");
+    summary +=
+        Counted(count.problems, "problem", "problems") + " in " + Counted(count.filesWithProblems, "file", "files");
   }
   return summary + ", " + Counted(count.filesRead, "file read", "files read");
 }

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
-#include <system_error>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -519,8 +519,8 @@ class ConfReader {
   // Quoted texts and <" "> blocks, adjacent ones joined into one value. Keeps
   // the text, and where it is written, when the entry needs it.
   void ReadTexts(Field field) {
-    const bool wanted = field == Field::Name || field == Field::OwnAlias ||
-                        (field == Field::OtherAlias && !open_.aliasFromOwnKey);
+    const bool wanted =
+        field == Field::Name || field == Field::OwnAlias || (field == Field::OtherAlias && !open_.aliasFromOwnKey);
     std::string text;
     const size_t begin = pos_;
     size_t end = pos_;
@@ -550,8 +550,10 @@ class ConfReader {
       if (out) out->append(text_, pos_, stop - pos_);
       pos_ = stop + 1;
       if (text_[stop] == '"') return pos_;
-      if (out) AppendEscape(*out);
-      else if (!AtEnd()) ++pos_;  // an escaped " or \ never ends the text
+      if (out)
+        AppendEscape(*out);
+      else if (!AtEnd())
+        ++pos_;  // an escaped " or \ never ends the text
     }
   }
 
@@ -676,12 +678,24 @@ std::string ConfNameText(std::string_view name) {
   out += '"';
   for (const char c : name) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
           out += "\\x";

@@ -82,9 +82,8 @@ ServerKnowledge ReadServerKnowledge(const LintScope& scope) {
 
 ScriptLinter StartLinter(const NameTables& tables, LintScope scope) {
   if (scope.serverRoot.empty()) return ScriptLinter(tables);
-  return ScriptLinter(tables, std::async(std::launch::async, [scope = std::move(scope)] {
-                        return ReadServerKnowledge(scope);
-                      }));
+  return ScriptLinter(
+      tables, std::async(std::launch::async, [scope = std::move(scope)] { return ReadServerKnowledge(scope); }));
 }
 
 }  // namespace vt

@@ -6,14 +6,14 @@
 #include <unordered_set>
 #include <utility>
 
+#include "files/Errors.h"
+#include "files/LineScanner.h"
+#include "files/OrderedWork.h"
 #include "script/ConditionalComments.h"
 #include "script/Definition.h"
 #include "script/LabelJumps.h"
 #include "script/ScriptParser.h"
 #include "script/ScriptTokeniser.h"
-#include "files/Errors.h"
-#include "files/LineScanner.h"
-#include "files/OrderedWork.h"
 #include "text/LineStream.h"
 #include "text/TextFile.h"
 #include "text/TextOps.h"

@@ -81,7 +81,7 @@ class ScriptLinter {
   TextIndex<Place> functions_;
   std::optional<FunctionNames> serverFunctions_;
   std::optional<ServerNames> serverNames_;
-  std::future<ServerKnowledge> knowing_;  // valid until Know()
+  std::future<ServerKnowledge> knowing_;             // valid until Know()
   std::unordered_set<std::string> unknownFeatures_;  // noted once a run
   struct ParserBatches;
   std::unique_ptr<ParserBatches> batches_;

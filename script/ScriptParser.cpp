@@ -435,7 +435,7 @@ class BlockParse {
 
   // Too many: reported where the first one past the signature's end is.
   [[noreturn]] void FailTooMany(const Lexeme& at, const std::string& signature, std::string_view command,
-                                 size_t count) {
+                                size_t count) {
     size_t written = count;
     while (Is(Peek(), ",")) {  // every argument written, to tell how many
       ++pos_;
@@ -949,7 +949,7 @@ class BlockParse {
   bool BeginsStatement(size_t i) const {
     const Lexeme& t = tokens_[i];
     if (t.kind != Kind::Word && t.kind != Kind::Number) return false;
-    static constexpr std::string_view kKeywords[] = {"if",   "else",    "for",     "while",   "do",
+    static constexpr std::string_view kKeywords[] = {"if",     "else", "for",     "while",   "do",
                                                      "switch", "case", "default", "function"};
     for (std::string_view keyword : kKeywords) {
       if (IsKeyword(t, keyword)) return true;
@@ -1038,7 +1038,8 @@ class BlockParse {
     const size_t at = static_cast<size_t>(&t - tokens_.data);
     if (at == 0 || at >= tokens_.size() || tokens_[at - 1].kind != Kind::Word) return;
     const Lexeme& word = tokens_[at - 1];
-    Fail(t, word.line, std::string(Text(word)) + std::string(Text(t)) + " is no word on this server: a word ends at \"'\"");
+    Fail(t, word.line,
+         std::string(Text(word)) + std::string(Text(t)) + " is no word on this server: a word ends at \"'\"");
   }
 
   void Report(int line, std::string message) { report_(line, std::move(message)); }
@@ -1053,7 +1054,7 @@ class BlockParse {
   size_t pos_ = 0;
   size_t statementStart_ = 0;
   bool pendingClose_ = false;
-  size_t reportedAt_ = npos;   // the token of the last fault reported
+  size_t reportedAt_ = npos;  // the token of the last fault reported
   int depth_ = 0;
   int forParenLine_ = 0;
   std::vector<Curly> curly_;

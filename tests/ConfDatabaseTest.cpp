@@ -178,8 +178,8 @@ TEST(ConfDatabase, ReadsEachTokenAsTheServersScannerDoesAndRefusesTheNearestInva
       {"a // comment runs to the LF, past a lone CR", EntryWith("x: 1 // a\rName: \"B\"\n Name: \"A\""),
        EntryWith("x: 1 // a\nName: \"B\"\n Name: \"A\""), "Duplicate setting Name"},
       {"# and /* */ comments", EntryWith("x: 1 # a\n/* b */"), EntryWith("x: 1 / a"), "Setting name missing"},
-      {"a /* comment left open ends with the file", EntryWith("") + "/* open",
-       "item_db: ({ Id: 1 /* open })", "Missing } to close this {"},
+      {"a /* comment left open ends with the file", EntryWith("") + "/* open", "item_db: ({ Id: 1 /* open })",
+       "Missing } to close this {"},
       {"= or : after a name", EntryWith("x = 1"), EntryWith("x == 1"), "Value missing"},
       {"; or , after a setting", EntryWith("x: 1; y: 2, z: 3"), EntryWith("x: 1;; y: 2"), "Setting name missing"},
       {"an array holds values of one type", EntryWith("Job: [1, 0x2, 3]"), EntryWith("Job: [1, \"2\"]"),
@@ -189,8 +189,7 @@ TEST(ConfDatabase, ReadsEachTokenAsTheServersScannerDoesAndRefusesTheNearestInva
       {"an array holds no groups or lists", EntryWith("Sets: ([1], { a: 1 })"), EntryWith("Sets: [[1]]"),
        "An array holds only numbers, texts and booleans"},
       {"a group may name a setting twice, as drop lists do, but not an entry's own keys",
-       EntryWith("Drops: { Apple: 1000 Apple: 150 }"), EntryWith("Name: \"A\" Name: \"A\""),
-       "Duplicate setting Name"},
+       EntryWith("Drops: { Apple: 1000 Apple: 150 }"), EntryWith("Name: \"A\" Name: \"A\""), "Duplicate setting Name"},
   };
   for (const TokenRule& r : rules) {
     SCOPED_TRACE(r.rule);
@@ -393,7 +392,8 @@ TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
   };
   const Case cases[] = {
       {"entries alike", "item_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
-      {"another list named first, in a comment", "// no mob_db here\nitem_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
+      {"another list named first, in a comment",
+       "// no mob_db here\nitem_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
       {"a monster list", "mob_db: (\n" + entries(0, kEntries, plain) + ")\n", 0},
       {"two lists, the middle in the second",
        "item_db: (\n" + entries(0, 10, plain) + ")\nmob_db: (\n" + entries(10, kEntries, plain) + ")\n", 0},
@@ -401,26 +401,30 @@ TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
        "item_db: (\n" + entries(0, 10, plain) + ")\nother_list: (\n" + entries(10, kEntries, plain) + ")\n", 0},
       {"a script block of lines that begin with { across the middle",
        "item_db: (\n" +
-           entries(0, kEntries,
-                   [](int k) { return k == kEntries / 2 - 10 ? std::string(600000, '\n') + "{\n{ },\n" : " heal 1; "; }) +
+           entries(
+               0, kEntries,
+               [](int k) { return k == kEntries / 2 - 10 ? std::string(600000, '\n') + "{\n{ },\n" : " heal 1; "; }) +
            ")\n",
        0},
       {"a comment of lines that begin with { across the middle",
-       "item_db: (\n" + entries(0, kEntries / 2, plain) + "/*\n" + [] {
-         std::string comment;
-         while (comment.size() < 600000) comment += "{\n  Id: 77\n},\n";
-         return comment;
-       }() + "*/\n" + entries(kEntries / 2, kEntries, plain) + ")\n",
+       "item_db: (\n" + entries(0, kEntries / 2, plain) + "/*\n" +
+           [] {
+             std::string comment;
+             while (comment.size() < 600000) comment += "{\n  Id: 77\n},\n";
+             return comment;
+           }() +
+           "*/\n" + entries(kEntries / 2, kEntries, plain) + ")\n",
        0},
-      {"CR LF breaks", [&] {
+      {"CR LF breaks",
+       [&] {
          std::string text = "item_db: (\n" + entries(0, kEntries, plain) + ")\n", crlf;
          for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
          return crlf;
        }(),
        0},
       {"an entry without Id in each half",
-       "item_db: (\n" + entries(0, kEntries, [](int k) { return k == 5 || k == kEntries - 5 ? "no Id" : " heal 1; "; }) +
-           ")\n",
+       "item_db: (\n" +
+           entries(0, kEntries, [](int k) { return k == 5 || k == kEntries - 5 ? "no Id" : " heal 1; "; }) + ")\n",
        2},
   };
   for (const Case& c : cases) {
@@ -446,9 +450,10 @@ TEST(ConfDatabase, ALargeDatabaseReadsAsOneWhereverItsMiddleFalls) {
   // A fault in either half is found at its line; in the first, whatever the
   // second holds.
   for (const int faulty : {100, kEntries - 100}) {
-    const std::string text = "item_db: (\n" + entries(0, kEntries, [faulty](int k) {
-                               return k == faulty ? std::string("\">\n\tName: \"open") : " x ";
-                             }) + ")\n";
+    const std::string text =
+        "item_db: (\n" +
+        entries(0, kEntries, [faulty](int k) { return k == faulty ? std::string("\">\n\tName: \"open") : " x "; }) +
+        ")\n";
     try {
       ParseConfDatabase(text);
       ADD_FAILURE() << "entry " << faulty << ": no fault found";

@@ -165,9 +165,11 @@ TEST(LineStream, ATextTakenWholeIsRewrittenByByteRanges) {
   std::string many;
   for (int i = 0; i < 200; ++i) many += "line " + std::to_string(i) + "\n";
   const Case cases[] = {
-      {"breaks of every kind", "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast",
+      {"breaks of every kind",
+       "head\r\nBody:\n  - Id: 1\r\n    Name: x\rtail\r\nlast",
        {{"head", "HEAD"}, {"x", "One"}, {"last", "LAST"}}},
-      {"LF, the first line, a middle one and the last", "a1\nb2\nc3\nd4\ne5\n",
+      {"LF, the first line, a middle one and the last",
+       "a1\nb2\nc3\nd4\ne5\n",
        {{"a1", "A"}, {"c3", "C3C"}, {"e5", "E"}}},
       {"LF, no break after the last line", "a1\nb2\nc3\nd4\ne5", {{"b2", "B"}, {"e5", "E"}}},
       {"LF, nothing edited", "a1\nb2\nc3\n", {}},

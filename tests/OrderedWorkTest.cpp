@@ -30,7 +30,8 @@ TEST(OrderedWork, TakesEachResultOnceInOrder) {
     for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
     EXPECT_EQ(taken, expected) << threads << " threads";
   }
-  WorkInOrder(0, 2, [](size_t) { return 0; }, [](size_t, int) { ADD_FAILURE() << "nothing to take"; });
+  WorkInOrder(
+      0, 2, [](size_t) { return 0; }, [](size_t, int) { ADD_FAILURE() << "nothing to take"; });
 }
 
 // What a piece of work or a take throws ends the run and is thrown on: the

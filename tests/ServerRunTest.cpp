@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include <algorithm>
 
+#include "TestSupport.h"
 #include "commands/ServerRun.h"
 #include "script/ScriptLists.h"
 #include "text/AnsiCodePage.h"
@@ -124,8 +124,7 @@ TEST(ServerRun, FindsWhatLintingOneScriptAfterAnotherFinds) {
   ListedScripts listed = ScriptsTheServerLoads(root, ServerMode::Renewal);
   for (const ScriptListNote& note : listed.notes) inTurn.Finding(note.file, note.line, note.text, EntryKind::Problem);
   const Command& lint = *FindCommand("lint-script");
-  const std::unique_ptr<CommandCall> call =
-      StartCall(lint, tables, {root, ServerMode::Renewal, listed.files, true});
+  const std::unique_ptr<CommandCall> call = StartCall(lint, tables, {root, ServerMode::Renewal, listed.files, true});
   for (const std::string& file : listed.files) {
     LineBuffer text(ReadTextFile(file));
     test::RecordingLog log;

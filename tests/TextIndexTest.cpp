@@ -18,9 +18,18 @@ TEST(TextIndex, CaselessFindsATextInAnyCaseOfAToZOnly) {
     const char* text;
     int found;  // 0: none
   } kCases[] = {
-      {"getitem", 1}, {"GETITEM", 1}, {"getItem", 1}, {"getitem ", 0}, {"getite", 0},
-      {"A@B", 2},     {"a`b", 0},     {"A`B", 0},     {"monster's_feed_and_more", 3},
-      {"MONSTER'S_FEED_AND_MORE", 3}, {"Monster's_Feed_And_Mor", 0},  {"Monster's_Feed_And_More!", 0},
+      {"getitem", 1},
+      {"GETITEM", 1},
+      {"getItem", 1},
+      {"getitem ", 0},
+      {"getite", 0},
+      {"A@B", 2},
+      {"a`b", 0},
+      {"A`B", 0},
+      {"monster's_feed_and_more", 3},
+      {"MONSTER'S_FEED_AND_MORE", 3},
+      {"Monster's_Feed_And_Mor", 0},
+      {"Monster's_Feed_And_More!", 0},
   };
   for (const auto& c : kCases) {
     const int* found = index.Find(c.text);
