@@ -606,13 +606,13 @@ class ConfReader {
 };
 
 // Where a second reader may start in a large text: the "{" that begins a
-// line past `share` of it, and the list it is guessed to be an entry of (the
+// line past the middle, and the list it is guessed to be an entry of (the
 // first list the text names). Whether it is one is known only once the
 // first reader gets there.
-std::optional<std::pair<size_t, Field>> SplitPoint(std::string_view text, double share) {
+std::optional<std::pair<size_t, Field>> SplitPoint(std::string_view text) {
   constexpr size_t kSplitFrom = size_t{1} << 20;  // smaller texts are read in a few milliseconds
   if (text.size() < kSplitFrom) return std::nullopt;
-  const size_t lineStart = text.find("\n{", static_cast<size_t>(static_cast<double>(text.size()) * share));
+  const size_t lineStart = text.find("\n{", text.size() / 2);
   const size_t item = text.find("item_db"), mob = text.find("mob_db");
   if (lineStart == std::string_view::npos || (item == std::string_view::npos && mob == std::string_view::npos)) {
     return std::nullopt;
@@ -622,18 +622,18 @@ std::optional<std::pair<size_t, Field>> SplitPoint(std::string_view text, double
 
 }  // namespace
 
-// A large text is read in two parts at once: the second from an entry's
-// start further on, as if the first had been read. The first reader checks,
-// when it gets there, that it stands where the second began; if it does not,
-// or the second part does not parse on its own, the first reads on alone,
-// and the result is the same either way. The second part's entries wait for
-// the first's: where they are handed on and none is kept, the second part is
-// the last quarter, not half, so that fewer wait (the memory of a large
-// database's translation stays within two and a half times the file).
+// A large text whose entries are kept is read in two halves at once: the
+// second from an entry's start past the middle, as if the first had been
+// read. The first reader checks, when it gets there, that it stands where the
+// second began; if it does not, or the second half does not parse on its
+// own, the first reads on alone, and the result is the same either way.
+// Entries handed on are read by one reader: the second half's would wait in
+// memory for the first's (a 10 MB item database's translation then held 2.6
+// times the file), and a later start saved no time.
 ParsedDatabase ParseConfDatabase(std::string_view text, const OnEntry& onEntry) {
   ConfReader first(text, onEntry);
   first.Begin();
-  const auto split = SplitPoint(text, onEntry ? 0.75 : 0.5);
+  const auto split = onEntry ? std::nullopt : SplitPoint(text);
   if (!split) {
     first.ReadTo();
     return first.Take();
