@@ -613,11 +613,14 @@ std::optional<std::pair<size_t, Field>> SplitPoint(std::string_view text) {
   constexpr size_t kSplitFrom = size_t{1} << 20;  // smaller texts are read in a few milliseconds
   if (text.size() < kSplitFrom) return std::nullopt;
   const size_t lineStart = text.find("\n{", text.size() / 2);
-  const size_t item = text.find("item_db"), mob = text.find("mob_db");
-  if (lineStart == std::string_view::npos || (item == std::string_view::npos && mob == std::string_view::npos)) {
-    return std::nullopt;
+  if (lineStart == std::string_view::npos) return std::nullopt;
+  // One pass from the start, where the list is named: a search for each name
+  // would run through the whole text for the one it lacks.
+  for (size_t at = text.find("_db"); at < lineStart; at = text.find("_db", at + 3)) {
+    if (at >= 4 && text.compare(at - 4, 4, "item") == 0) return std::make_pair(lineStart + 1, Field::ItemList);
+    if (at >= 3 && text.compare(at - 3, 3, "mob") == 0) return std::make_pair(lineStart + 1, Field::MobList);
   }
-  return std::make_pair(lineStart + 1, item < mob ? Field::ItemList : Field::MobList);
+  return std::nullopt;
 }
 
 }  // namespace
